@@ -1,0 +1,91 @@
+// Reading a whole landlord archive record by record, through the archive file
+// and the record layout, against a raw sequential read of the same bytes.
+#include "common/ArchiveFile.h"
+#include "common/RecordLayouts.h"
+#include "common/SyntheticRecords.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+namespace {
+
+constexpr qint64 kRecords = 100000;
+
+const QString& ArchivePath() {
+  static QTemporaryDir dir;
+  static const QString path = [] {
+    const QString p = dir.filePath(QStringLiteral("Locatori.pro"));
+    domarel::SyntheticRecords::WriteArchive(p, domarel::LandlordRecord(), kRecords);
+    return p;
+  }();
+  return path;
+}
+
+std::map<std::string, double>& Timings() {
+  static std::map<std::string, double> t;
+  return t;
+}
+
+void BM_ReadAndDecodeEveryRecord(benchmark::State& state) {
+  const auto& layout = domarel::LandlordRecord();
+  qint64 chars = 0;
+  for (auto _ : state) {
+    domarel::ArchiveFile file(domarel::ArchiveFile::FullPath{ArchivePath()}, layout.recordSize());
+    domarel::Record record(layout);
+    const qint64 count = file.count();
+    for (qint64 n = 1; n <= count; ++n) {
+      file.read(n, record.bytes());
+      for (int f = 0; f < layout.fieldCount(); ++f) chars += record.text(f).size();
+    }
+    file.close();
+  }
+  benchmark::DoNotOptimize(chars);
+  state.SetBytesProcessed(state.iterations() * kRecords * layout.recordSize());
+}
+
+void BM_RawSequentialRead(benchmark::State& state) {
+  QByteArray buffer(1 << 20, '\0');
+  qint64 total = 0;
+  for (auto _ : state) {
+    std::FILE* f = std::fopen(ArchivePath().toLocal8Bit().constData(), "rb");
+    std::size_t got;
+    while ((got = std::fread(buffer.data(), 1, buffer.size(), f)) > 0) total += static_cast<qint64>(got);
+    std::fclose(f);
+  }
+  benchmark::DoNotOptimize(total);
+  state.SetBytesProcessed(total);
+}
+
+BENCHMARK(BM_ReadAndDecodeEveryRecord)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawSequentialRead)->Unit(benchmark::kMillisecond);
+
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const auto& run : runs) Timings()[run.benchmark_name()] = run.GetAdjustedRealTime();
+    ConsoleReporter::ReportRuns(runs);
+  }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  ArchivePath();  // build the archive before timing anything
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  const double decode = Timings()["BM_ReadAndDecodeEveryRecord"];
+  const double raw = Timings()["BM_RawSequentialRead"];
+  if (decode > 0 && raw > 0)
+    std::printf("\n100,000 landlords: read and decode %.1f ms, raw read %.1f ms, ratio %.2f\n", decode, raw, decode / raw);
+  benchmark::Shutdown();
+  return 0;
+}

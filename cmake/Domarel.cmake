@@ -1,0 +1,24 @@
+# Shared build helpers.
+
+add_compile_options(-Wall -Wextra -Wno-unused-parameter -Wno-maybe-uninitialized)
+add_compile_definitions(QT_NO_KEYWORDS)
+
+# domarel_ship(<target> <source> <name>): puts a file that ships with the
+# program beside the executable, but never replaces one that is already there
+# (it may be the user's own data, such as a changed password or logo).
+function(domarel_ship target source name)
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -DSRC=${source} -DDST=${DOMAREL_PROGRAM_DIR}/${name}
+            -P ${PROJECT_SOURCE_DIR}/cmake/ShipIfMissing.cmake
+    VERBATIM)
+endfunction()
+
+# domarel_test(<name> SOURCES ... LIBS ...): a GoogleTest binary run by ctest.
+function(domarel_test name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} domarel_testmain GTest::gtest)
+  gtest_discover_tests(${name}
+    PROPERTIES TIMEOUT 120
+    DISCOVERY_TIMEOUT 60)
+endfunction()

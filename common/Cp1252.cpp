@@ -1,0 +1,62 @@
+#include "Cp1252.h"
+
+#include <array>
+
+namespace domarel {
+namespace {
+
+// 0x80-0x9F differ from Latin-1; the rest of the code page is Latin-1.
+constexpr std::array<char16_t, 32> kHigh = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+}  // namespace
+
+QChar Cp1252ToChar(unsigned char byte) {
+  if (byte >= 0x80 && byte <= 0x9F) return QChar(kHigh[byte - 0x80]);
+  return QChar(static_cast<char16_t>(byte));
+}
+
+int CharToCp1252(QChar ch) {
+  const char16_t u = ch.unicode();
+  if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return u;
+  for (int i = 0; i < 32; ++i)
+    if (kHigh[i] == u) return 0x80 + i;
+  return -1;
+}
+
+QString FromCp1252(const char* data, qsizetype size) {
+  QString out(size, Qt::Uninitialized);
+  QChar* dst = out.data();
+  for (qsizetype i = 0; i < size; ++i) {
+    const auto b = static_cast<unsigned char>(data[i]);
+    dst[i] = b < 0x80 ? QChar(static_cast<char16_t>(b)) : Cp1252ToChar(b);
+  }
+  return out;
+}
+
+QByteArray ToCp1252(const QString& text) {
+  QByteArray out;
+  out.reserve(text.size());
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar ch = text.at(i);
+    if (ch.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+      out.append('?');
+      ++i;
+      continue;
+    }
+    const int b = CharToCp1252(ch);
+    out.append(b < 0 ? '?' : static_cast<char>(b));
+  }
+  return out;
+}
+
+bool FitsCp1252(const QString& text) {
+  for (const QChar ch : text)
+    if (CharToCp1252(ch) < 0) return false;
+  return true;
+}
+
+}  // namespace domarel

@@ -1,0 +1,24 @@
+#pragma once
+// Message texts shared by every section.
+
+#include <QString>
+
+namespace domarel::msg {
+
+inline const QString kArchiveFailure = QStringLiteral(
+    "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
+    "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
+inline const QString kExportFailure = QStringLiteral(
+    "Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"
+    "Accertarsi che il file di Excel non sia gi\u00e0 aperto.");
+inline const QString kDocumentFailure = QStringLiteral(
+    "Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"
+    "Accertarsi che il documento non sia gi\u00e0 aperto.");
+inline const QString kEmptyArchive = QStringLiteral("L'archivio non contiene nessuna scheda.");
+inline const QString kRecordAppended = QStringLiteral("La scheda corrente \u00e8 stata inserita in archivio.");
+inline const QString kRecordOverwritten =
+    QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
+inline const QString kEmptyListSearch =
+    QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce.");
+
+}  // namespace domarel::msg

@@ -1,0 +1,67 @@
+#include "Record.h"
+
+#include "Cp1252.h"
+#include "Text.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace domarel {
+
+const QString kYes = QStringLiteral("S\u00ec");
+const QString kNo = QStringLiteral("No");
+
+RecordLayout::RecordLayout(const char* typeName, std::span<const FieldSpec> fields)
+    : typeName_(typeName), fields_(fields) {
+  offsets_.reserve(fields.size());
+  for (const auto& f : fields) {
+    offsets_.push_back(size_);
+    size_ += f.width + 1;
+  }
+}
+
+int RecordLayout::indexOf(std::string_view name) const {
+  for (int i = 0; i < fieldCount(); ++i)
+    if (name == fields_[i].name) return i;
+  return -1;
+}
+
+int RecordLayout::require(std::string_view name) const {
+  const int i = indexOf(name);
+  if (i < 0) throw std::logic_error(std::string(typeName_) + " has no field " + std::string(name));
+  return i;
+}
+
+QString ReadArchiveString(const char* data, int width) {
+  int length = static_cast<unsigned char>(data[0]);
+  if (length > width) length = width;
+  return Trim(FromCp1252(data + 1, length));
+}
+
+void WriteArchiveString(char* data, int width, const QString& value) {
+  QByteArray bytes = ToCp1252(Trim(value));
+  if (bytes.size() > width) bytes.truncate(width);
+  data[0] = static_cast<char>(bytes.size());
+  std::copy(bytes.cbegin(), bytes.cend(), data + 1);
+}
+
+Record::Record(const RecordLayout& layout) : layout_(&layout), bytes_(layout.recordSize(), '\0') {}
+
+void Record::clear() { bytes_.fill('\0'); }
+
+QString Record::text(int field) const {
+  return ReadArchiveString(bytes_.constData() + layout_->offset(field), layout_->fields()[field].width);
+}
+
+void Record::setText(int field, const QString& value) {
+  WriteArchiveString(bytes_.data() + layout_->offset(field), layout_->fields()[field].width, value);
+}
+
+std::optional<bool> Record::flag(int field) const {
+  const QString value = text(field);
+  if (value == kYes) return true;
+  if (value == kNo) return false;
+  return std::nullopt;
+}
+
+}  // namespace domarel

@@ -1,0 +1,28 @@
+#pragma once
+// The record types of the archives, each declared once as a table of fields.
+
+#include "Record.h"
+
+#include <string_view>
+#include <vector>
+
+namespace domarel {
+
+inline constexpr char kLandlordFile[] = "Locatori.pro";
+inline constexpr char kTenantFile[] = "Conduttori.pro";
+inline constexpr char kPropertyFile[] = "Immobili.pro";
+
+const RecordLayout& LandlordRecord();
+const RecordLayout& TenantRecord();
+const RecordLayout& PropertyRecord();
+
+// Every archive kind by a short key, for tools that work on any of them.
+struct ArchiveKind {
+  const char* key;
+  const char* fileName;  // the fixed name, or a pattern for the per-year files
+  const RecordLayout* layout;
+};
+const std::vector<ArchiveKind>& ArchiveKinds();
+const ArchiveKind* FindArchiveKind(std::string_view key);
+
+}  // namespace domarel

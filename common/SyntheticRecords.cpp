@@ -1,0 +1,117 @@
+#include "SyntheticRecords.h"
+
+#include <QFile>
+
+#include <stdexcept>
+
+namespace domarel {
+namespace {
+
+const char* const kSurnames[] = {"Rossi", "Russo", "Ferrari", "Esposito", "Bianchi", "Romano", "Colombo", "Ricci",
+                                 "Marino", "Greco", "Bruno", "Gallo", "Conti", "De Luca", "Mancini", "Costa",
+                                 "Giordano", "Rizzo", "Lombardi", "Moretti", "Barbieri", "Fontana", "Santoro",
+                                 "Mariani", "Rinaldi", "Caruso", "Ferrara", "Galli", "Martini", "Leone", "D'Angelo",
+                                 "Niccolò", "Serafìni", "Perù"};
+const char* const kNames[] = {"Mario", "Giuseppe", "Giovanni", "Luca", "Marco", "Francesco", "Andrea", "Niccolò",
+                              "Anna", "Giulia", "Francesca", "Chiara", "Sara", "Maria", "Lucia", "Elena",
+                              "Paola", "Nicolò", "Ilaria", "Federica", "Mattia", "Gabriele", "Noemi", "Zoë"};
+const char* const kCities[] = {"Roma", "Milano", "Napoli", "Torino", "Palermo", "Genova", "Bologna", "Firenze",
+                               "Bari", "Catania", "Venezia", "Verona", "Forlì", "Cantù", "Sant'Antìoco",
+                               "Reggio nell'Emilia", "Aosta", "Trento", "Perugia", "L'Aquila"};
+const char* const kProvinces[] = {"RM", "MI", "NA", "TO", "PA", "GE", "BO", "FI", "BA", "CT",
+                                  "VE", "VR", "FC", "CO", "SU", "RE", "AO", "TN", "PG", "AQ"};
+const char* const kStreets[] = {"Via Roma", "Via Garibaldi", "Corso Vittorio Emanuele", "Piazza della Libertà",
+                                "Via Mazzini", "Viale dei Mille", "Via Cavour", "Largo Santa Chiara",
+                                "Via XX Settembre", "Via dell'Università"};
+const char* const kDocuments[] = {"Carta d'identità", "Patente di guida", "Passaporto"};
+const char* const kOffices[] = {"Comune di Roma", "Prefettura di Milano", "Questura di Napoli",
+                                "Motorizzazione civile di Torino"};
+const char* const kNotes[] = {"Appartamento al secondo piano con cantina", "Box auto doppio",
+                              "Pagamento mensile anticipato entro il giorno 5",
+                              "Canone aggiornato secondo l'indice ISTAT al 75%",
+                              "Deposito cauzionale di tre mensilità (€ 1.950,00)",
+                              "Immobile arredato, classe energetica C", "Nessuna nota particolare",
+                              "Visite su appuntamento il sabato mattina"};
+const char* const kTypes[] = {"Appartamento", "Villetta", "Negozio", "Ufficio", "Box", "Magazzino"};
+
+bool Has(const char* name, const char* part) { return std::string_view(name).find(part) != std::string_view::npos; }
+
+}  // namespace
+
+SyntheticRecords::SyntheticRecords(std::uint32_t seed) : rng_(seed) {}
+
+QString SyntheticRecords::digits(int n) {
+  QString out;
+  for (int i = 0; i < n; ++i) out += QChar(u'0' + number(0, 9));
+  return out;
+}
+
+QString SyntheticRecords::date() {
+  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const int month = number(1, 12);
+  return QStringLiteral("%1/%2/%3")
+      .arg(number(1, kDays[month - 1]), 2, 10, QChar(u'0'))
+      .arg(month, 2, 10, QChar(u'0'))
+      .arg(number(1940, 2026));
+}
+
+QString SyntheticRecords::valueFor(const FieldSpec& f) {
+  const char* n = f.name;
+  if (f.kind == FieldKind::YesNo) return number(0, 1) ? kYes : kNo;
+  if (Has(n, "File")) return number(0, 3) == 0 ? QStringLiteral("Contratto_%1.pdf").arg(digits(4)) : QString();
+  if (Has(n, "Desc")) return number(0, 3) == 0 ? QStringLiteral("Copia firmata del contratto") : QString();
+  if (Has(n, "Cognome")) return pick(kSurnames);
+  if (Has(n, "Nome")) return pick(kNames);
+  if (Has(n, "Sesso")) return number(0, 1) ? QStringLiteral("M") : QStringLiteral("F");
+  if (Has(n, "CodFisc")) {
+    static const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    QString code;
+    for (int i = 0; i < 6; ++i) code += QChar::fromLatin1(kLetters[number(0, 25)]);
+    code += digits(2) + QChar::fromLatin1(kLetters[number(0, 11)]) + digits(2);
+    code += QChar::fromLatin1(kLetters[number(0, 25)]) + digits(3) + QChar::fromLatin1(kLetters[number(0, 25)]);
+    return code;
+  }
+  if (Has(n, "PartitaIva")) return digits(11);
+  if (Has(n, "Prov")) return pick(kProvinces);
+  if (Has(n, "Data")) return date();
+  if (Has(n, "Cap")) return digits(5);
+  if (Has(n, "Comune") || Has(n, "Luogo") || Has(n, "Citta")) return pick(kCities);
+  if (Has(n, "Via") || Has(n, "Indirizzo")) return pick(kStreets) + QStringLiteral(", ") + QString::number(number(1, 180));
+  if (Has(n, "Tel") || Has(n, "Fax") || Has(n, "Recapito")) return QStringLiteral("3") + digits(2) + u' ' + digits(7);
+  if (Has(n, "Email") || Has(n, "Pec")) return pick(kNames).toLower() + QStringLiteral(".") + digits(3) + QStringLiteral("@example.it");
+  if (Has(n, "Cent")) return digits(2);
+  if (Has(n, "Imp") || Has(n, "Canone")) return QString::number(number(250, 2400));
+  if (Has(n, "TipoDoc")) return pick(kDocuments);
+  if (Has(n, "NumDoc")) return QStringLiteral("AX") + digits(7);
+  if (Has(n, "EnteRil")) return pick(kOffices);
+  if (Has(n, "Tipologia")) return pick(kTypes);
+  if (Has(n, "Civico")) return QString::number(number(1, 250));
+  return pick(kNotes);
+}
+
+void SyntheticRecords::fill(Record& record) {
+  record.clear();
+  const auto fields = record.layout().fields();
+  for (int i = 0; i < static_cast<int>(fields.size()); ++i) record.setText(i, valueFor(fields[i]));
+}
+
+void SyntheticRecords::WriteArchive(const QString& path, const RecordLayout& layout, qint64 count, std::uint32_t seed) {
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    throw std::runtime_error(("cannot write " + path).toStdString());
+  SyntheticRecords gen(seed);
+  Record record(layout);
+  QByteArray chunk;
+  constexpr qint64 kPerChunk = 256;
+  for (qint64 i = 0; i < count; ++i) {
+    gen.fill(record);
+    chunk += record.bytes();
+    if ((i + 1) % kPerChunk == 0 || i + 1 == count) {
+      if (file.write(chunk) != chunk.size()) throw std::runtime_error(("cannot write " + path).toStdString());
+      chunk.clear();
+    }
+  }
+  if (!file.flush()) throw std::runtime_error(("cannot write " + path).toStdString());
+}
+
+}  // namespace domarel

@@ -1,0 +1,77 @@
+#include "ScriptedPlatform.h"
+
+#include <QPrinter>
+
+namespace domarel::testing {
+
+ScriptedPlatform::ScriptedPlatform() : previous_(SetPlatform(this)) {}
+
+ScriptedPlatform::~ScriptedPlatform() { SetPlatform(previous_); }
+
+void ScriptedPlatform::message(BoxKind kind, const QString& text) { boxes.push_back({kind, text}); }
+
+bool ScriptedPlatform::confirm(const QString& text) {
+  confirmations << text;
+  if (confirmAnswers.empty()) {
+    ++unscripted;
+    return false;
+  }
+  const bool answer = confirmAnswers.front();
+  confirmAnswers.pop_front();
+  return answer;
+}
+
+std::optional<QString> ScriptedPlatform::inputBox(const QString&, const QString& prompt, const QString&) {
+  inputPrompts << prompt;
+  if (inputAnswers.empty()) {
+    ++unscripted;
+    return std::nullopt;
+  }
+  std::optional<QString> answer = std::move(inputAnswers.front());
+  inputAnswers.pop_front();
+  return answer;
+}
+
+std::optional<QString> ScriptedPlatform::openFileName(const QString&, const QString&) {
+  if (fileAnswers.empty()) {
+    ++unscripted;
+    return std::nullopt;
+  }
+  std::optional<QString> answer = std::move(fileAnswers.front());
+  fileAnswers.pop_front();
+  return answer;
+}
+
+bool ScriptedPlatform::printDialog(QPrinter& printer) {
+  if (printAnswers.empty()) {
+    ++unscripted;
+    return false;
+  }
+  auto answer = printAnswers.front();
+  printAnswers.pop_front();
+  if (!answer) return false;
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(*answer);
+  return true;
+}
+
+bool ScriptedPlatform::openUrl(const QUrl& url) {
+  opened.push_back(url);
+  return true;
+}
+
+void ScriptedPlatform::playSound(const QString& path) { soundsPlayed << path; }
+
+void ScriptedPlatform::stopSound() { ++soundStops; }
+
+void ScriptedPlatform::clear() {
+  boxes.clear();
+  confirmations.clear();
+  inputPrompts.clear();
+  opened.clear();
+  soundsPlayed.clear();
+  soundStops = 0;
+  unscripted = 0;
+}
+
+}  // namespace domarel::testing

@@ -1,0 +1,76 @@
+#include "common/IniFile.h"
+#include "common/testing/ReadOnly.h"
+#include "common/testing/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+using namespace domarel;
+using domarel::testing::ReadOnlyGuard;
+using domarel::testing::TempProgramFolder;
+
+namespace {
+QByteArray ReadAll(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+void WriteAll(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(bytes);
+}
+const QByteArray kSample =
+    "; impostazioni\r\n"
+    "[Contratti Locazione]\r\n"
+    "Luogo = Forl\xEC, Italia \r\n"
+    "\r\n"
+    "[Numerazione Ricevute]\r\n"
+    "Inizio=\"12\"\r\n"
+    "Inizio=99\r\n";
+}  // namespace
+
+TEST(IniFile, ReadsWithWindowsSemantics) {
+  const IniFile ini = IniFile::FromBytes(kSample);
+  EXPECT_EQ(ini.value(QStringLiteral("contratti locazione"), QStringLiteral("LUOGO")), QStringLiteral("Forl\u00ec, Italia"));
+  EXPECT_EQ(ini.value(QStringLiteral("Numerazione Ricevute"), QStringLiteral("Inizio")), QStringLiteral("12"));
+  EXPECT_EQ(ini.value(QStringLiteral("Numerazione Avvisi"), QStringLiteral("Inizio")), QString());
+  EXPECT_EQ(ini.value(QStringLiteral("Contratti Locazione"), QStringLiteral("; impostazioni")), QString());
+  EXPECT_EQ(IniFile().value(QStringLiteral("a"), QStringLiteral("b")), QString());
+}
+
+TEST(IniFile, WritesKeepEveryOtherByte) {
+  IniFile ini = IniFile::FromBytes(kSample);
+  ini.setValue(QStringLiteral("CONTRATTI LOCAZIONE"), QStringLiteral("Luogo"), QStringLiteral("Cant\u00f9"));
+  ini.setValue(QStringLiteral("Contratti Locazione"), QStringLiteral("Altro"), QStringLiteral("\u20ac"));
+  ini.setValue(QStringLiteral("Corrispondenza Locatore"), QStringLiteral("Luogo"), QStringLiteral("Roma"));
+  EXPECT_EQ(ini.toBytes(),
+            QByteArray("; impostazioni\r\n"
+                       "[Contratti Locazione]\r\n"
+                       "Luogo=Cant\xF9\r\n"
+                       "Altro=\x80\r\n"
+                       "\r\n"
+                       "[Numerazione Ricevute]\r\n"
+                       "Inizio=\"12\"\r\n"
+                       "Inizio=99\r\n"
+                       "[Corrispondenza Locatore]\r\n"
+                       "Luogo=Roma\r\n"));
+  IniFile lf = IniFile::FromBytes("[A]\nk=1");
+  lf.setValue(QStringLiteral("a"), QStringLiteral("j"), QStringLiteral("2"));
+  EXPECT_EQ(lf.toBytes(), QByteArray("[A]\nk=1\r\nj=2\r\n"));
+}
+
+TEST(IniFile, ProgramSettingsRoundTripAndFailWithoutWriteAccess) {
+  TempProgramFolder folder;
+  const QString name = QString::fromLatin1(kSettingsFile);
+  EXPECT_EQ(IniReadString(name, QStringLiteral("S"), QStringLiteral("K")), QString());  // no file yet
+  IniWriteString(name, QStringLiteral("Numerazione Avvisi"), QStringLiteral("Inizio"), QStringLiteral("5"));
+  EXPECT_EQ(IniReadString(name, QStringLiteral("numerazione avvisi"), QStringLiteral("inizio")), QStringLiteral("5"));
+  EXPECT_EQ(ReadAll(folder.file(name)), QByteArray("[Numerazione Avvisi]\r\nInizio=5\r\n"));
+
+  WriteAll(folder.file(name), kSample);
+  ReadOnlyGuard guard(folder.path());
+  if (!guard.active()) GTEST_SKIP() << "cannot make a folder read-only here";
+  EXPECT_THROW(IniWriteString(name, QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")), IniError);
+  EXPECT_EQ(ReadAll(folder.file(name)), kSample);  // the old file is whole
+}

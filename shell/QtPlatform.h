@@ -1,0 +1,45 @@
+#pragma once
+// The desktop's side of the platform seam: Qt message boxes and dialogs, the
+// desktop opener and a media player for the alert sound.
+
+#include "common/Platform.h"
+
+#include <QApplication>
+#include <memory>
+
+class QMediaPlayer;
+class QAudioOutput;
+
+namespace domarel {
+
+class QtPlatform : public Platform {
+ public:
+  QtPlatform();
+  ~QtPlatform() override;
+
+  void message(BoxKind kind, const QString& text) override;
+  bool confirm(const QString& text) override;
+  std::optional<QString> inputBox(const QString& caption, const QString& prompt, const QString& value) override;
+  std::optional<QString> openFileName(const QString& title, const QString& filter) override;
+  bool printDialog(QPrinter& printer) override;
+  bool openUrl(const QUrl& url) override;
+  void playSound(const QString& path) override;
+  void stopSound() override;
+
+ private:
+  QMediaPlayer* player_ = nullptr;
+  QAudioOutput* output_ = nullptr;
+};
+
+// The application object: an exception that escapes an event handler becomes
+// an error box and the program keeps running.
+class GuardedApplication : public QApplication {
+ public:
+  using QApplication::QApplication;
+  bool notify(QObject* receiver, QEvent* event) override;
+};
+
+// The caption of the program's boxes.
+QString ProgramTitle();
+
+}  // namespace domarel
