@@ -122,6 +122,12 @@ void IniFile::setValue(const QString& section, const QString& key, const QString
   lines_.insert(lines_.begin() + at, Line{entry, crlf});
 }
 
+void IniFile::remove(const QString& section, const QString& key) {
+  const int header = findSection(section);
+  if (header < 0) return;
+  for (int i = findKey(header, key); i >= 0; i = findKey(header, key)) lines_.erase(lines_.begin() + i);
+}
+
 QByteArray IniFile::toBytes() const {
   QByteArray out;
   for (const auto& line : lines_) out += line.text + line.ending;

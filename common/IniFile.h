@@ -31,6 +31,8 @@ class IniFile {
   // Replaces the key's line, or adds the key at the end of its section, or
   // adds the section at the end of the file.
   void setValue(const QString& section, const QString& key, const QString& value);
+  // Removes every line of the key in its section.
+  void remove(const QString& section, const QString& key);
 
   QByteArray toBytes() const;
   // Writes through a temporary file and a rename; throws IniError on failure,

@@ -9,6 +9,7 @@
 
 #include <optional>
 
+class QDialog;
 class QPrinter;
 
 namespace domarel {
@@ -36,6 +37,9 @@ class Platform {
   virtual bool printDialog(QPrinter& printer) = 0;
   // Hands a file, folder, web address or e-mail link to the desktop.
   virtual bool openUrl(const QUrl& url) = 0;
+  // Shows a dialog modally and returns its result code (QDialog::Accepted or
+  // Rejected). Every dialog of the program is shown through here.
+  virtual int execDialog(QDialog& dialog) = 0;
   // Plays a sound file once; stopSound ends it.
   virtual void playSound(const QString& path) = 0;
   virtual void stopSound() = 0;

@@ -35,7 +35,12 @@ int RecordLayout::require(std::string_view name) const {
 QString ReadArchiveString(const char* data, int width) {
   int length = static_cast<unsigned char>(data[0]);
   if (length > width) length = width;
-  return Trim(FromCp1252(data + 1, length));
+  // Bytes up to 32 are the same characters in the code page: trim before decoding.
+  const char* begin = data + 1;
+  const char* end = begin + length;
+  while (begin < end && static_cast<unsigned char>(*begin) <= 32) ++begin;
+  while (end > begin && static_cast<unsigned char>(end[-1]) <= 32) --end;
+  return FromCp1252(begin, end - begin);
 }
 
 void WriteArchiveString(char* data, int width, const QString& value) {

@@ -70,6 +70,8 @@ bool QtPlatform::printDialog(QPrinter& printer) {
 
 bool QtPlatform::openUrl(const QUrl& url) { return QDesktopServices::openUrl(url); }
 
+int QtPlatform::execDialog(QDialog& dialog) { return dialog.exec(); }
+
 void QtPlatform::playSound(const QString& path) {
   // Without an audio device there is nothing to play on.
   if (QMediaDevices::audioOutputs().isEmpty()) return;

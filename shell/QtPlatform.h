@@ -23,6 +23,7 @@ class QtPlatform : public Platform {
   std::optional<QString> openFileName(const QString& title, const QString& filter) override;
   bool printDialog(QPrinter& printer) override;
   bool openUrl(const QUrl& url) override;
+  int execDialog(QDialog& dialog) override;
   void playSound(const QString& path) override;
   void stopSound() override;
 

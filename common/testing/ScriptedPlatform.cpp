@@ -1,5 +1,6 @@
 #include "ScriptedPlatform.h"
 
+#include <QDialog>
 #include <QPrinter>
 
 namespace domarel::testing {
@@ -60,6 +61,22 @@ bool ScriptedPlatform::openUrl(const QUrl& url) {
   return true;
 }
 
+int ScriptedPlatform::execDialog(QDialog& dialog) {
+  dialogsShown << dialog.objectName();
+  // The result stays Rejected unless the dialog accepts itself.
+  dialog.setResult(QDialog::Rejected);
+  dialog.show();
+  if (!dialogScripts.empty()) {
+    auto script = std::move(dialogScripts.front());
+    dialogScripts.pop_front();
+    script(dialog);
+  } else {
+    ++unscripted;
+  }
+  if (dialog.isVisible()) dialog.close();
+  return dialog.result();
+}
+
 void ScriptedPlatform::playSound(const QString& path) { soundsPlayed << path; }
 
 void ScriptedPlatform::stopSound() { ++soundStops; }
@@ -72,6 +89,7 @@ void ScriptedPlatform::clear() {
   soundsPlayed.clear();
   soundStops = 0;
   unscripted = 0;
+  dialogsShown.clear();
 }
 
 }  // namespace domarel::testing

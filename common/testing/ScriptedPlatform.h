@@ -4,11 +4,13 @@
 // cautious answer (No, cancelled) and is counted, so a test can tell.
 
 #include "common/Platform.h"
+#include "common/testing/QtPrinters.h"
 
 #include <QStringList>
 #include <QUrl>
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -30,6 +32,7 @@ class ScriptedPlatform : public Platform {
   std::optional<QString> openFileName(const QString& title, const QString& filter) override;
   bool printDialog(QPrinter& printer) override;
   bool openUrl(const QUrl& url) override;
+  int execDialog(QDialog& dialog) override;
   void playSound(const QString& path) override;
   void stopSound() override;
 
@@ -40,12 +43,19 @@ class ScriptedPlatform : public Platform {
   // A path sends the print to a PDF file there; nothing cancels the dialog.
   std::deque<std::optional<QString>> printAnswers;
 
+  // Each dialog shown runs the next script while it is on screen (not modal);
+  // the script drives it like a user (fills fields, clicks buttons). A dialog
+  // still open when its script ends is closed, as with its close box. With no
+  // script left the dialog is closed at once.
+  std::deque<std::function<void(QDialog&)>> dialogScripts;
+
   // What happened.
   std::vector<ShownBox> boxes;
   QStringList confirmations;
   QStringList inputPrompts;
   std::vector<QUrl> opened;
   QStringList soundsPlayed;
+  QStringList dialogsShown;  // object names, in order
   int soundStops = 0;
   int unscripted = 0;
 

@@ -5,6 +5,8 @@
 #include "common/testing/ReadOnly.h"
 #include "common/testing/TempFolder.h"
 
+#include "common/testing/QtPrinters.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>

@@ -1,5 +1,7 @@
 #include "common/Money.h"
 
+#include "common/testing/QtPrinters.h"
+
 #include <gtest/gtest.h>
 
 using namespace domarel;

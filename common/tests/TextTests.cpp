@@ -1,6 +1,8 @@
 #include "common/Cp1252.h"
 #include "common/Text.h"
 
+#include "common/testing/QtPrinters.h"
+
 #include <gtest/gtest.h>
 
 using namespace domarel;

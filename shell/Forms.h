@@ -1,0 +1,105 @@
+#pragma once
+// The form set: every screen is one form class with one global instance,
+// named like the class without the leading T (TfrmAvvio / frmAvvio). Pages are
+// full-screen windows shown and hidden through their global instance, one at
+// a time; dialogs are created per use with the caller as owner, preset, shown
+// modally and freed. Global instances are created on first use.
+
+#include <QDialog>
+#include <QLabel>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+namespace domarel {
+
+// A full-screen page. Closing a page that is not a menu shows the main menu
+// and hides the page, which keeps its state for the next visit.
+class Page : public QWidget {
+  Q_OBJECT
+ public:
+  Page(const QString& name, const QString& caption);
+
+  // Hidden label carrying the token that callers and menus write.
+  QLabel* lblMemory() const { return lblMemory_; }
+  // The token as the receivers compare it: trimmed.
+  QString token() const;
+
+ protected:
+  // Runs every time the page is shown.
+  virtual void FormShow() {}
+  // Runs when the page closes, before it is hidden; the default shows the
+  // main menu.
+  virtual void FormClose();
+
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  QLabel* lblMemory_;
+};
+
+// A dialog per use.
+class Dialog : public QDialog {
+  Q_OBJECT
+ public:
+  Dialog(QWidget* owner, const QString& name, const QString& caption);
+  QLabel* lblMemory() const { return lblMemory_; }
+  QString token() const;
+
+ private:
+  QLabel* lblMemory_;
+};
+
+// The global instance of a form, created on first use by the factory
+// registered under its name; an unknown page name gets a page that only
+// closes back to the main menu (a section still being built).
+QWidget& GlobalForm(const QString& name);
+// The global instance if it already exists.
+QWidget* ExistingGlobalForm(const QString& name);
+template <typename T>
+T& Global(const QString& name) {
+  auto* form = qobject_cast<T*>(&GlobalForm(name));
+  Q_ASSERT(form);
+  return *form;
+}
+using FormFactory = std::function<QWidget*()>;
+void RegisterGlobalForm(const QString& name, FormFactory factory);
+// Destroys every global instance (end of the run, tests).
+void DestroyGlobalForms();
+
+// Caption of a page that has not been built yet, by its global name.
+void RegisterPageCaption(const QString& name, const QString& caption);
+
+// Page hand-over: shows the target page and hides the form that asked.
+void HandOver(QWidget* from, const QString& targetPage);
+// Shows a global page maximised.
+void ShowPage(QWidget& page);
+
+// Dialog use: a new dialog owned by the caller, preset, shown modally through
+// the platform, freed when it returns. Returns the dialog's result code.
+template <typename D, typename... Args>
+int RunDialog(QWidget* owner, const std::function<void(D&)>& preset, Args&&... args) {
+  std::unique_ptr<D> dialog(new D(owner, std::forward<Args>(args)...));
+  if (preset) preset(*dialog);
+  return ExecDialog(*dialog);
+}
+int ExecDialog(QDialog& dialog);
+
+// Shows a fixed-size window (login, change password) centred.
+void ShowCentred(QWidget& window);
+
+// Ends the program: closes every window and leaves the event loop.
+void Terminate();
+// True once Terminate ran (tests; the event loop may not be running).
+bool TerminationRequested();
+void ResetTermination();
+
+// Writes text into a named edit or label of a global page, as code does:
+// shown whole, without raising typing handlers. False when the page or field
+// does not exist.
+bool SetPageField(const QString& page, const QString& field, const QString& text);
+
+}  // namespace domarel

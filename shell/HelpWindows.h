@@ -1,0 +1,59 @@
+#pragma once
+// The help window every help command fills, and the information and credits
+// boxes of the main menu.
+
+#include "Forms.h"
+#include "Widgets.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace domarel {
+
+class TfrmGuida : public Dialog {
+  Q_OBJECT
+ public:
+  explicit TfrmGuida(QWidget* owner);
+
+  QLabel* lblTitolo;
+  QPlainTextEdit* txtGuida;
+  LinkLabel* lnkWeb;
+  ClickLabel* imgPDF;
+  QPushButton* btnChiudi;
+  QLabel* imgLogo;
+
+  void lnkWebClick();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+};
+
+// The help channel: a help window owned by the caller with the topic and
+// the paragraphs (joined by a blank line), shown modally and freed.
+void ShowHelp(QWidget* owner, const QString& topic, const QString& text);
+// Paragraphs joined as the help window shows them.
+QString JoinHelpParagraphs(const QStringList& paragraphs);
+
+class TfrmInfo : public Dialog {
+  Q_OBJECT
+ public:
+  explicit TfrmInfo(QWidget* owner);
+  LinkLabel* lnkWeb;
+  ClickLabel* imgEmail;
+  QPushButton* btnChiudi;
+  void lnkWebClick();
+};
+
+class TfrmSplash : public Dialog {
+  Q_OBJECT
+ public:
+  explicit TfrmSplash(QWidget* owner);
+  LinkLabel* lnkWeb;
+  ClickLabel* imgWeb;
+  QPushButton* btnChiudi;
+  void lnkWebClick();
+};
+
+inline constexpr char kUserGuideFile[] = "Guida.pdf";
+
+}  // namespace domarel

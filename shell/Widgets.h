@@ -1,0 +1,76 @@
+#pragma once
+// Small widgets and behaviours shared by every form.
+
+#include "common/Platform.h"
+
+#include <QColor>
+#include <QFrame>
+#include <QLabel>
+#include <QObject>
+#include <QWidget>
+
+#include <functional>
+
+namespace domarel {
+
+// A highlight frame: a coloured rectangle around a field, shown while the
+// field has the focus and hidden otherwise.
+class HighlightFrame : public QFrame {
+  Q_OBJECT
+ public:
+  HighlightFrame(QWidget* field, const QString& name, QColor colour = QColor(30, 144, 255));
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void follow();
+  QWidget* field_;
+};
+
+// A picture or text that acts as a button: clicked, and pressed/released for
+// the link colours.
+class ClickLabel : public QLabel {
+  Q_OBJECT
+ public:
+  explicit ClickLabel(const QString& name, QWidget* parent = nullptr);
+  ClickLabel(const QString& name, const QString& text, QWidget* parent = nullptr);
+  // Acts as a click of the mouse.
+  void click() { Q_EMIT clicked(); }
+
+ Q_SIGNALS:
+  void clicked();
+  void pressed();
+  void released();
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// A link text: dark blue and underlined, orange while pressed.
+class LinkLabel : public ClickLabel {
+  Q_OBJECT
+ public:
+  LinkLabel(const QString& name, const QString& text, QWidget* parent = nullptr);
+  void setLinkColour(QColor colour);
+  QColor linkColour() const { return colour_; }
+
+  static QColor DarkBlue() { return QColor(0, 0, 139); }
+  static QColor Orange() { return QColor(255, 165, 0); }
+
+ private:
+  QColor colour_;
+};
+
+// Wraps a handler so that an exception inside it becomes an error box.
+template <typename F>
+auto Safe(F handler) {
+  return [handler]() mutable { Guarded(handler); };
+}
+
+// Calls a handler when Enter or Return is pressed in a widget; the key is
+// swallowed.
+void OnEnter(QWidget* widget, std::function<void()> handler);
+
+}  // namespace domarel

@@ -1,0 +1,276 @@
+// The shell as a user meets it: login, password change, main menu, help and
+// information boxes, driven offscreen through their controls.
+#include "shell/AccessPassword.h"
+#include "shell/Forms.h"
+#include "shell/HelpWindows.h"
+#include "shell/MainMenu.h"
+#include "shell/PasswordForms.h"
+#include "shell/ProgramHelp.h"
+#include "shell/TMisc.h"
+#include "common/IniFile.h"
+#include "common/testing/ReadOnly.h"
+#include "common/testing/ScriptedPlatform.h"
+#include "common/testing/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QTest>
+#include <QUrlQuery>
+
+using namespace domarel;
+using domarel::testing::ReadOnlyGuard;
+using domarel::testing::ScriptedPlatform;
+using domarel::testing::TempProgramFolder;
+
+namespace {
+
+class Shell : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetTermination();
+    RegisterShellForms();
+  }
+  void TearDown() override { DestroyGlobalForms(); }
+
+  void InstallStore(const QString& password) {
+    PasswordStore().Replace(NormalizeAccessPassword(password));
+  }
+  TfrmPassword& Login() {
+    auto& login = Global<TfrmPassword>(QStringLiteral("frmPassword"));
+    if (!login.isVisible()) ShowCentred(login);
+    return login;
+  }
+  TfrmAvvio& Menu() { return Global<TfrmAvvio>(QStringLiteral("frmAvvio")); }
+  // Types into the login form and presses Enter.
+  void TypeAndEnter(QLineEdit* edit, const QString& text) {
+    edit->setFocus();
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Return);
+  }
+  QStringList VisibleWindows() const {
+    QStringList names;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible()) names << w->objectName();
+    return names;
+  }
+
+  TempProgramFolder folder;
+  ScriptedPlatform ui;
+};
+
+TEST_F(Shell, LoginAcceptsTheStoredPasswordInAnyCaseAndRefusesOthers) {
+  InstallStore(QString::fromLatin1(kDefaultPassword));
+  auto& login = Login();
+  EXPECT_EQ(VisibleWindows(), QStringList{QStringLiteral("frmPassword")});
+  EXPECT_FALSE(login.cmdOK->isEnabled());
+  QTest::keyClicks(login.txtPassword, QStringLiteral("   "));
+  EXPECT_FALSE(login.cmdOK->isEnabled());  // blanks only
+  QTest::keyClick(login.txtPassword, Qt::Key_Return);
+  EXPECT_TRUE(ui.boxes.empty());  // Enter on an empty entry does nothing
+  login.txtPassword->clear();
+
+  TypeAndEnter(login.txtPassword, QStringLiteral("sbagliata"));
+  ASSERT_EQ(ui.boxes.size(), 1u);
+  EXPECT_EQ(ui.last().kind, BoxKind::Plain);
+  EXPECT_EQ(ui.last().text, passwordmsg::kWrong);
+  EXPECT_TRUE(login.txtPassword->text().isEmpty());
+  EXPECT_TRUE(login.isVisible());
+
+  TypeAndEnter(login.txtPassword, QStringLiteral("  ChiaveDiAccess "));
+  EXPECT_EQ(ui.boxes.size(), 1u);
+  EXPECT_FALSE(login.isVisible());
+  EXPECT_TRUE(Menu().isVisible());
+}
+
+TEST_F(Shell, LoginReportsABrokenStoreAndALegacyStoreIsUpgraded) {
+  QFile store(folder.file(QString::fromLatin1(kPasswordStoreFile)));
+  ASSERT_TRUE(store.open(QIODevice::WriteOnly));
+  store.write("[Accesso]\r\nValore=XYZ1\r\n");
+  store.close();
+  auto& login = Login();
+  QTest::keyClicks(login.txtPassword, QStringLiteral("x"));
+  login.cmdOK->click();
+  EXPECT_EQ(ui.last().text, passwordmsg::kReadError);
+  EXPECT_EQ(login.txtPassword->text(), QStringLiteral("x"));  // the form is left as it was
+
+  ASSERT_TRUE(store.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  store.write("[Accesso]\r\nValore=674F538A9A36042B6091EE04CE8D\r\n");
+  store.close();
+  login.txtPassword->clear();
+  TypeAndEnter(login.txtPassword, QStringLiteral("chiavediaccess"));
+  EXPECT_TRUE(Menu().isVisible());
+  const IniFile ini = IniFile::Load(folder.file(QString::fromLatin1(kPasswordStoreFile)));
+  EXPECT_FALSE(ini.contains(QStringLiteral("Accesso"), QStringLiteral("Valore")));
+  EXPECT_TRUE(ini.contains(QStringLiteral("Accesso"), QStringLiteral("Impronta")));
+}
+
+TEST_F(Shell, ChangePasswordFollowsItsChecksAndTheNewPasswordLogsIn) {
+  InstallStore(QString::fromLatin1(kDefaultPassword));
+  auto& login = Login();
+  login.btnCambiaPassword->click();
+  auto& change = Global<TfrmCambiaPassword>(QStringLiteral("frmCambiaPassword"));
+  EXPECT_EQ(VisibleWindows(), QStringList{QStringLiteral("frmCambiaPassword")});
+  EXPECT_EQ(change.focusWidget(), change.txtPasswordOld);
+
+  const auto fill = [&](const QString& old, const QString& fresh, const QString& again) {
+    change.txtPasswordOld->setText(old);
+    change.txtPasswordNew->setText(fresh);
+    change.txtConferma->setText(again);
+  };
+  fill(QStringLiteral("a"), QStringLiteral("b"), QString());
+  EXPECT_FALSE(change.cmdOK->isEnabled());
+  fill(QStringLiteral("errata"), QStringLiteral("Nuova123"), QStringLiteral("Nuova123"));
+  change.cmdOK->click();
+  EXPECT_EQ(ui.last().text, passwordmsg::kOldWrong);
+  EXPECT_TRUE(change.txtPasswordOld->text().isEmpty());
+
+  fill(QStringLiteral("chiavediaccess"), QStringLiteral("Nuova123"), QStringLiteral("nuova123"));
+  change.cmdOK->click();
+  EXPECT_EQ(ui.last().text, passwordmsg::kNotConfirmed);
+  EXPECT_TRUE(change.txtPasswordNew->text().isEmpty());
+  EXPECT_TRUE(change.txtConferma->text().isEmpty());
+
+  fill(QStringLiteral("chiavediaccess"), QString(256, u'x'), QString(256, u'x'));
+  change.cmdOK->click();
+  EXPECT_EQ(ui.last().kind, BoxKind::Warning);
+  EXPECT_EQ(ui.last().text, passwordmsg::kTooLong);
+  fill(QStringLiteral("chiavediaccess"), QStringLiteral("\u0141\u00f3d\u017a"), QStringLiteral("\u0141\u00f3d\u017a"));
+  change.cmdOK->click();
+  EXPECT_EQ(ui.last().text, passwordmsg::kBadCharacters);
+
+  fill(QStringLiteral(" chiavediaccess"), QStringLiteral("Nuova123 "), QStringLiteral("Nuova123"));
+  change.cmdOK->click();
+  EXPECT_EQ(ui.last().text, passwordmsg::kChanged);
+  EXPECT_FALSE(change.isVisible());
+  EXPECT_TRUE(login.isVisible());
+  EXPECT_TRUE(login.txtPassword->text().isEmpty());
+
+  TypeAndEnter(login.txtPassword, QStringLiteral("chiavediaccess"));
+  EXPECT_EQ(ui.last().text, passwordmsg::kWrong);
+  TypeAndEnter(login.txtPassword, QStringLiteral("NUOVA123"));
+  EXPECT_TRUE(Menu().isVisible());
+}
+
+TEST_F(Shell, ChangeOnAReadOnlyFolderFailsAndKeepsTheOldPassword) {
+  InstallStore(QString::fromLatin1(kDefaultPassword));
+  ReadOnlyGuard guard(folder.path());
+  if (!guard.active()) GTEST_SKIP() << "cannot make a folder read-only here";
+  auto& change = Global<TfrmCambiaPassword>(QStringLiteral("frmCambiaPassword"));
+  ShowCentred(change);
+  change.txtPasswordOld->setText(QStringLiteral("chiavediaccess"));
+  change.txtPasswordNew->setText(QStringLiteral("altra"));
+  change.txtConferma->setText(QStringLiteral("altra"));
+  change.cmdOK->click();
+  EXPECT_EQ(ui.last().text, passwordmsg::kChangeError);
+  EXPECT_TRUE(change.isVisible());
+  EXPECT_EQ(change.txtPasswordNew->text(), QStringLiteral("altra"));
+  EXPECT_TRUE(PasswordStore().Verify(QStringLiteral("CHIAVEDIACCESS")));
+}
+
+TEST_F(Shell, ClosingTheChangeFormReturnsToAnEmptyLogin) {
+  auto& login = Login();
+  login.txtPassword->setText(QStringLiteral("qualcosa"));
+  login.btnCambiaPassword->click();
+  auto& change = Global<TfrmCambiaPassword>(QStringLiteral("frmCambiaPassword"));
+  change.txtPasswordOld->setText(QStringLiteral("x"));
+  change.cmdEsci->click();
+  EXPECT_TRUE(login.isVisible());
+  EXPECT_TRUE(login.txtPassword->text().isEmpty());
+  login.btnCambiaPassword->click();
+  EXPECT_TRUE(change.txtPasswordOld->text().isEmpty());  // every showing starts empty
+  EXPECT_FALSE(QFile::exists(folder.file(QString::fromLatin1(kPasswordStoreFile))));
+}
+
+TEST_F(Shell, EverySectionOpensFromPictureAndButtonAndComesBack) {
+  auto& menu = Menu();
+  ShowPage(menu);
+  for (const auto& section : TfrmAvvio::Sections()) {
+    const QString word = QString::fromLatin1(section.word);
+    const QString page = QString::fromLatin1(section.page);
+    for (ClickLabel* trigger : {menu.sectionPicture(word), menu.sectionButton(word)}) {
+      ASSERT_NE(trigger, nullptr) << word.toStdString();
+      trigger->click();
+      QWidget* shown = ExistingGlobalForm(page);
+      ASSERT_NE(shown, nullptr) << page.toStdString();
+      EXPECT_EQ(VisibleWindows(), QStringList{page});
+      EXPECT_EQ(shown->windowTitle(), QString::fromUtf8(section.caption));
+      shown->close();
+      EXPECT_EQ(VisibleWindows(), QStringList{QStringLiteral("frmAvvio")});
+    }
+  }
+  // A page keeps its state between visits.
+  menu.sectionButton(QStringLiteral("Locatori"))->click();
+  QWidget* page = ExistingGlobalForm(QStringLiteral("frmLocatori"));
+  page->setProperty("visited", 1);
+  page->close();
+  menu.sectionPicture(QStringLiteral("Locatori"))->click();
+  EXPECT_EQ(ExistingGlobalForm(QStringLiteral("frmLocatori")), page);
+  EXPECT_EQ(page->property("visited").toInt(), 1);
+  EXPECT_FALSE(TerminationRequested());
+  page->close();
+  menu.close();
+  EXPECT_TRUE(TerminationRequested());
+}
+
+TEST_F(Shell, ProgramHelpShowsTopicAndTextAndOpensTheGuide) {
+  QString title, text;
+  QSize size;
+  ui.dialogScripts.push_back([&](QDialog& dialog) {
+    auto& help = static_cast<TfrmGuida&>(dialog);
+    title = help.lblTitolo->text();
+    text = help.txtGuida->toPlainText();
+    size = help.size();
+    help.imgPDF->click();
+    help.lnkWeb->click();
+    help.btnChiudi->click();
+  });
+  Menu().imgGuida->click();
+  EXPECT_EQ(ui.dialogsShown, QStringList{QStringLiteral("frmGuida")});
+  EXPECT_EQ(title, QStringLiteral("Uno sguardo a Domarel 4.0."));
+  EXPECT_EQ(ProgramHelpParagraphs().size(), 78);
+  EXPECT_TRUE(text.startsWith(QStringLiteral("Domarel 4.0 \u00e8 un semplice ma potente software destinato ai locatori")));
+  EXPECT_EQ(text, QString(ProgramHelpText()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+  EXPECT_EQ(size, QSize(676, 598));
+  ASSERT_EQ(ui.opened.size(), 2u);
+  EXPECT_EQ(ui.opened[0], ui.opened[1]);
+  EXPECT_EQ(ui.opened[0], QUrl::fromLocalFile(folder.file(QStringLiteral("Guida.pdf"))));
+}
+
+TEST_F(Shell, InformationAndCreditsOpenTheirLinks) {
+  ui.dialogScripts.push_back([](QDialog& d) { static_cast<TfrmInfo&>(d).lnkWeb->click(); });
+  ui.dialogScripts.push_back([](QDialog& d) { static_cast<TfrmSplash&>(d).imgWeb->click(); });
+  Menu().imgInfo->click();
+  Menu().imgCopyright->click();
+  Menu().imgSito->click();
+  EXPECT_EQ(ui.dialogsShown, (QStringList{QStringLiteral("frmInfo"), QStringLiteral("frmSplash")}));
+  ASSERT_EQ(ui.opened.size(), 3u);
+  const QUrl mail = ui.opened[0];
+  EXPECT_EQ(mail.scheme(), QStringLiteral("mailto"));
+  EXPECT_EQ(mail.path(), QString::fromLatin1(kSupportEmail));
+  const QUrlQuery query(mail);
+  EXPECT_EQ(query.queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded), QStringLiteral("Software Domarel 4.0"));
+  EXPECT_EQ(query.queryItemValue(QStringLiteral("body"), QUrl::FullyDecoded),
+            QStringLiteral("Salve, desidererei avere le seguenti informazioni sul software in oggetto:"));
+  EXPECT_EQ(ui.opened[1], QUrl(QString::fromLatin1(kProductWebSite)));
+  EXPECT_EQ(ui.opened[2], ui.opened[1]);
+}
+
+TEST(ShellOpener, MailLinksAndPathsCannotBeTurnedIntoSomethingElse) {
+  const QUrl url = TMisc::MailUrl(QStringLiteral("a@b.it?bcc=x@y.it"), QStringLiteral("Canone & spese #3"),
+                                  QStringLiteral("Riga 1\r\nRiga 2 100%"));
+  const QUrlQuery query(url);
+  EXPECT_EQ(url.path(), QStringLiteral("a@b.it?bcc=x@y.it"));  // stays the address, no extra field
+  EXPECT_FALSE(query.hasQueryItem(QStringLiteral("bcc")));
+  EXPECT_EQ(query.queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded), QStringLiteral("Canone & spese #3"));
+  EXPECT_EQ(query.queryItemValue(QStringLiteral("body"), QUrl::FullyDecoded), QStringLiteral("Riga 1\r\nRiga 2 100%"));
+
+  ScriptedPlatform ui;
+  TMisc::OpenFile(QStringLiteral("/tmp/Cartella con spazi/Locatori \"1\".xls"));
+  ASSERT_EQ(ui.opened.size(), 1u);
+  EXPECT_TRUE(ui.opened[0].isLocalFile());
+  EXPECT_EQ(ui.opened[0].toLocalFile(), QStringLiteral("/tmp/Cartella con spazi/Locatori \"1\".xls"));
+}
+
+}  // namespace
