@@ -14,9 +14,9 @@ namespace domarel {
 
 // True when the text is 16 characters and its 16th character is the check
 // letter of the first 15. Only the check letter is tested, not the pattern of
-// letters and digits. Every one of the first 15 characters must lie in "0".."Z"
-// (the seven codes between "9" and "A" count 0); anything else — lower case,
-// accented letters, blanks, other punctuation — makes the code invalid.
+// letters and digits. Every one of the first 15 characters must be 0-9 or A-Z;
+// anything else (lower case, accented letters, blanks, punctuation) makes the
+// code invalid.
 bool IsValidCodiceFiscale(const QString& code);
 
 // True when the text is 11 digits whose last is the check digit of the first 10.

@@ -1,6 +1,7 @@
 #include "MainMenu.h"
 
 #include "Artwork.h"
+#include "CheckDialogs.h"
 #include "HelpWindows.h"
 #include "PasswordForms.h"
 #include "ProgramHelp.h"
@@ -148,6 +149,9 @@ void RegisterShellForms() {
   RegisterGlobalForm(QStringLiteral("frmPassword"), [] { return new TfrmPassword; });
   RegisterGlobalForm(QStringLiteral("frmCambiaPassword"), [] { return new TfrmCambiaPassword; });
   RegisterGlobalForm(QStringLiteral("frmAvvio"), [] { return new TfrmAvvio; });
+  // Created for the run like the others, though no command opens them.
+  RegisterGlobalForm(QStringLiteral("frmCarta"), [] { return new TfrmCarta; });
+  RegisterGlobalForm(QStringLiteral("frmIban"), [] { return new TfrmIban; });
   for (const auto& s : TfrmAvvio::Sections())
     RegisterPageCaption(QString::fromLatin1(s.page), QString::fromUtf8(s.caption));
 }

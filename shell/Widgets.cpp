@@ -1,12 +1,100 @@
 #include "Widgets.h"
 
 #include "common/Platform.h"
+#include "common/Text.h"
 
 #include <QEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace domarel {
+
+TEdit::TEdit(const QString& name, QWidget* parent) : QLineEdit(parent) {
+  setObjectName(name);
+  connect(this, &QLineEdit::textChanged, this, [this](const QString& t) {
+    previous_ = current_;
+    current_ = t;
+  });
+  connect(this, &QLineEdit::textEdited, this, [this](const QString& t) { onEdited(t); });
+}
+
+void TEdit::setTextQuietly(const QString& text) {
+  const QSignalBlocker block(this);
+  setText(text);
+  previous_ = current_ = text;
+  setCursorPosition(0);
+}
+
+void TEdit::onEdited(const QString& text) {
+  const qsizetype allowed = std::max<qsizetype>(limit_, previous_.size());
+  if (limit_ <= 0 || text.size() <= allowed) return;
+  // Drop what was inserted beyond the limit, just before the cursor.
+  const qsizetype excess = text.size() - allowed;
+  const qsizetype cursor = cursorPosition();
+  const qsizetype cut = std::max<qsizetype>(0, cursor - excess);
+  const QString kept = text.left(cut) + text.mid(cursor);
+  {
+    const QSignalBlocker block(this);
+    setText(kept);
+  }
+  previous_ = current_ = kept;
+  setCursorPosition(static_cast<int>(cut));
+}
+
+void TrimUpperWhileTyping(QLineEdit* edit) {
+  // Reads the text afresh: an earlier handler (the typing limit) may have cut it.
+  QObject::connect(edit, &QLineEdit::textEdited, edit, [edit] {
+    const QString text = edit->text();
+    const QString fixed = Trim(UpperAscii(text));
+    if (fixed == text) return;
+    const int cursor = edit->cursorPosition();
+    edit->setText(fixed);
+    edit->setCursorPosition(std::min<int>(cursor, static_cast<int>(fixed.size())));
+  });
+}
+
+namespace {
+class DigitFilter : public QObject {
+ public:
+  DigitFilter(QLineEdit* edit, std::function<void()> onEnter) : QObject(edit), onEnter_(std::move(onEnter)) {}
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::InputMethod) {
+      const auto* im = static_cast<QInputMethodEvent*>(event);
+      for (const QChar c : im->commitString())
+        if (c < u'0' || c > u'9') return true;
+      return false;
+    }
+    if (event->type() != QEvent::KeyPress) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    switch (key->key()) {
+      case Qt::Key_Return:
+      case Qt::Key_Enter:
+        if (onEnter_) Guarded(onEnter_);
+        return true;
+      case Qt::Key_Backspace:
+      case Qt::Key_Delete:
+      case Qt::Key_Left:
+      case Qt::Key_Right:
+        return false;
+      default:
+        break;
+    }
+    const QString text = key->text();
+    return !(text.size() == 1 && text.at(0) >= u'0' && text.at(0) <= u'9');
+  }
+
+ private:
+  std::function<void()> onEnter_;
+};
+}  // namespace
+
+void DigitKeyFilter(QLineEdit* edit, std::function<void()> onEnter) {
+  edit->installEventFilter(new DigitFilter(edit, std::move(onEnter)));
+  edit->setContextMenuPolicy(Qt::NoContextMenu);  // no paste of other characters
+}
 
 HighlightFrame::HighlightFrame(QWidget* field, const QString& name, QColor colour)
     : QFrame(field->parentWidget()), field_(field) {

@@ -6,12 +6,43 @@
 #include <QColor>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QObject>
 #include <QWidget>
 
 #include <functional>
 
 namespace domarel {
+
+// An edit whose maximum length limits typing only: keys, input methods and
+// paste cannot make the text longer than the limit, while text written by
+// code is shown whole. Other handlers of textEdited read text() afresh, since
+// the limit may have cut what the signal carries.
+class TEdit : public QLineEdit {
+  Q_OBJECT
+ public:
+  explicit TEdit(const QString& name, QWidget* parent = nullptr);
+  void setTypingLimit(int limit) { limit_ = limit; }
+  int typingLimit() const { return limit_; }
+  // Writes text as code does: shown whole, no typing or Enter handlers run.
+  void setTextQuietly(const QString& text);
+
+ private:
+  void onEdited(const QString& text);
+  int limit_ = 0;  // 0: no limit
+  // The text before the latest change and after it: textChanged comes just
+  // before textEdited, so an edit can be measured against what it replaced.
+  QString previous_;
+  QString current_;
+};
+
+// While the user types, the text is replaced by its trimmed, ASCII
+// upper-cased form (codes, province codes).
+void TrimUpperWhileTyping(QLineEdit* edit);
+
+// Digit-only typing: digits 0-9, Backspace, Delete, Left and Right pass,
+// Enter runs onEnter, every other key is swallowed.
+void DigitKeyFilter(QLineEdit* edit, std::function<void()> onEnter);
 
 // A highlight frame: a coloured rectangle around a field, shown while the
 // field has the focus and hidden otherwise.
