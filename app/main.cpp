@@ -2,6 +2,7 @@
 #include "shell/Forms.h"
 #include "shell/MainMenu.h"
 #include "shell/QtPlatform.h"
+#include "registries/Cards.h"
 
 #include <QElapsedTimer>
 #include <QLocale>
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
   domarel::QtPlatform desktop;
   domarel::SetPlatform(&desktop);
   domarel::RegisterShellForms();
+  domarel::RegisterRegistryForms();
 
   QWidget& login = domarel::GlobalForm(QStringLiteral("frmPassword"));
   domarel::ShowCentred(login);

@@ -110,6 +110,12 @@ QPixmap SmallIcon(const QString& kind, int size) {
     p.drawEllipse(r.adjusted(size * 0.3, 2, -size * 0.3, -2));
     p.drawLine(QPointF(2, size / 2.0), QPointF(size - 2, size / 2.0));
     return pixmap;
+  } else if (kind == QLatin1String("check")) {
+    colour = QColor(0x3C, 0x8D, 0x5A);
+    letters = QStringLiteral("\u2713");
+  } else if (kind == QLatin1String("import")) {
+    colour = QColor(0xB5, 0x5D, 0x2C);
+    letters = QStringLiteral("\u2193");
   } else if (kind == QLatin1String("help")) {
     letters = QStringLiteral("?");
   } else if (kind == QLatin1String("info")) {
@@ -129,6 +135,45 @@ QPixmap SmallIcon(const QString& kind, int size) {
   p.setFont(f);
   p.setPen(Qt::white);
   p.drawText(r, Qt::AlignCenter, letters);
+  return pixmap;
+}
+
+QPixmap CommandIcon(const QString& word, int size) {
+  struct Look {
+    const char* word;
+    QRgb colour;
+    const char* glyph;
+  };
+  static const Look kLooks[] = {
+      {"Nuovo", 0x3C8D5A, "+"},      {"Salva", 0x2E6DA4, "\u2713"},  {"Trova", 0x7A4E9C, "?"},
+      {"Allega", 0xB5852C, "\u2709"}, {"Anteprima", 0x2B7F8C, "\u25a1"}, {"Stampa", 0x5A6B7D, "\u2399"},
+      {"PDF", 0xC0392B, "PDF"},      {"Primo", 0x1F4E8C, "|\u25c0"}, {"Indietro", 0x1F4E8C, "\u25c0"},
+      {"Avanti", 0x1F4E8C, "\u25b6"}, {"Ultimo", 0x1F4E8C, "\u25b6|"}, {"Excel", 0x217346, "X"},
+      {"Guida", 0x2E6DA4, "i"},      {"Esci", 0x9C3D4E, "\u00d7"},   {"Duplica", 0x3C8D5A, "2"},
+  };
+  QColor colour(0x60, 0x60, 0x60);
+  QString glyph = word.left(1);
+  for (const auto& look : kLooks)
+    if (word == QLatin1String(look.word)) {
+      colour = QColor::fromRgb(look.colour);
+      glyph = QString::fromUtf8(look.glyph);
+    }
+  QPixmap pixmap(size, size);
+  pixmap.fill(Qt::transparent);
+  QPainter p(&pixmap);
+  p.setRenderHint(QPainter::Antialiasing);
+  QLinearGradient g(0, 0, 0, size);
+  g.setColorAt(0, colour.lighter(135));
+  g.setColorAt(1, colour);
+  p.setBrush(g);
+  p.setPen(Qt::NoPen);
+  p.drawRoundedRect(QRectF(1, 1, size - 2, size - 2), size * 0.2, size * 0.2);
+  QFont f(QStringLiteral("DejaVu Sans"));
+  f.setBold(true);
+  f.setPixelSize(glyph.size() > 2 ? size / 3 : size / 2);
+  p.setFont(f);
+  p.setPen(Qt::white);
+  p.drawText(QRectF(0, 0, size, size), Qt::AlignCenter, glyph);
   return pixmap;
 }
 

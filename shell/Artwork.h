@@ -12,7 +12,10 @@ namespace domarel {
 QPixmap SectionPicture(const QString& word, int size = 96);
 // The product mark: a house with the name under it.
 QPixmap ProductLogo(int width = 297, int height = 184);
-// Small pictures: "pdf", "email", "web", "help", "info", "copyright", "exit".
+// Small pictures: "pdf", "email", "web", "help", "info", "copyright", "exit",
+// "check" (a tick), "import" (an arrow into a box).
+// The picture of a card command (Nuovo, Salva, Trova, ...).
+QPixmap CommandIcon(const QString& word, int size = 36);
 QPixmap SmallIcon(const QString& kind, int size = 32);
 
 }  // namespace domarel

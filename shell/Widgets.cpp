@@ -27,19 +27,31 @@ void TEdit::setTextQuietly(const QString& text) {
 }
 
 void TEdit::onEdited(const QString& text) {
-  const qsizetype allowed = std::max<qsizetype>(limit_, previous_.size());
-  if (limit_ <= 0 || text.size() <= allowed) return;
-  // Drop what was inserted beyond the limit, just before the cursor.
-  const qsizetype excess = text.size() - allowed;
-  const qsizetype cursor = cursorPosition();
-  const qsizetype cut = std::max<qsizetype>(0, cursor - excess);
-  const QString kept = text.left(cut) + text.mid(cursor);
+  // What the edit inserted: the text between the parts it shares with the
+  // text before the change.
+  const QString& before = previous_;
+  qsizetype prefix = 0;
+  const qsizetype shorter = std::min(before.size(), text.size());
+  while (prefix < shorter && before.at(prefix) == text.at(prefix)) ++prefix;
+  qsizetype suffix = 0;
+  while (suffix < shorter - prefix && before.at(before.size() - 1 - suffix) == text.at(text.size() - 1 - suffix))
+    ++suffix;
+  QString inserted = text.mid(prefix, text.size() - prefix - suffix);
+  if (inserted.isEmpty()) return;
+  if (refused_) inserted.removeIf([this](QChar c) { return refused_(c); });
+  if (limit_ > 0) {
+    const qsizetype rest = text.size() - (text.size() - prefix - suffix);
+    const qsizetype room = std::max<qsizetype>(0, std::max<qsizetype>(limit_, before.size()) - rest);
+    if (inserted.size() > room) inserted.truncate(room);
+  }
+  const QString kept = text.left(prefix) + inserted + text.right(suffix);
+  if (kept == text) return;
   {
     const QSignalBlocker block(this);
     setText(kept);
   }
   previous_ = current_ = kept;
-  setCursorPosition(static_cast<int>(cut));
+  setCursorPosition(static_cast<int>(prefix + inserted.size()));
 }
 
 void TrimUpperWhileTyping(QLineEdit* edit) {

@@ -24,12 +24,16 @@ class TEdit : public QLineEdit {
   explicit TEdit(const QString& name, QWidget* parent = nullptr);
   void setTypingLimit(int limit) { limit_ = limit; }
   int typingLimit() const { return limit_; }
+  // Characters the user may not type, paste or drop; text written by code
+  // is not filtered.
+  void setRefused(std::function<bool(QChar)> refused) { refused_ = std::move(refused); }
   // Writes text as code does: shown whole, no typing or Enter handlers run.
   void setTextQuietly(const QString& text);
 
  private:
   void onEdited(const QString& text);
   int limit_ = 0;  // 0: no limit
+  std::function<bool(QChar)> refused_;
   // The text before the latest change and after it: textChanged comes just
   // before textEdited, so an edit can be measured against what it replaced.
   QString previous_;

@@ -1,0 +1,27 @@
+#pragma once
+// The landlord and tenant cards.
+
+#include "shell/RecordCard.h"
+
+namespace domarel {
+
+const CardSpec& LandlordCardSpec();
+const CardSpec& TenantCardSpec();
+
+// TfrmLocatori / frmLocatori and TfrmConduttori / frmConduttori.
+class TfrmLocatori : public RecordCard {
+  Q_OBJECT
+ public:
+  TfrmLocatori();
+};
+
+class TfrmConduttori : public RecordCard {
+  Q_OBJECT
+ public:
+  TfrmConduttori();
+};
+
+// Registers the pages of the landlord and tenant registries.
+void RegisterRegistryForms();
+
+}  // namespace domarel
