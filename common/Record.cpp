@@ -58,6 +58,13 @@ QString Record::text(int field) const {
   return ReadArchiveString(bytes_.constData() + layout_->offset(field), layout_->fields()[field].width);
 }
 
+QString Record::rawText(int field) const {
+  const char* data = bytes_.constData() + layout_->offset(field);
+  const int width = layout_->fields()[field].width;
+  const int length = std::min<int>(static_cast<unsigned char>(data[0]), width);
+  return FromCp1252(data + 1, length);
+}
+
 void Record::setText(int field, const QString& value) {
   WriteArchiveString(bytes_.data() + layout_->offset(field), layout_->fields()[field].width, value);
 }

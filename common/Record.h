@@ -76,6 +76,8 @@ class Record {
 
   QString text(int field) const;
   QString text(std::string_view name) const { return text(layout_->require(name)); }
+  // The stored text as it is, not trimmed (the search compares it so).
+  QString rawText(int field) const;
   void setText(int field, const QString& value);
   void setText(std::string_view name, const QString& value) { setText(layout_->require(name), value); }
 

@@ -21,7 +21,8 @@ class TfrmConduttori : public RecordCard {
   TfrmConduttori();
 };
 
-// Registers the pages of the landlord and tenant registries.
+// Registers the pages of the landlord and tenant registries and wires the
+// commands of their cards (pickers, exports).
 void RegisterRegistryForms();
 
 }  // namespace domarel

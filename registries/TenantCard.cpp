@@ -1,4 +1,5 @@
 #include "Cards.h"
+#include "Pickers.h"
 #include "common/RecordLayouts.h"
 
 namespace domarel {
@@ -134,6 +135,7 @@ TfrmConduttori::TfrmConduttori() : RecordCard(TenantCardSpec()) {}
 void RegisterRegistryForms() {
   RegisterGlobalForm(QStringLiteral("frmLocatori"), [] { return new TfrmLocatori; });
   RegisterGlobalForm(QStringLiteral("frmConduttori"), [] { return new TfrmConduttori; });
+  RegisterRegistryPickers();
 }
 
 }  // namespace domarel

@@ -1,9 +1,66 @@
+// Stampa, Anteprima and PDF of a record card: the card sheet filled from the
+// fields on screen.
 #include "RecordCard.h"
 
-namespace domarel {
+#include "ReportPreview.h"
+#include "TMisc.h"
+#include "common/Platform.h"
+#include "common/ProgramFolder.h"
+#include "common/report/CardSheet.h"
+#include "common/report/ReportOutput.h"
 
-void RecordCard::cmdStampaClick() {}
-void RecordCard::cmdAnteprimaClick() {}
-void RecordCard::cmdPDFClick() {}
+#include <QDateTime>
+
+namespace domarel {
+namespace {
+
+const QString kPdfDone =
+    QStringLiteral("L'esportazione della scheda in PDF \u00e8 terminata con successo.\r\n\r\nSi vuole aprire il file?");
+const QString kPdfFailed = QStringLiteral(
+    "Attenzione: il sistema non permette di esportare la scheda in PDF.\n\r\n\r"
+    "Accertarsi che il file non sia gi\u00e0 aperto e di possedere i privilegi di scrittura nella cartella di "
+    "installazione del programma.");
+
+report::Report FilledSheet(const RecordCard& card) {
+  report::Report sheet = report::CardSheetReport();
+  std::array<QString, report::kCardSheetRows> captions;
+  for (int k = 0; k < report::kCardSheetRows; ++k) captions[k] = QString::fromUtf8(card.spec().sheet[k].caption);
+  report::FillCardSheet(sheet, QString::fromUtf8(card.spec().sheetTitle), captions, card.sheetValues(),
+                        QDateTime::currentDateTime());
+  return sheet;
+}
+
+}  // namespace
+
+void RecordCard::cmdStampaClick() {
+  try {
+    report::PrintReport(FilledSheet(*this));
+  } catch (const report::ReportError& e) {
+    ShowError(e.message());
+  }
+}
+
+void RecordCard::cmdAnteprimaClick() {
+  try {
+    report::Report sheet = FilledSheet(*this);
+    PreviewOptions options;
+    options.thumbnails = spec_.previewNavigator;
+    options.navigator = spec_.previewNavigator;
+    PreviewReport(this, sheet, options);
+  } catch (const report::ReportError& e) {
+    ShowError(e.message());
+  }
+}
+
+void RecordCard::cmdPDFClick() {
+  const QString path = ProgramPath(QString::fromLatin1(spec_.pdfFile));
+  try {
+    report::ExportReportPdf(FilledSheet(*this), path);
+  } catch (const report::ReportError&) {
+    ShowError(kPdfFailed);
+    return;
+  }
+  if (AskYesNo(kPdfDone)) TMisc::OpenFile(path);
+}
 
 }  // namespace domarel

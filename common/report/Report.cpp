@@ -48,6 +48,9 @@ QFont MakeFont(const FontSpec& spec) {
   font.setItalic(spec.italic);
   font.setUnderline(spec.underline);
   font.setHintingPreference(QFont::PreferNoHinting);
+  // No ligatures: "fi" stays two letters for whoever searches or copies the
+  // text of a PDF.
+  font.setStyleStrategy(QFont::PreferNoShaping);
   return font;
 }
 

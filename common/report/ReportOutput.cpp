@@ -59,10 +59,10 @@ void AddDocumentInfo(QByteArray& pdf, const ReportInfo& info) {
   if (!pdf.endsWith('\n')) pdf += '\n';
   const qsizetype objectAt = pdf.size();
   pdf += QByteArray::number(number) + " 0 obj\n<<\n";
-  pdf += "/Title " + PdfString(info.title) + "\n";
-  pdf += "/Subject " + PdfString(info.subject) + "\n";
-  pdf += "/Author " + PdfString(info.author) + "\n";
-  pdf += "/Creator " + PdfString(info.creator) + "\n";
+  const std::pair<const char*, QString> entries[] = {
+      {"Title", info.title}, {"Subject", info.subject}, {"Author", info.author}, {"Creator", info.creator}};
+  for (const auto& [key, value] : entries)
+    if (!value.isEmpty()) pdf += "/" + QByteArray(key) + " " + PdfString(value) + "\n";
   pdf += "/Producer " + PdfString(QStringLiteral("Qt ") + QString::fromLatin1(qVersion())) + "\n";
   const QDateTime now = QDateTime::currentDateTime();
   const int seconds = now.offsetFromUtc();

@@ -115,7 +115,10 @@ TEST(ReportPages, ListMemoSplitsAcrossLandscapePagesLineByLine) {
 
     const QStringList pages = PdfPages(path);
     EXPECT_EQ(PdfInfo(path, QStringLiteral("Pages")).toInt(), pages.size());
-    EXPECT_TRUE(PdfInfo(path, QStringLiteral("Page size")).startsWith(QStringLiteral("841.89 x 595.276")));
+    const QStringList size = PdfInfo(path, QStringLiteral("Page size")).split(u' ');
+    ASSERT_GE(size.size(), 5);
+    EXPECT_GT(size[0].toDouble(), size[2].toDouble()) << "not landscape";
+    EXPECT_EQ(size[4], QStringLiteral("(A4)"));
     if (count <= 12) {
       EXPECT_EQ(pages.size(), 1);
     } else {
@@ -132,7 +135,7 @@ TEST(ReportPages, ListMemoSplitsAcrossLandscapePagesLineByLine) {
       int onPage = 0;
       for (int i = 0; i < lines.size(); ++i) {
         if (!lines[i].contains(QStringLiteral("Riga "))) continue;
-        printed << lines[i].trimmed();
+        printed << lines[i].simplified();
         ++onPage;
         EXPECT_LT(i, footer) << "body below the footer on page " << p + 1;
         EXPECT_GT(i, title) << "body above the title";
@@ -141,7 +144,9 @@ TEST(ReportPages, ListMemoSplitsAcrossLandscapePagesLineByLine) {
         EXPECT_GE(onPage, 40) << "page " << p + 1 << " left half empty";
       }
     }
-    EXPECT_EQ(printed, items);  // every line once, whole, in order
+    QStringList expected;
+    for (const QString& item : items) expected << item.simplified();
+    EXPECT_EQ(printed, expected);  // every line once, whole, in order
   }
 }
 

@@ -1,0 +1,142 @@
+#include "HtmlSpreadsheet.h"
+
+#include "Cp1252.h"
+#include "IniFile.h"
+
+#include <QStringView>
+
+namespace domarel {
+namespace {
+
+// The start of the page up to the opening of the header row's first cell,
+// split around the worksheet name.
+constexpr char kPageStart[] =
+    "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" xmlns:x=\"urn:schemas-microsoft-com:office:excel\" "
+    "xmlns=\"http://www.w3.org/TR/REC-html40\">"
+    "<head>"
+    "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"
+    "<!--[if gte mso 9]><xml>"
+    "<x:ExcelWorkbook><x:ExcelWorksheets><x:ExcelWorksheet>"
+    "<x:Name>";
+constexpr char kAfterName[] =
+    "</x:Name>"
+    "<x:WorksheetOptions><x:Selected/><x:Panes><x:Pane><x:Number>1</x:Number><x:ActiveRow>3</x:ActiveRow></x:Pane>"
+    "</x:Panes>"
+    "<x:ProtectContents>False</x:ProtectContents><x:ProtectObjects>False</x:ProtectObjects>"
+    "<x:ProtectScenarios>False</x:ProtectScenarios>"
+    "</x:WorksheetOptions></x:ExcelWorksheet></x:ExcelWorksheets></x:ExcelWorkbook>"
+    "</xml><![endif]-->"
+    "</head><body><table x:str>";
+constexpr char kHeaderOpen[] = "<td style=\"text-align: left; font-weight: bold;\" width=";
+constexpr char kLeftOpen[] = "<td style=\"text-align: left;\">";
+constexpr char kRightOpen[] = "<td style=\"text-align: right;\">";
+constexpr char kCellClose[] = "</td>";
+constexpr char kRowOpen[] = "<tr>";
+constexpr char kRowClose[] = "</tr>";
+constexpr char kPageEnd[] = "</table></body></html>";
+
+void AppendReference(QByteArray& out, char32_t code) {
+  out.append("&#");
+  out.append(QByteArray::number(static_cast<quint32>(code)));
+  out.append(';');
+}
+
+// Appends text as it must stand inside an element of the page.
+void AppendEscaped(QByteArray& out, QStringView text) {
+  const qsizetype n = text.size();
+  for (qsizetype i = 0; i < n; ++i) {
+    const char16_t u = text[i].unicode();
+    if (u < 0x80) {
+      switch (u) {
+        case u'&': out.append("&amp;"); break;
+        case u'<': out.append("&lt;"); break;
+        case u'>': out.append("&gt;"); break;
+        case u'"': out.append("&quot;"); break;
+        default: out.append(static_cast<char>(u));
+      }
+      continue;
+    }
+    const QChar ch = text[i];
+    if (ch.isHighSurrogate() && i + 1 < n && text[i + 1].isLowSurrogate()) {
+      AppendReference(out, QChar::surrogateToUcs4(ch, text[i + 1]));
+      ++i;
+      continue;
+    }
+    if (ch.isSurrogate()) {  // half a pair: not a character at all
+      AppendReference(out, 0xFFFD);
+      continue;
+    }
+    const int byte = CharToCp1252(ch);
+    if (byte < 0)
+      AppendReference(out, u);
+    else
+      out.append(static_cast<char>(byte));
+  }
+}
+
+// The text without the leading and trailing characters of code 32 or lower.
+QStringView Trimmed(const QString& text) {
+  qsizetype begin = 0;
+  qsizetype end = text.size();
+  while (begin < end && text[begin].unicode() <= 32) ++begin;
+  while (end > begin && text[end - 1].unicode() <= 32) --end;
+  return QStringView(text).sliced(begin, end - begin);
+}
+
+}  // namespace
+
+HtmlSpreadsheetExport::HtmlSpreadsheetExport(QString worksheet, std::vector<SpreadsheetColumn> columns)
+    : worksheet_(std::move(worksheet)), columns_(std::move(columns)), openLeft_(kLeftOpen), openRight_(kRightOpen) {
+  head_.append(kPageStart);
+  AppendEscaped(head_, worksheet_);
+  head_.append(kAfterName);
+  head_.append(kRowOpen);
+  for (const auto& column : columns_) {
+    head_.append(kHeaderOpen);
+    head_.append(QByteArray::number(column.width));
+    head_.append('>');
+    AppendEscaped(head_, column.header);
+    head_.append(kCellClose);
+  }
+  head_.append(kRowClose);
+}
+
+QByteArray HtmlSpreadsheetExport::CellBytes(const QString& text) {
+  QByteArray out;
+  AppendEscaped(out, Trimmed(text));
+  return out;
+}
+
+QByteArray HtmlSpreadsheetExport::page(int rowCount, const CellSource& cell) const {
+  QByteArray out;
+  // Room for the fixed pieces and a short text per cell; longer texts grow it.
+  const qsizetype perRow = 9 + static_cast<qsizetype>(columns_.size()) * (openLeft_.size() + 5 + 16);
+  out.reserve(head_.size() + rowCount * perRow + 32);
+  out.append(head_);
+  const int columnCount = static_cast<int>(columns_.size());
+  for (int r = 0; r < rowCount; ++r) {
+    out.append(kRowOpen);
+    for (int c = 0; c < columnCount; ++c) {
+      out.append(columns_[c].rightAligned ? openRight_ : openLeft_);
+      const QString text = cell(r, c);
+      AppendEscaped(out, Trimmed(text));
+      out.append(kCellClose);
+    }
+    out.append(kRowClose);
+  }
+  out.append(kPageEnd);
+  return out;
+}
+
+QByteArray HtmlSpreadsheetExport::page(const std::vector<QStringList>& rows) const {
+  return page(static_cast<int>(rows.size()), [&rows](int r, int c) {
+    const QStringList& row = rows[static_cast<std::size_t>(r)];
+    return c < row.size() ? row.at(c) : QString();
+  });
+}
+
+bool HtmlSpreadsheetExport::write(const QString& path, int rowCount, const CellSource& cell) const {
+  return WriteFileAtomically(path, page(rowCount, cell));
+}
+
+}  // namespace domarel

@@ -1,0 +1,56 @@
+#pragma once
+// The program's spreadsheet file: one HTML page in the dialect spreadsheet
+// programs open as a single worksheet, declared and written in Windows-1252,
+// all on one line. Every export dialog writes its grid through here.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+namespace domarel {
+
+struct SpreadsheetColumn {
+  QString header;  // the header cell's text
+  int width;       // the header cell's width attribute
+  bool rightAligned = false;  // data cells only; header cells are always left-aligned
+};
+
+class HtmlSpreadsheetExport {
+ public:
+  HtmlSpreadsheetExport(QString worksheet, std::vector<SpreadsheetColumn> columns);
+
+  const QString& worksheet() const { return worksheet_; }
+  const std::vector<SpreadsheetColumn>& columns() const { return columns_; }
+
+  // The text of data cell (row, column), both counted from 0. Each text is
+  // trimmed before it is written.
+  using CellSource = std::function<QString(int row, int column)>;
+
+  // The whole page: the header row and rowCount data rows of one cell per
+  // column.
+  QByteArray page(int rowCount, const CellSource& cell) const;
+  // The same for rows held as lists; a row shorter than the column count gets
+  // empty cells, texts beyond it are not written.
+  QByteArray page(const std::vector<QStringList>& rows) const;
+
+  // Writes the page to path through a temporary file and a rename. False on
+  // any failure, with a previous file of that name left whole.
+  bool write(const QString& path, int rowCount, const CellSource& cell) const;
+
+  // A text as it stands in a cell: trimmed; &, <, > and " as character
+  // entities; characters Windows-1252 lacks as decimal character references;
+  // everything else as its Windows-1252 byte.
+  static QByteArray CellBytes(const QString& text);
+
+ private:
+  QString worksheet_;
+  std::vector<SpreadsheetColumn> columns_;
+  QByteArray head_;     // everything up to and including the header row
+  QByteArray openLeft_;
+  QByteArray openRight_;
+};
+
+}  // namespace domarel

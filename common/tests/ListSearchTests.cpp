@@ -1,0 +1,61 @@
+#include "common/ListSearch.h"
+#include "common/testing/QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+using namespace domarel;
+
+TEST(MultiCriteriaSearch, EveryCountedCriterionMustBeFoundAsTyped) {
+  const std::vector<QString> record = {QStringLiteral("Rossi"), QStringLiteral("Mario Luigi"), QStringLiteral("Perr\u00e8")};
+  struct Case {
+    std::vector<QString> criteria;
+    bool listed;
+  } cases[] = {
+      {{QString(), QString(), QString()}, true},                                  // no criteria: everything
+      {{QStringLiteral("ROSSI"), QStringLiteral("mario"), QString()}, true},       // A-Z in any case
+      {{QStringLiteral("rossi "), QString(), QString()}, false},                  // sought with its blank
+      {{QStringLiteral("Bianchi"), QStringLiteral(" "), QString()}, false},       // a blank never stands in
+      {{QString(), QStringLiteral(" "), QString()}, true},                        // blanks alone count for nothing
+      {{QString(), QString(), QStringLiteral("PERR\u00c8")}, false},              // accents compare exactly
+      {{QString(), QString(), QStringLiteral("perr\u00e8")}, true},
+      {{QStringLiteral("oss"), QStringLiteral("Luigi"), QStringLiteral("x")}, false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(MatchesCriteria(c.criteria, record), c.listed) << c.criteria[0].toStdString();
+  EXPECT_EQ(CountCriteria({QStringLiteral(" "), QStringLiteral("a"), QString()}), 1);
+}
+
+TEST(ListLines, FixedWidthAndOrder) {
+  EXPECT_EQ(FixedWidth(QStringLiteral("Rossi"), 8), QStringLiteral("Rossi   "));
+  EXPECT_EQ(FixedWidth(QStringLiteral("Abcdefghij"), 4), QStringLiteral("Abcd"));
+  EXPECT_TRUE(ListLineLess(QStringLiteral("abc"), QStringLiteral("ABD")));
+  EXPECT_FALSE(ListLineLess(QStringLiteral("abc"), QStringLiteral("ABC")));
+  EXPECT_TRUE(ListLineLess(QStringLiteral("Z"), QStringLiteral("_")));  // Z (90) before _ (95), as a-z become A-Z
+  EXPECT_TRUE(ListLineLess(QStringLiteral(" x"), QStringLiteral("a")));
+}
+
+TEST(FindNextInList, WalksWrapsAndRemembersTheText) {
+  const QStringList lines = {QStringLiteral("Bianchi"), QStringLiteral("Rossi Anna"), QStringLiteral("Verdi"),
+                             QStringLiteral("Rossini")};
+  QString last;
+  int selected = -1;
+  struct Step {
+    QString text;
+    int expected;
+  } steps[] = {
+      {QStringLiteral("ross"), 1},   // new text: from the first line
+      {QStringLiteral("ross"), 3},   // same text: the next one
+      {QStringLiteral("ross"), 1},   // wraps around
+      {QStringLiteral("ROSSINI"), 3},
+      {QStringLiteral("rossini"), 3},  // a single matching line stays selected
+      {QStringLiteral("zzz"), 3},      // nothing found: the selection stays
+      {QString(), 3},                  // an empty text finds nothing
+      {QStringLiteral("bianchi"), 0},
+  };
+  for (const auto& s : steps) {
+    selected = FindNextInList(lines, selected, s.text, last);
+    EXPECT_EQ(selected, s.expected) << s.text.toStdString();
+  }
+  QString fresh;
+  EXPECT_EQ(FindNextInList(lines, -1, QStringLiteral("nessuno"), fresh), 0);  // first line selected first
+  EXPECT_EQ(FindNextInList({}, -1, QStringLiteral("x"), fresh), -1);
+}

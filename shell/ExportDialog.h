@@ -1,0 +1,119 @@
+#pragma once
+// The export dialog: a grid of the records of one archive, filled when the
+// dialog is shown, and the command that writes that grid to a spreadsheet
+// file with a fixed name in the program folder. Every export of the program
+// is this one frame, declared as data: its caption, archive, columns, file,
+// worksheet and help. Column 0 of the grid, "N.", is the row number and is
+// never exported; every declared column is.
+
+#include "Forms.h"
+#include "Widgets.h"
+#include "common/HtmlSpreadsheet.h"
+#include "common/Record.h"
+
+#include <QHash>
+#include <QTableWidget>
+
+#include <vector>
+
+namespace domarel {
+
+struct ExportColumn {
+  const char* name;        // colCognomeLoc01
+  const char* gridHeader;
+  int gridWidth;
+  bool readOnly;           // false: the user may edit its cells (the grid only)
+  // The cell as the grid shows it: {txtControl} stands for the trimmed value
+  // of the record field shown by that card control; every other character is
+  // written as it is. "{txtComuneLoc01} {txtProvLoc01}", "\u20ac {txtImpRata},{txtCentRata}".
+  const char* content;
+  const char* fileHeader;
+  int fileWidth;
+  bool rightAligned = false;  // the data cells of the file
+};
+
+struct ExportSpec {
+  const char* name;       // object name, "frmExpLocatori"
+  const char* caption;    // window caption, with its leading blank
+  const char* archive;    // archive file in the program folder
+  const RecordLayout* layout;
+  const char* fileName;   // "Locatori.xls"
+  const char* worksheet;  // "Riepilogo Anagrafica Locatori"
+  std::vector<ExportColumn> columns;
+  const char* helpTopic;
+  std::vector<const char*> helpParagraphs;
+};
+
+namespace exportmsg {
+inline const QString kReady = QStringLiteral("Esportazione archivio in Microsoft Excel.");
+inline const QString kAsk = QStringLiteral(
+    "L'esportazione dei dati in Excel pu\u00f2 richiedere diversi minuti a seconda del numero di schede presenti in "
+    "archivio.\r\n\r\nSi vuole esportare i dati adesso?");
+inline const QString kDone = QStringLiteral(
+    "Le schede in archivio sono state esportate con successo.\r\n\r\nSi vuole aprire il file di Excel?");
+inline const QString kHintEsporta = QStringLiteral("Esporta l'archivio in formato Microsoft Excel.");
+inline const QString kHintGuida = QStringLiteral("Visualizza la pagina della guida sensibile al contesto.");
+inline const QString kHintEsci = QStringLiteral("Esci da questo ambiente di lavoro.");
+}  // namespace exportmsg
+
+class ExportDialog : public Dialog {
+  Q_OBJECT
+ public:
+  ExportDialog(QWidget* owner, const ExportSpec& spec);
+
+  const ExportSpec& spec() const { return spec_; }
+  QTableWidget* grdRecords;
+  QLabel* panInfo;
+  ClickLabel* cmdEsporta;
+  ClickLabel* cmdGuida;
+  ClickLabel* cmdEsci;
+
+  // Grid column of a declared column by its name ("colNum" is 0); -1 when
+  // there is none.
+  int gridColumn(const QString& name) const;
+  // The file's format: worksheet name and exported columns.
+  const HtmlSpreadsheetExport& format() const { return format_; }
+  // Full path of the output file.
+  QString outputPath() const;
+  // False once the filling failed: the grid then holds only part of the
+  // archive and is never exported.
+  bool complete() const { return complete_; }
+
+  // Fills the grid from the archive; done once, when the dialog is first
+  // shown. A failure shows the archive failure text.
+  void fillGrid();
+  // Writes the grid to the output file, without asking; false on failure.
+  bool writeFile() const;
+
+  void cmdEsportaClick();
+  void cmdGuidaClick();
+
+ protected:
+  // Whether a record is listed; every record unless a dialog says otherwise.
+  virtual bool lists(const Record& record) const;
+  // The grid text of a declared column (index into spec().columns) for a
+  // record; the default composes the column's content.
+  virtual QString cellText(int column, const Record& record) const;
+  // Runs after a complete filling (a dialog may sort its rows).
+  virtual void afterFill() {}
+
+  void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  struct Piece {
+    int field;     // -1: literal
+    QString text;  // the literal
+  };
+  void buildFrame();
+  void hint(const QString& text);
+
+  const ExportSpec& spec_;
+  HtmlSpreadsheetExport format_;
+  std::vector<std::vector<Piece>> contents_;  // per declared column
+  QHash<QObject*, QString> hints_;
+  bool filled_ = false;
+  bool complete_ = true;
+};
+
+}  // namespace domarel

@@ -1,0 +1,244 @@
+#include "PickerDialog.h"
+
+#include "common/ArchiveFile.h"
+#include "common/ListSearch.h"
+#include "common/Messages.h"
+#include "common/Platform.h"
+#include "common/Text.h"
+#include "common/report/ListSummary.h"
+#include "common/report/ReportOutput.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QHash>
+#include <QMouseEvent>
+#include <QShowEvent>
+#include <QStackedLayout>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace domarel {
+namespace {
+
+QPushButton* Button(const QString& name, const QString& text, QWidget* parent) {
+  auto* b = new QPushButton(text, parent);
+  b->setObjectName(name);
+  b->setAutoDefault(false);
+  return b;
+}
+
+QLabel* Text(const QString& name, const QString& text, QWidget* parent) {
+  auto* l = new QLabel(text, parent);
+  l->setObjectName(name);
+  l->setWordWrap(true);
+  return l;
+}
+
+constexpr int kRecordRole = Qt::UserRole + 1;
+
+}  // namespace
+
+QString& LastSearchText(const QString& pickerName) {
+  static QHash<QString, QString> texts;
+  return texts[pickerName];
+}
+
+PickerDialog::PickerDialog(QWidget* owner, const PickerSpec& spec)
+    : Dialog(owner, QString::fromLatin1(spec.name), QString::fromUtf8(spec.caption)), spec_(spec) {
+  resize(862, 560);
+  auto* stack = new QStackedLayout(this);
+
+  // The criteria panel.
+  panAvvio = new QWidget(this);
+  panAvvio->setObjectName(QStringLiteral("panAvvio"));
+  auto* criteria = new QGridLayout(panAvvio);
+  criteria->addWidget(Text(QStringLiteral("lblRigo04"),
+                           QStringLiteral("Immettere nei campi prescelti una o pi\u00f9 parole consecutive presenti nelle "
+                                          "schede da trovare e premere il pulsante Cerca."),
+                           panAvvio),
+                      0, 0, 1, 4);
+  criteria->addWidget(Text(QStringLiteral("lblRigo05"), QStringLiteral("Lasciare in bianco tutti gli altri campi."), panAvvio),
+                      1, 0, 1, 4);
+  criteria->addWidget(Text(QStringLiteral("lblRigo06"),
+                           QStringLiteral("Per ogni ricerca \u00e8 possibile utilizzare uno o pi\u00f9 campi "
+                                          "contemporaneamente."),
+                           panAvvio),
+                      2, 0, 1, 4);
+  for (int i = 0; i < 10; ++i) {
+    const auto& c = spec.criteria[i];
+    auto* caption = Text(QStringLiteral("lblCampo%1").arg(i + 1, 2, 10, QChar(u'0')), QString::fromUtf8(c.caption), panAvvio);
+    criteria_[i] = new TEdit(QString::fromLatin1(c.edit), panAvvio);
+    QFont f(QStringLiteral("Verdana"), 11);
+    f.setBold(true);
+    criteria_[i]->setFont(f);
+    const int row = 3 + (i / 2) * 2, column = (i % 2) * 2;
+    criteria->addWidget(caption, row, column, 1, 2);
+    criteria->addWidget(criteria_[i], row + 1, column, 1, 2);
+    new HighlightFrame(criteria_[i], QString::fromLatin1(c.frame), QColor(0xF5, 0xC5, 0x18));
+  }
+  for (int i = 0; i < 10; ++i) {
+    TEdit* next = criteria_[(i + 1) % 10];
+    OnEnter(criteria_[i], [next] { next->setFocus(); });
+  }
+  lblConta = Text(QStringLiteral("lblConta"), QStringLiteral("0"), panAvvio);
+  lblConta->hide();
+  lblAttendere = Text(QStringLiteral("lblAttendere"), QStringLiteral("Ricerca schede in corso. Attendere..."), panAvvio);
+  lblAttendere->hide();
+  btnAnnulla = Button(QStringLiteral("btnAnnulla"), QStringLiteral("Chiudi"), panAvvio);
+  btnCerca = Button(QStringLiteral("btnCerca"), QStringLiteral("Cerca"), panAvvio);
+  criteria->addWidget(lblAttendere, 13, 0, 1, 2);
+  criteria->addWidget(btnAnnulla, 13, 2);
+  criteria->addWidget(btnCerca, 13, 3);
+  criteria->setRowStretch(14, 1);
+  stack->addWidget(panAvvio);
+
+  // The result panel.
+  panContainer = new QWidget(this);
+  panContainer->setObjectName(QStringLiteral("panContainer"));
+  auto* result = new QGridLayout(panContainer);
+  result->addWidget(Text(QStringLiteral("lblRigo01"),
+                         QStringLiteral("Immettere una o pi\u00f9 parole consecutive presenti nella scheda in elenco da "
+                                        "cercare e premere il pulsante Trova."),
+                         panContainer),
+                    0, 0, 1, 4);
+  result->addWidget(Text(QStringLiteral("lblRigo02"),
+                         QStringLiteral("Per spostarsi sulla voce successiva contenente la stessa chiave di ricerca, "
+                                        "fare di nuovo clic su Trova."),
+                         panContainer),
+                    1, 0, 1, 4);
+  txtTrova = new TEdit(QStringLiteral("txtTrova"), panContainer);
+  QFont find(QStringLiteral("Verdana"), 12);
+  find.setBold(true);
+  txtTrova->setFont(find);
+  btnTrova = Button(QStringLiteral("btnTrova"), QStringLiteral("Trova"), panContainer);
+  result->addWidget(txtTrova, 2, 0, 1, 3);
+  result->addWidget(btnTrova, 2, 3);
+  auto* hint = Text(QStringLiteral("lblRigo03"),
+                    QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic."), panContainer);
+  hint->setStyleSheet(QStringLiteral("color: crimson;"));
+  result->addWidget(hint, 3, 0, 1, 4);
+  lstRecords = new QListWidget(panContainer);
+  lstRecords->setObjectName(QStringLiteral("lstRecords"));
+  lstRecords->setFont(QFont(QStringLiteral("Courier New"), 12));
+  lstRecords->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  lstRecords->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  lstRecords->setUniformItemSizes(true);
+  result->addWidget(lstRecords, 4, 0, 1, 4);
+  lblTrovate = Text(QStringLiteral("lblTrovate"), QStringLiteral("Il presente elenco contiene 0 schede."), panContainer);
+  lblTrovate->setStyleSheet(QStringLiteral("color: darkcyan; border-top: 2px solid crimson; padding-top: 4px;"));
+  btnChiudi = Button(QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"), panContainer);
+  btnStampa = Button(QStringLiteral("btnStampa"), QStringLiteral("Stampa"), panContainer);
+  result->addWidget(lblTrovate, 5, 0, 1, 2);
+  result->addWidget(btnChiudi, 5, 2);
+  result->addWidget(btnStampa, 5, 3);
+  stack->addWidget(panContainer);
+  stack->setCurrentWidget(panAvvio);
+
+  btnCerca->installEventFilter(this);
+  connect(btnCerca, &QPushButton::pressed, lblAttendere, &QWidget::show);
+  connect(btnCerca, &QPushButton::clicked, this, Safe([this] { btnCercaClick(); }));
+  connect(btnTrova, &QPushButton::clicked, this, Safe([this] { btnTrovaClick(); }));
+  connect(btnStampa, &QPushButton::clicked, this, Safe([this] { btnStampaClick(); }));
+  connect(lstRecords, &QListWidget::itemDoubleClicked, this, Safe([this] { lstRecordsDblClick(); }));
+  connect(btnAnnulla, &QPushButton::clicked, this, &QDialog::close);
+  connect(btnChiudi, &QPushButton::clicked, this, &QDialog::close);
+  OnEnter(txtTrova, [this] { btnTrova->setFocus(); });
+}
+
+PickerDialog::~PickerDialog() = default;
+
+void PickerDialog::showEvent(QShowEvent* event) {
+  Dialog::showEvent(event);
+  LastSearchText(objectName()).clear();
+  if (lstRecords->count() > 0) lstRecords->setCurrentRow(0);
+  txtTrova->setTextQuietly(QString());
+  criteria_[0]->setFocus();
+}
+
+void PickerDialog::btnCercaClick() {
+  std::vector<QString> typed;
+  for (TEdit* e : criteria_) typed.push_back(e->text());
+  lblConta->setText(QString::number(CountCriteria(typed)));
+  const RecordLayout& recordLayout = *spec_.layout;
+  std::array<int, 10> fields{};
+  for (int i = 0; i < 10; ++i) fields[i] = recordLayout.require(spec_.criteria[i].field);
+
+  struct Found {
+    QString line;
+    qint64 number;
+  };
+  std::vector<Found> found;
+  lstRecords->clear();
+  try {
+    ArchiveFile file(QString::fromLatin1(spec_.fileName), recordLayout.recordSize());
+    Record record(recordLayout);
+    std::vector<QString> stored(10);
+    const qint64 count = file.count();
+    for (qint64 n = 1; n <= count; ++n) {
+      file.read(n, record.bytes());
+      for (int i = 0; i < 10; ++i) stored[i] = record.rawText(fields[i]);
+      if (MatchesCriteria(typed, stored)) found.push_back({spec_.listLine(record), n});
+    }
+    file.close();
+  } catch (const ArchiveError&) {
+    ShowMessage(msg::kArchiveFailure);
+    return;
+  }
+  std::stable_sort(found.begin(), found.end(), [](const Found& a, const Found& b) { return ListLineLess(a.line, b.line); });
+  for (const auto& f : found) {
+    auto* item = new QListWidgetItem(f.line);
+    item->setData(kRecordRole, f.number);  // the record the line was built from
+    item->setFont(QFont(QStringLiteral("Courier New"), 12));
+    item->setForeground(Qt::black);
+    lstRecords->addItem(item);
+  }
+  lblTrovate->setText(QStringLiteral("Il presente riepilogo contiene %1 schede.").arg(lstRecords->count()));
+  static_cast<QStackedLayout*>(layout())->setCurrentWidget(panContainer);
+  txtTrova->setTextQuietly(QString());
+  txtTrova->setFocus();
+}
+
+QStringList PickerDialog::lines() const {
+  QStringList out;
+  for (int i = 0; i < lstRecords->count(); ++i) out << lstRecords->item(i)->text();
+  return out;
+}
+
+void PickerDialog::btnTrovaClick() {
+  if (lstRecords->count() == 0) {
+    ShowMessage(msg::kEmptyListSearch);
+    return;
+  }
+  const int row = FindNextInList(lines(), lstRecords->currentRow(), txtTrova->text(), LastSearchText(objectName()));
+  lstRecords->setCurrentRow(row);
+}
+
+void PickerDialog::btnStampaClick() {
+  try {
+    report::PrintReport(report::ListSummaryReport(QString::fromUtf8(spec_.reportTitle), lines(), QDate::currentDate()));
+  } catch (const report::ReportError& e) {
+    ShowError(e.message());
+  }
+}
+
+void PickerDialog::lstRecordsDblClick() {
+  QListWidgetItem* item = lstRecords->currentItem();
+  if (item) {
+    const qint64 number = item->data(kRecordRole).toLongLong();
+    const QString token = this->token();
+    try {
+      ArchiveFile file(QString::fromLatin1(spec_.fileName), spec_.layout->recordSize());
+      Record record(*spec_.layout);
+      file.read(number, record.bytes());
+      file.close();
+      for (const auto& [literal, apply] : spec_.targets)
+        if (token == QLatin1String(literal)) apply(record, number);
+    } catch (const ArchiveError&) {
+      // The dialog closes; nothing more is said.
+    }
+  }
+  close();
+}
+
+}  // namespace domarel

@@ -1,0 +1,175 @@
+// The preview window driven like a user: paging, thumbnails, zoom, full
+// screen, printing and closing.
+#include "shell/ReportPreview.h"
+#include "common/report/CardSheet.h"
+#include "common/report/tests/PdfReader.h"
+#include "common/report/tests/ReportFixtures.h"
+#include "common/testing/ScriptedPlatform.h"
+#include "common/testing/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpinBox>
+
+using namespace domarel;
+using domarel::testing::NumberedLines;
+using domarel::testing::PdfText;
+using domarel::testing::SampleListReport;
+using domarel::testing::ScriptedPlatform;
+using domarel::testing::TempProgramFolder;
+
+namespace {
+
+template <typename T = QPushButton>
+T* Control(QDialog& dialog, const char* name) {
+  return dialog.findChild<T*>(QString::fromLatin1(name));
+}
+
+// Share of the shown pixels that are dark (text) and white (paper).
+std::pair<double, double> DarkAndWhite(QWidget* widget) {
+  const QImage shot = widget->grab().toImage();
+  int dark = 0;
+  int white = 0;
+  for (int y = 0; y < shot.height(); ++y)
+    for (int x = 0; x < shot.width(); ++x) {
+      const int grey = qGray(shot.pixel(x, y));
+      dark += grey < 100;
+      white += grey > 250;
+    }
+  const double all = double(shot.width()) * shot.height();
+  return {dark / all, white / all};
+}
+
+report::Report CardSheet() {
+  report::Report sheet = report::CardSheetReport();
+  std::array<QString, report::kCardSheetRows> captions;
+  std::array<QString, report::kCardSheetRows> values;
+  for (int k = 0; k < report::kCardSheetRows; ++k) {
+    captions[size_t(k)] = QStringLiteral("Campo %1:").arg(k + 1);
+    values[size_t(k)] = QStringLiteral("Valore %1").arg(k + 1);
+  }
+  report::FillCardSheet(sheet, QStringLiteral("SCHEDA ANAGRAFICA CONDUTTORE"), captions, values,
+                        QDateTime(QDate(2024, 3, 5), QTime(9, 0)));
+  return sheet;
+}
+
+TEST(ReportPreview, PagesThumbnailsAndZoomOfAListThatFillsThreePages) {
+  ScriptedPlatform ui;
+  const report::Report list = SampleListReport(NumberedLines(150), QStringLiteral("Riepilogo Anagrafica Locatori"));
+  bool ran = false;
+  ui.dialogScripts.push_back([&](QDialog& dialog) {
+    ran = true;
+    auto& preview = dynamic_cast<TReportPreview&>(dialog);
+    auto* page = Control<QSpinBox>(dialog, "txtPagina");
+    auto* thumbnails = Control<QListWidget>(dialog, "lstMiniature");
+    auto* zoom = Control<QLabel>(dialog, "lblZoom");
+    ASSERT_TRUE(page && thumbnails && zoom);
+    ASSERT_EQ(preview.pageCount(), 3);
+    EXPECT_EQ(thumbnails->count(), 3);
+    EXPECT_EQ(zoom->text(), QStringLiteral("100%"));
+    EXPECT_EQ(page->value(), 1);
+    EXPECT_FALSE(Control(dialog, "btnPaginaPrecedente")->isEnabled());
+    const auto [dark, white] = DarkAndWhite(preview.scrPagine->viewport());
+    EXPECT_GT(white, 0.3) << "no page on screen";
+    EXPECT_GT(dark, 0.005) << "no text on the page";
+
+    // Each way of moving shows the page and keeps navigator and thumbnails in step.
+    const std::vector<std::pair<std::function<void()>, int>> moves = {
+        {[&] { Control(dialog, "btnUltimaPagina")->click(); }, 2},
+        {[&] { Control(dialog, "btnPaginaPrecedente")->click(); }, 1},
+        {[&] { Control(dialog, "btnPrimaPagina")->click(); }, 0},
+        {[&] { Control(dialog, "btnPaginaSuccessiva")->click(); }, 1},
+        {[&] { page->setValue(3); }, 2},
+        {[&] { thumbnails->setCurrentRow(0); }, 0},
+        {[&] { thumbnails->setCurrentRow(2); }, 2},
+    };
+    int previousScroll = -1;
+    for (size_t i = 0; i < moves.size(); ++i) {
+      moves[i].first();
+      const int expected = moves[i].second;
+      EXPECT_EQ(preview.currentPage(), expected) << "move " << i;
+      EXPECT_EQ(page->value(), expected + 1) << "move " << i;
+      EXPECT_EQ(thumbnails->currentRow(), expected) << "move " << i;
+      const int scroll = preview.scrPagine->verticalScrollBar()->value();
+      EXPECT_NE(scroll, previousScroll) << "move " << i << " did not scroll";
+      previousScroll = scroll;
+    }
+    EXPECT_FALSE(Control(dialog, "btnUltimaPagina")->isEnabled());
+
+    // Zoom by steps, then to the width of the window: the page follows.
+    auto* view = preview.scrPagine->widget();
+    const int at100 = view->width();
+    Control(dialog, "btnZoomPiu")->click();
+    EXPECT_EQ(zoom->text(), QStringLiteral("125%"));
+    EXPECT_NEAR(view->width(), at100 * 1.25, 25);
+    Control(dialog, "btnZoomMeno")->click();
+    Control(dialog, "btnZoomMeno")->click();
+    EXPECT_EQ(zoom->text(), QStringLiteral("75%"));
+    EXPECT_EQ(preview.currentPage(), 2) << "zooming moved away from the page";
+    Control(dialog, "btnAdattaLarghezza")->click();
+    const int room = preview.scrPagine->viewport()->width();
+    EXPECT_LE(view->width(), room);
+    EXPECT_GE(view->width(), room * 0.95);
+
+    Control(dialog, "btnSchermoIntero")->click();
+    EXPECT_TRUE(dialog.isFullScreen());
+    Control(dialog, "btnSchermoIntero")->click();
+    EXPECT_FALSE(dialog.isFullScreen());
+    Control(dialog, "btnChiudi")->click();
+    EXPECT_FALSE(dialog.isVisible());
+  });
+  PreviewReport(nullptr, list, {true, true});
+  EXPECT_TRUE(ran);
+  EXPECT_EQ(ui.dialogsShown, QStringList{QStringLiteral("frmAnteprima")});
+  EXPECT_EQ(ui.unscripted, 0);
+}
+
+TEST(ReportPreview, CardSheetPreviewPrintsWhatItShows) {
+  TempProgramFolder folder;
+  ScriptedPlatform ui;
+  const QString printed = folder.file(QStringLiteral("stampa.pdf"));
+  ui.printAnswers = {printed};
+  const report::Report sheet = CardSheet();
+  ui.dialogScripts.push_back([&](QDialog& dialog) {
+    // Only print, zoom, full screen and close without the options.
+    EXPECT_EQ(Control<QListWidget>(dialog, "lstMiniature"), nullptr);
+    EXPECT_EQ(Control(dialog, "btnPrimaPagina"), nullptr);
+    for (const char* name : {"btnStampa", "btnZoomPiu", "btnZoomMeno", "btnSchermoIntero", "btnChiudi"})
+      EXPECT_NE(Control(dialog, name), nullptr) << name;
+    Control(dialog, "btnStampa")->click();
+    EXPECT_TRUE(dialog.isVisible());
+  });
+  PreviewReport(nullptr, sheet, {});
+  const QString text = PdfText(printed);
+  EXPECT_TRUE(text.contains(QStringLiteral("SCHEDA ANAGRAFICA CONDUTTORE")));
+  EXPECT_TRUE(text.contains(QStringLiteral("Valore 24")));
+  EXPECT_TRUE(ui.boxes.empty());
+}
+
+// A print dialog confirmed without a printer or a file to print to.
+class NoPrinterPlatform : public ScriptedPlatform {
+ public:
+  bool printDialog(QPrinter&) override { return true; }
+};
+
+TEST(ReportPreview, PrintWithoutAPrinterShowsAnErrorAndKeepsThePreviewOpen) {
+  if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "this machine has a printer";
+  NoPrinterPlatform ui;
+  const report::Report sheet = CardSheet();
+  ui.dialogScripts.push_back([&](QDialog& dialog) {
+    Control(dialog, "btnStampa")->click();
+    EXPECT_TRUE(dialog.isVisible());
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(ui.last().kind, BoxKind::Error);
+    EXPECT_EQ(ui.last().text, QStringLiteral("Nessuna stampante disponibile."));
+  });
+  PreviewReport(nullptr, sheet, {});
+}
+
+}  // namespace
