@@ -8,7 +8,6 @@
 #include "common/Platform.h"
 #include "common/ProgramFolder.h"
 
-#include <QAbstractItemDelegate>
 #include <QEvent>
 #include <QFrame>
 #include <QHeaderView>
@@ -173,11 +172,10 @@ void ExportDialog::buildFrame() {
   hints_[cmdEsporta] = exportmsg::kHintEsporta;
   hints_[cmdGuida] = exportmsg::kHintGuida;
   hints_[cmdEsci] = exportmsg::kHintEsci;
-  for (QWidget* w : {static_cast<QWidget*>(cmdEsporta), static_cast<QWidget*>(cmdGuida), static_cast<QWidget*>(cmdEsci)})
+  for (QWidget* w : std::initializer_list<QWidget*>{cmdEsporta, cmdGuida, cmdEsci})
     w->installEventFilter(this);
   // Moving over the background empties the status line.
-  for (QWidget* w : {static_cast<QWidget*>(this), panContainer, static_cast<QWidget*>(shpSfondo),
-                     static_cast<QWidget*>(shpInfo), grdRecords->viewport()}) {
+  for (QWidget* w : std::initializer_list<QWidget*>{this, panContainer, shpSfondo, shpInfo, grdRecords->viewport()}) {
     w->setMouseTracking(true);
     w->installEventFilter(this);
     hints_[w] = QString();
@@ -270,10 +268,10 @@ void ExportDialog::cmdEsportaClick() {
     ShowError(msg::kArchiveFailure);
     return;
   }
-  // A cell still being typed into counts as typed.
-  const QModelIndex current = grdRecords->currentIndex();
-  if (QWidget* editor = current.isValid() ? grdRecords->indexWidget(current) : nullptr)
-    grdRecords->itemDelegateForIndex(current)->setModelData(editor, grdRecords->model(), current);
+  // A cell still being typed into counts as typed: its editor, a child of the
+  // viewport, hands its text to the grid first.
+  for (QWidget* editor : grdRecords->viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    QMetaObject::invokeMethod(grdRecords, "commitData", Qt::DirectConnection, Q_ARG(QWidget*, editor));
   if (!AskYesNo(exportmsg::kAsk)) return;
   if (!writeFile()) {
     ShowMessage(msg::kExportFailure);

@@ -223,6 +223,11 @@ std::vector<Frozen> Freeze(const std::vector<std::unique_ptr<Object>>& objects) 
   return frozen;
 }
 
+// True when a line (band millimetres) was printed before a piece of a band
+// that starts at from; the first piece takes every line, also one pushed
+// above the band by vertical centring.
+bool StartsBefore(double top, double from) { return from > kEpsilon && top < from - kEpsilon; }
+
 // Lays the bands out page after page.
 class Paginator {
  public:
@@ -309,7 +314,7 @@ class Paginator {
         if (!whole && (g.top() >= to || g.bottom() <= from)) continue;
         const int visible = VisibleLines(f);
         int first = 0;
-        while (first < visible && g.top() + f.text->lines[size_t(first)].top < from - kEpsilon) ++first;
+        while (first < visible && StartsBefore(g.top() + f.text->lines[size_t(first)].top, from)) ++first;
         int end = first;
         while (end < visible) {
           const auto& line = f.text->lines[size_t(end)];
@@ -318,7 +323,7 @@ class Paginator {
         }
         placed.firstLine = first;
         placed.endLine = end;
-      } else if (!whole && (g.top() < from - kEpsilon || g.top() >= to)) {
+      } else if (!whole && (StartsBefore(g.top(), from) || g.top() >= to)) {
         continue;
       }
       page().objects.push_back(std::move(placed));
@@ -334,7 +339,7 @@ class Paginator {
       const int visible = VisibleLines(f);
       for (int i = 0; i < visible; ++i) {
         const auto& line = f.text->lines[size_t(i)];
-        if (top + line.top < from - kEpsilon) continue;
+        if (StartsBefore(top + line.top, from)) continue;
         if (top + line.top + line.height > limit + kEpsilon) {
           cut = std::min(cut, top + line.top);
           break;
@@ -349,12 +354,12 @@ class Paginator {
     for (const Frozen& f : band.objects) {
       const double top = f.object->geometry.top();
       if (!f.text) {
-        if (top >= from - kEpsilon) return true;
+        if (!StartsBefore(top, from)) return true;
         continue;
       }
       const int visible = VisibleLines(f);
       for (int i = 0; i < visible; ++i)
-        if (top + f.text->lines[size_t(i)].top >= from - kEpsilon) return true;
+        if (!StartsBefore(top + f.text->lines[size_t(i)].top, from)) return true;
     }
     return false;
   }

@@ -88,8 +88,11 @@ bool PrintReport(const Report& report) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setDocName(DocumentName(prepared.info));
   printer.setCreator(prepared.info.creator);
+  // Paper and orientation only: the page is painted from the paper's corner,
+  // whatever margins the printer keeps.
+  printer.setPageSize(LayoutOf(prepared.pages.front()).pageSize());
+  printer.setPageOrientation(prepared.pages.front().orientation);
   printer.setFullPage(true);
-  printer.setPageLayout(LayoutOf(prepared.pages.front()));
   printer.setFromTo(1, int(prepared.pages.size()));
   if (!platform().printDialog(printer)) return false;
 
@@ -111,7 +114,7 @@ bool PrintReport(const Report& report) {
   for (int n = first; n <= last; ++n) {
     const PreparedPage& page = prepared.pages[size_t(n - 1)];
     if (n > first) {
-      if (page.orientation != printer.pageLayout().orientation()) printer.setPageLayout(LayoutOf(page));
+      if (page.orientation != printer.pageLayout().orientation()) printer.setPageOrientation(page.orientation);
       if (!printer.newPage()) {
         painter.end();
         throw ReportError(kPrintFailed);

@@ -150,6 +150,21 @@ TEST(ReportPages, ListMemoSplitsAcrossLandscapePagesLineByLine) {
   }
 }
 
+TEST(ReportPages, CentredTextTallerThanItsBoxStillPrintsInEveryBand) {
+  TempProgramFolder folder;
+  for (const BandKind kind : {BandKind::ReportTitle, BandKind::MasterData, BandKind::PageFooter}) {
+    SCOPED_TRACE(int(kind));
+    Report report(QStringLiteral("Prova"));
+    Band& band = report.addBand(QStringLiteral("Banda"), kind, 4);
+    Memo& memo = band.addMemo(QStringLiteral("txtTitolo"), QRectF(0, 0, 150, 4), QStringLiteral("Titolo grande"));
+    memo.font.pointSize = 16;  // about 6.5 mm of line in a 4 mm box
+    memo.vAlign = VAlign::Centre;
+    const QString path = folder.file(QStringLiteral("centrato.pdf"));
+    ExportReportPdf(report, path);
+    EXPECT_EQ(PdfText(path).trimmed(), QStringLiteral("Titolo grande"));
+  }
+}
+
 TEST(ReportPdf, PicturesPrintAsDrawingsOrAsImagesKeepingTheirProportions) {
   TempProgramFolder folder;
   Report report(QStringLiteral("Prova"));
