@@ -2,6 +2,8 @@
 
 #include "Text.h"
 
+#include <algorithm>
+
 namespace domarel {
 namespace {
 QString FoldLower(const QString& text) {
@@ -62,6 +64,28 @@ int FindNextInList(const QStringList& lines, int selected, const QString& text, 
   }
   lastSearchText = key;
   return found >= 0 ? found : selected;
+}
+
+std::vector<ListedRecord> SearchArchive(ArchiveFile& file, const RecordLayout& layout, const std::vector<int>& fields,
+                                        const std::vector<QString>& criteria,
+                                        const std::function<QString(const Record&)>& listLine) {
+  // Only the counted criteria are sought.
+  std::vector<std::pair<int, QString>> sought;
+  for (std::size_t i = 0; i < criteria.size() && i < fields.size(); ++i)
+    if (!Trim(criteria[i]).isEmpty()) sought.emplace_back(fields[i], criteria[i]);
+  std::vector<ListedRecord> listed;
+  Record record(layout);
+  const qint64 count = file.count();
+  for (qint64 n = 1; n <= count; ++n) {
+    file.read(n, record.bytes());
+    const bool match = std::all_of(sought.begin(), sought.end(), [&](const auto& s) {
+      return CriterionFound(s.second, record.rawText(s.first));
+    });
+    if (match) listed.push_back({listLine(record), n});
+  }
+  std::stable_sort(listed.begin(), listed.end(),
+                   [](const ListedRecord& a, const ListedRecord& b) { return ListLineLess(a.line, b.line); });
+  return listed;
 }
 
 }  // namespace domarel

@@ -2,9 +2,13 @@
 // Searching archives and lists: the multi-criteria search of the pickers, the
 // fixed-width list lines, their order and the Trova walk over a list.
 
+#include "ArchiveFile.h"
+#include "Record.h"
+
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 namespace domarel {
@@ -34,5 +38,19 @@ bool ListLineLess(const QString& a, const QString& b);
 // last; when nothing matches the selection stays (on the first line if none
 // was selected). lastSearchText is updated.
 int FindNextInList(const QStringList& lines, int selected, const QString& text, QString& lastSearchText);
+
+// One listed record: its list line and the number of the record it was built
+// from, so that choosing the line loads exactly that record.
+struct ListedRecord {
+  QString line;
+  qint64 number;
+};
+
+// Reads every record of an open archive and lists those whose fields match
+// the criteria (fields[i] is compared with criteria[i]), sorted by line and,
+// for equal lines, in file order. Throws ArchiveError.
+std::vector<ListedRecord> SearchArchive(ArchiveFile& file, const RecordLayout& layout, const std::vector<int>& fields,
+                                        const std::vector<QString>& criteria,
+                                        const std::function<QString(const Record&)>& listLine);
 
 }  // namespace domarel

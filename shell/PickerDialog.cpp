@@ -161,31 +161,19 @@ void PickerDialog::btnCercaClick() {
   for (TEdit* e : criteria_) typed.push_back(e->text());
   lblConta->setText(QString::number(CountCriteria(typed)));
   const RecordLayout& recordLayout = *spec_.layout;
-  std::array<int, 10> fields{};
-  for (int i = 0; i < 10; ++i) fields[i] = recordLayout.require(spec_.criteria[i].field);
-
-  struct Found {
-    QString line;
-    qint64 number;
-  };
-  std::vector<Found> found;
+  std::vector<int> fields;
+  for (const auto& c : spec_.criteria) fields.push_back(recordLayout.require(c.field));
   lstRecords->clear();
+  std::vector<ListedRecord> found;
   try {
     ArchiveFile file(QString::fromLatin1(spec_.fileName), recordLayout.recordSize());
-    Record record(recordLayout);
-    std::vector<QString> stored(10);
-    const qint64 count = file.count();
-    for (qint64 n = 1; n <= count; ++n) {
-      file.read(n, record.bytes());
-      for (int i = 0; i < 10; ++i) stored[i] = record.rawText(fields[i]);
-      if (MatchesCriteria(typed, stored)) found.push_back({spec_.listLine(record), n});
-    }
+    found = SearchArchive(file, recordLayout, fields, typed, spec_.listLine);
     file.close();
   } catch (const ArchiveError&) {
     ShowMessage(msg::kArchiveFailure);
     return;
   }
-  std::stable_sort(found.begin(), found.end(), [](const Found& a, const Found& b) { return ListLineLess(a.line, b.line); });
+  lstRecords->setUpdatesEnabled(false);
   for (const auto& f : found) {
     auto* item = new QListWidgetItem(f.line);
     item->setData(kRecordRole, f.number);  // the record the line was built from
@@ -193,6 +181,7 @@ void PickerDialog::btnCercaClick() {
     item->setForeground(Qt::black);
     lstRecords->addItem(item);
   }
+  lstRecords->setUpdatesEnabled(true);
   lblTrovate->setText(QStringLiteral("Il presente riepilogo contiene %1 schede.").arg(lstRecords->count()));
   static_cast<QStackedLayout*>(layout())->setCurrentWidget(panContainer);
   txtTrova->setTextQuietly(QString());
