@@ -48,7 +48,7 @@ void AppendEscaped(QByteArray& out, QStringView text) {
     const char16_t u = text[i].unicode();
     if (u < 0x80) {
       switch (u) {
-        
+        case u'&': out.append("&amp;"); break;
         case u'<': out.append("&lt;"); break;
         case u'>': out.append("&gt;"); break;
         case u'"': out.append("&quot;"); break;

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScreen>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -111,6 +112,8 @@ void DestroyGlobalForms() {
 }
 
 void ShowPage(QWidget& page) {
+  // Fill the screen also where no window manager maximises windows.
+  if (const QScreen* screen = page.screen()) page.setGeometry(screen->availableGeometry());
   page.showMaximized();
   page.raise();
   page.activateWindow();
