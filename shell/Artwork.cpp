@@ -146,7 +146,7 @@ QPixmap CommandIcon(const QString& word, int size) {
   };
   static const Look kLooks[] = {
       {"Nuovo", 0x3C8D5A, "+"},      {"Salva", 0x2E6DA4, "\u2713"},  {"Trova", 0x7A4E9C, "?"},
-      {"Allega", 0xB5852C, "\u2709"}, {"Anteprima", 0x2B7F8C, "\u25a1"}, {"Stampa", 0x5A6B7D, "\u2399"},
+      {"Allega", 0xB5852C, "\u2709"}, {"Anteprima", 0x2B7F8C, "\u25a1"}, {"Stampa", 0x5A6B7D, "\u2261"},
       {"PDF", 0xC0392B, "PDF"},      {"Primo", 0x1F4E8C, "|\u25c0"}, {"Indietro", 0x1F4E8C, "\u25c0"},
       {"Avanti", 0x1F4E8C, "\u25b6"}, {"Ultimo", 0x1F4E8C, "\u25b6|"}, {"Excel", 0x217346, "X"},
       {"Guida", 0x2E6DA4, "i"},      {"Esci", 0x9C3D4E, "\u00d7"},   {"Duplica", 0x3C8D5A, "2"},
