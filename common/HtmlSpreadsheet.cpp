@@ -41,36 +41,48 @@ void AppendReference(QByteArray& out, char32_t code) {
   out.append(';');
 }
 
+// The byte of a character that stands for itself in the page, or -1 for one
+// that must be written as an entity or a character reference.
+inline int PlainByte(QChar ch) {
+  const char16_t u = ch.unicode();
+  if (u < 0x80) return (u == u'&' || u == u'<' || u == u'>' || u == u'"') ? -1 : u;
+  if (u >= 0xA0 && u <= 0xFF) return u;
+  return ch.isSurrogate() ? -1 : CharToCp1252(ch);
+}
+
 // Appends text as it must stand inside an element of the page.
 void AppendEscaped(QByteArray& out, QStringView text) {
   const qsizetype n = text.size();
-  for (qsizetype i = 0; i < n; ++i) {
-    const char16_t u = text[i].unicode();
-    if (u < 0x80) {
-      switch (u) {
-        case u'&': out.append("&amp;"); break;
-        case u'<': out.append("&lt;"); break;
-        case u'>': out.append("&gt;"); break;
-        case u'"': out.append("&quot;"); break;
-        default: out.append(static_cast<char>(u));
-      }
-      continue;
+  qsizetype i = 0;
+  while (i < n) {
+    // A run of characters written as their own bytes, copied in one go.
+    qsizetype end = i;
+    while (end < n && PlainByte(text[end]) >= 0) ++end;
+    if (end > i) {
+      const qsizetype at = out.size();
+      out.resize(at + (end - i));
+      char* dst = out.data() + at;
+      for (qsizetype k = i; k < end; ++k) *dst++ = static_cast<char>(PlainByte(text[k]));
+      i = end;
+      if (i == n) break;
     }
     const QChar ch = text[i];
-    if (ch.isHighSurrogate() && i + 1 < n && text[i + 1].isLowSurrogate()) {
-      AppendReference(out, QChar::surrogateToUcs4(ch, text[i + 1]));
-      ++i;
-      continue;
+    switch (ch.unicode()) {
+      case u'&': out.append("&amp;"); break;
+      case u'<': out.append("&lt;"); break;
+      case u'>': out.append("&gt;"); break;
+      case u'"': out.append("&quot;"); break;
+      default:
+        if (ch.isHighSurrogate() && i + 1 < n && text[i + 1].isLowSurrogate()) {
+          AppendReference(out, QChar::surrogateToUcs4(ch, text[i + 1]));
+          ++i;
+        } else if (ch.isSurrogate()) {  // half a pair: not a character at all
+          AppendReference(out, 0xFFFD);
+        } else {
+          AppendReference(out, ch.unicode());
+        }
     }
-    if (ch.isSurrogate()) {  // half a pair: not a character at all
-      AppendReference(out, 0xFFFD);
-      continue;
-    }
-    const int byte = CharToCp1252(ch);
-    if (byte < 0)
-      AppendReference(out, u);
-    else
-      out.append(static_cast<char>(byte));
+    ++i;
   }
 }
 

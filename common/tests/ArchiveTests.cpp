@@ -3,6 +3,7 @@
 #include "common/SyntheticRecords.h"
 #include "common/Text.h"
 #include "common/testing/ReadOnly.h"
+#include "common/testing/Files.h"
 #include "common/testing/TempFolder.h"
 
 #include "common/testing/QtPrinters.h"
@@ -13,22 +14,10 @@
 
 using namespace domarel;
 using domarel::testing::ReadOnlyGuard;
+using domarel::testing::ReadAll;
 using domarel::testing::TempProgramFolder;
+using domarel::testing::WriteAll;
 
-namespace {
-
-QByteArray ReadAll(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(bytes);
-}
-
-}  // namespace
 
 TEST(RecordLayouts, SizesAndOffsetsMatchTheStoredFormat) {
   struct Case {
@@ -127,7 +116,7 @@ TEST(ArchiveFile, CountsWholeRecordsAndAppendsOverAPartialTail) {
   const QString path = folder.file(QString::fromLatin1(kTenantFile));
   SyntheticRecords::WriteArchive(path, TenantRecord(), 3);
   const QByteArray original = ReadAll(path);
-  WriteAll(path, original + QByteArray(100, 'x'));  // a torn last write
+  ASSERT_TRUE(WriteAll(path, original + QByteArray(100, 'x')));  // a torn last write
 
   ArchiveFile file(QString::fromLatin1(kTenantFile), size);
   EXPECT_EQ(file.count(), 3);

@@ -1,5 +1,6 @@
 #include "common/IniFile.h"
 #include "common/testing/ReadOnly.h"
+#include "common/testing/Files.h"
 #include "common/testing/TempFolder.h"
 
 #include "common/testing/QtPrinters.h"
@@ -10,18 +11,11 @@
 
 using namespace domarel;
 using domarel::testing::ReadOnlyGuard;
+using domarel::testing::ReadAll;
 using domarel::testing::TempProgramFolder;
+using domarel::testing::WriteAll;
 
 namespace {
-QByteArray ReadAll(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-void WriteAll(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(bytes);
-}
 const QByteArray kSample =
     "; impostazioni\r\n"
     "[Contratti Locazione]\r\n"
@@ -70,7 +64,7 @@ TEST(IniFile, ProgramSettingsRoundTripAndFailWithoutWriteAccess) {
   EXPECT_EQ(IniReadString(name, QStringLiteral("numerazione avvisi"), QStringLiteral("inizio")), QStringLiteral("5"));
   EXPECT_EQ(ReadAll(folder.file(name)), QByteArray("[Numerazione Avvisi]\r\nInizio=5\r\n"));
 
-  WriteAll(folder.file(name), kSample);
+  ASSERT_TRUE(WriteAll(folder.file(name), kSample));
   ReadOnlyGuard guard(folder.path());
   if (!guard.active()) GTEST_SKIP() << "cannot make a folder read-only here";
   EXPECT_THROW(IniWriteString(name, QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")), IniError);

@@ -8,6 +8,7 @@
 #include "common/RecordLayouts.h"
 #include "common/testing/ReadOnly.h"
 #include "common/testing/ScriptedPlatform.h"
+#include "common/testing/Files.h"
 #include "common/testing/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -19,14 +20,11 @@
 using namespace domarel;
 using domarel::testing::ReadOnlyGuard;
 using domarel::testing::ScriptedPlatform;
+using domarel::testing::ReadAll;
 using domarel::testing::TempProgramFolder;
 
 namespace {
 
-QByteArray ReadAll(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 class Cards : public ::testing::Test {
  protected:
