@@ -1,12 +1,11 @@
 #include "QtPlatform.h"
 
-#include <QAudioDevice>
-#include <QAudioOutput>
+#include "sound/SoundPlayer.h"
+
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QInputDialog>
-#include <QMediaDevices>
-#include <QMediaPlayer>
+#include <QLibrary>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -26,10 +25,7 @@ QString ProgramTitle() { return QStringLiteral("Domarel"); }
 
 QtPlatform::QtPlatform() = default;
 
-QtPlatform::~QtPlatform() {
-  delete player_;
-  delete output_;
-}
+QtPlatform::~QtPlatform() = default;
 
 void QtPlatform::message(BoxKind kind, const QString& text) {
   if (kind == BoxKind::Plain) {
@@ -73,19 +69,16 @@ bool QtPlatform::openUrl(const QUrl& url) { return QDesktopServices::openUrl(url
 int QtPlatform::execDialog(QDialog& dialog) { return dialog.exec(); }
 
 void QtPlatform::playSound(const QString& path) {
-  // Without an audio device there is nothing to play on.
-  if (QMediaDevices::audioOutputs().isEmpty()) return;
-  if (!player_) {
-    player_ = new QMediaPlayer;
-    output_ = new QAudioOutput;
-    player_->setAudioOutput(output_);
+  if (!soundTried_) {
+    soundTried_ = true;
+    QLibrary module(QCoreApplication::applicationDirPath() + u'/' + QString::fromLatin1(kSoundModule));
+    if (auto create = reinterpret_cast<CreateSoundPlayerFn>(module.resolve(kSoundFactory))) sound_.reset(create());
   }
-  player_->setSource(QUrl::fromLocalFile(path));
-  player_->play();
+  if (sound_) sound_->play(path);  // without the module the alert is silent, as on a machine without sound
 }
 
 void QtPlatform::stopSound() {
-  if (player_) player_->stop();
+  if (sound_) sound_->stop();
 }
 
 bool GuardedApplication::notify(QObject* receiver, QEvent* event) {

@@ -7,10 +7,10 @@
 #include <QApplication>
 #include <memory>
 
-class QMediaPlayer;
-class QAudioOutput;
 
 namespace domarel {
+
+class SoundPlayer;
 
 class QtPlatform : public Platform {
  public:
@@ -28,8 +28,8 @@ class QtPlatform : public Platform {
   void stopSound() override;
 
  private:
-  QMediaPlayer* player_ = nullptr;
-  QAudioOutput* output_ = nullptr;
+  std::unique_ptr<SoundPlayer> sound_;
+  bool soundTried_ = false;
 };
 
 // The application object: an exception that escapes an event handler becomes

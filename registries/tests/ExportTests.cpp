@@ -17,7 +17,7 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QHeaderView>
+#include <QDir>
 #include <QLineEdit>
 #include <QProcess>
 #include <QStandardPaths>

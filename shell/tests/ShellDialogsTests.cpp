@@ -4,6 +4,7 @@
 #include "shell/Forms.h"
 #include "shell/LogoAndCalendar.h"
 #include "shell/MainMenu.h"
+#include "shell/sound/SoundPlayer.h"
 #include "common/FiscalChecks.h"
 #include "common/testing/ReadOnly.h"
 #include "common/testing/ScriptedPlatform.h"
@@ -13,6 +14,7 @@
 
 #include <QFile>
 #include <QImageReader>
+#include <QLibrary>
 #include <QLineEdit>
 #include <QTest>
 
@@ -232,6 +234,19 @@ TEST_F(Dialogs, DatePickerWritesTheFieldItsExactTokenNames) {
   EXPECT_EQ(deeds.field("txtDataReg"), today);
   EXPECT_EQ(deeds.field("txtDataSti"), QStringLiteral("vecchia"));
   EXPECT_EQ(deeds.field("txtDataSca"), QStringLiteral("vecchia"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SoundModule, LoadsBesideTheProgramAndPlaysQuietlyWithoutADevice) {
+  QLibrary module(QStringLiteral(DOMAREL_PROGRAM_DIR "/") + QString::fromLatin1(kSoundModule));
+  auto create = reinterpret_cast<CreateSoundPlayerFn>(module.resolve(kSoundFactory));
+  ASSERT_NE(create, nullptr) << module.errorString().toStdString();
+  std::unique_ptr<SoundPlayer> player(create());
+  player->play(QStringLiteral("/nessun/file/Avviso.mp3"));
+  player->stop();
 }
 
 }  // namespace
