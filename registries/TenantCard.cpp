@@ -1,4 +1,5 @@
 #include "Cards.h"
+#include "Exports.h"
 #include "Pickers.h"
 #include "common/RecordLayouts.h"
 
@@ -136,6 +137,7 @@ void RegisterRegistryForms() {
   RegisterGlobalForm(QStringLiteral("frmLocatori"), [] { return new TfrmLocatori; });
   RegisterGlobalForm(QStringLiteral("frmConduttori"), [] { return new TfrmConduttori; });
   RegisterRegistryPickers();
+  RegisterRegistryExports();
 }
 
 }  // namespace domarel
