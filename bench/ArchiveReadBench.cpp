@@ -4,6 +4,8 @@
 #include "common/RecordLayouts.h"
 #include "common/SyntheticRecords.h"
 
+#include "BenchSupport.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -26,11 +28,6 @@ const QString& ArchivePath() {
     return p;
   }();
   return path;
-}
-
-std::map<std::string, double>& Timings() {
-  static std::map<std::string, double> t;
-  return t;
 }
 
 void BM_ReadAndDecodeEveryRecord(benchmark::State& state) {
@@ -66,24 +63,16 @@ void BM_RawSequentialRead(benchmark::State& state) {
 BENCHMARK(BM_ReadAndDecodeEveryRecord)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawSequentialRead)->Unit(benchmark::kMillisecond);
 
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const auto& run : runs) Timings()[run.benchmark_name()] = run.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   ArchivePath();  // build the archive before timing anything
-  RatioReporter reporter;
+  domarel::bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  const double decode = Timings()["BM_ReadAndDecodeEveryRecord"];
-  const double raw = Timings()["BM_RawSequentialRead"];
+  const double decode = domarel::bench::Timings()["BM_ReadAndDecodeEveryRecord"];
+  const double raw = domarel::bench::Timings()["BM_RawSequentialRead"];
   if (decode > 0 && raw > 0)
     std::printf("\n100,000 landlords: read and decode %.1f ms, raw read %.1f ms, ratio %.2f\n", decode, raw, decode / raw);
   benchmark::Shutdown();

@@ -8,6 +8,8 @@
 #include "common/SyntheticRecords.h"
 #include "registries/Exports.h"
 
+#include "BenchSupport.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -27,11 +29,6 @@ constexpr qint64 kRecords = 10000;
 QTemporaryDir& Folder() {
   static QTemporaryDir dir;
   return dir;
-}
-
-std::map<std::string, double>& Timings() {
-  static std::map<std::string, double> t;
-  return t;
 }
 
 qint64& ExportBytes() {
@@ -86,14 +83,6 @@ BENCHMARK(BM_ExportFilledGrid)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawSequentialWrite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawSequentialWriteSynced)->Unit(benchmark::kMillisecond);
 
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const auto& run : runs) Timings()[run.benchmark_name()] = run.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -110,9 +99,9 @@ int main(int argc, char** argv) {
     dialog.writeFile();
     ExportBytes() = QFileInfo(domarel::ProgramPath(QStringLiteral("Locatori.xls"))).size();
   }
-  RatioReporter reporter;
+  domarel::bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  auto& t = Timings();
+  auto& t = domarel::bench::Timings();
   const double all = t["BM_OpenFillAndExport"];
   const double raw = t["BM_RawSequentialWrite"];
   const double synced = t["BM_RawSequentialWriteSynced"];

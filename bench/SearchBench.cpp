@@ -7,6 +7,8 @@
 #include "common/SyntheticRecords.h"
 #include "registries/Pickers.h"
 
+#include "BenchSupport.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -31,11 +33,6 @@ const QString& Archive(qint64 records) {
     domarel::SyntheticRecords::WriteArchive(path, domarel::TenantRecord(), records);
   }
   return path;
-}
-
-std::map<std::string, double>& Timings() {
-  static std::map<std::string, double> t;
-  return t;
 }
 
 void Search(benchmark::State& state) {
@@ -65,14 +62,6 @@ void RawRead(benchmark::State& state) {
 BENCHMARK(Search)->Arg(100000)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(RawRead)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const auto& run : runs) Timings()[run.benchmark_name()] = run.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -80,13 +69,13 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   Archive(100000);
   Archive(5000);
-  RatioReporter reporter;
+  domarel::bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  const double search = Timings()["Search/100000"], raw = Timings()["RawRead/100000"];
+  const double search = domarel::bench::Timings()["Search/100000"], raw = domarel::bench::Timings()["RawRead/100000"];
   if (search > 0 && raw > 0)
     std::printf("\n100,000 tenants, two criteria: search and sorted list %.1f ms, raw read %.1f ms, ratio %.2f; "
                 "5,000 tenants: %.1f ms\n",
-                search, raw, search / raw, Timings()["Search/5000"]);
+                search, raw, search / raw, domarel::bench::Timings()["Search/5000"]);
   benchmark::Shutdown();
   return 0;
 }
