@@ -11,6 +11,7 @@
 #include "common/Text.h"
 #include "common/testing/ReadOnly.h"
 #include "common/testing/ScriptedPlatform.h"
+#include "common/testing/Files.h"
 #include "common/testing/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -30,22 +31,13 @@
 using namespace domarel;
 using domarel::testing::ReadOnlyGuard;
 using domarel::testing::ScriptedPlatform;
+using domarel::testing::ReadAll;
 using domarel::testing::TempProgramFolder;
+using domarel::testing::WriteAll;
 
 namespace {
 
 using Fields = std::initializer_list<std::pair<const char*, QString>>;
-
-QByteArray ReadAll(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(bytes);
-}
 
 QByteArray PageStart(const char* worksheet) {
   return QByteArray(
@@ -272,7 +264,7 @@ TEST_F(Exports, TheTwoQuestionsDecideWhatIsWrittenAndOpened) {
   };
   TwoLandlords();
   for (const auto& c : cases) {
-    WriteAll(File("Locatori.xls"), "vecchio");
+    ASSERT_TRUE(WriteAll(File("Locatori.xls"), "vecchio"));
     ui.clear();
     WithExport("frmLocatori", [&](ExportDialog& d) {
       ui.confirmAnswers = c.answers;

@@ -5,6 +5,7 @@
 #include "common/ArchiveFile.h"
 #include "common/Messages.h"
 #include "common/RecordLayouts.h"
+#include "common/testing/PdfReader.h"
 #include "common/testing/ReadOnly.h"
 #include "common/testing/ScriptedPlatform.h"
 #include "common/testing/TempFolder.h"
@@ -18,6 +19,7 @@
 #include <QTest>
 
 using namespace domarel;
+using domarel::testing::PdfText;
 using domarel::testing::ScriptedPlatform;
 using domarel::testing::TempProgramFolder;
 
@@ -221,10 +223,7 @@ TEST_F(Pickers, TheListPrintsOnItsOwnReport) {
     Search(d, {});
     d.btnStampa->click();
   });
-  QProcess text;
-  text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-  ASSERT_TRUE(text.waitForFinished(20000));
-  const QString out = QString::fromUtf8(text.readAllStandardOutput());
+  const QString out = PdfText(pdf);
   EXPECT_TRUE(out.contains(QStringLiteral("Riepilogo Anagrafica Locatori")));
   // Values print literally; pdftotext shortens runs of blanks, so look for the pieces.
   EXPECT_TRUE(out.contains(QStringLiteral("C.F. RSSMRA80A01H501U")));

@@ -1,6 +1,7 @@
 // Stampa, Anteprima and PDF of the landlord and tenant cards, read back with pdftotext.
 #include "registries/Cards.h"
 #include "shell/MainMenu.h"
+#include "common/testing/PdfReader.h"
 #include "common/testing/ReadOnly.h"
 #include "common/testing/ScriptedPlatform.h"
 #include "common/testing/TempFolder.h"
@@ -12,17 +13,11 @@
 
 using namespace domarel;
 using domarel::testing::ReadOnlyGuard;
+using domarel::testing::PdfText;
 using domarel::testing::ScriptedPlatform;
 using domarel::testing::TempProgramFolder;
 
 namespace {
-
-QString PdfText(const QString& path) {
-  QProcess p;
-  p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-  if (!p.waitForFinished(20000)) return QString();
-  return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 // The lines of the text with runs of blanks made single, as a reader sees them.
 QStringList Lines(const QString& text) {

@@ -2,7 +2,7 @@
 // screen, printing and closing.
 #include "shell/ReportPreview.h"
 #include "common/report/CardSheet.h"
-#include "common/report/tests/PdfReader.h"
+#include "common/testing/PdfReader.h"
 #include "common/report/tests/ReportFixtures.h"
 #include "common/testing/ScriptedPlatform.h"
 #include "common/testing/TempFolder.h"

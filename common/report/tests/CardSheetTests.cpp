@@ -2,7 +2,7 @@
 // back with the poppler tools.
 #include "common/report/CardSheet.h"
 #include "common/report/ReportOutput.h"
-#include "common/report/tests/PdfReader.h"
+#include "common/testing/PdfReader.h"
 #include "common/testing/ReadOnly.h"
 #include "common/testing/ScriptedPlatform.h"
 #include "common/testing/TempFolder.h"

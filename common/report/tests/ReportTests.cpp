@@ -3,7 +3,7 @@
 // depend on the resolution it is painted at.
 #include "common/report/Report.h"
 #include "common/report/ReportOutput.h"
-#include "common/report/tests/PdfReader.h"
+#include "common/testing/PdfReader.h"
 #include "common/report/tests/ReportFixtures.h"
 #include "common/testing/QtPrinters.h"
 #include "common/testing/TempFolder.h"
