@@ -16,6 +16,9 @@ packages=(
   libgtest-dev libbenchmark-dev libsodium-dev e2fsprogs
 )
 
+# The tests read exported files back with a real spreadsheet program.
+if [ "$mode" = test ]; then packages+=(libreoffice-calc-nogui); fi
+
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
