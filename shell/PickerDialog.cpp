@@ -8,10 +8,8 @@
 #include "common/report/ListSummary.h"
 #include "common/report/ReportOutput.h"
 
-#include <QEvent>
 #include <QGridLayout>
 #include <QHash>
-#include <QMouseEvent>
 #include <QShowEvent>
 #include <QStackedLayout>
 #include <QVBoxLayout>
@@ -135,7 +133,6 @@ PickerDialog::PickerDialog(QWidget* owner, const PickerSpec& spec)
   stack->addWidget(panContainer);
   stack->setCurrentWidget(panAvvio);
 
-  btnCerca->installEventFilter(this);
   connect(btnCerca, &QPushButton::pressed, lblAttendere, &QWidget::show);
   connect(btnCerca, &QPushButton::clicked, this, Safe([this] { btnCercaClick(); }));
   connect(btnTrova, &QPushButton::clicked, this, Safe([this] { btnTrovaClick(); }));

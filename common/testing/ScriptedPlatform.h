@@ -67,4 +67,10 @@ class ScriptedPlatform : public Platform {
   Platform* previous_;
 };
 
+// A print dialog confirmed without a printer or a file to print to.
+class NoPrinterPlatform : public ScriptedPlatform {
+ public:
+  bool printDialog(QPrinter&) override { return true; }
+};
+
 }  // namespace domarel::testing

@@ -11,6 +11,8 @@
 #include "common/testing/Files.h"
 #include "common/testing/TempFolder.h"
 
+#include "registries/tests/RegistryTest.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -26,22 +28,8 @@ using domarel::testing::TempProgramFolder;
 namespace {
 
 
-class Cards : public ::testing::Test {
+class Cards : public domarel::testing::RegistryTest {
  protected:
-  void SetUp() override {
-    RegisterShellForms();
-    RegisterRegistryForms();
-  }
-  void TearDown() override { DestroyGlobalForms(); }
-
-  RecordCard& Open(const char* page) {
-    auto& menu = GlobalForm(QStringLiteral("frmAvvio"));
-    ShowPage(menu);
-    HandOver(&menu, QString::fromLatin1(page));
-    auto& card = static_cast<RecordCard&>(GlobalForm(QString::fromLatin1(page)));
-    QApplication::setActiveWindow(&card);  // the offscreen platform activates nothing by itself
-    return card;
-  }
   // An archive of n landlords named Cognome1..n.
   void Landlords(int n) {
     ArchiveFile file(QString::fromLatin1(kLandlordFile), LandlordRecord().recordSize());
@@ -64,8 +52,6 @@ class Cards : public ::testing::Test {
       QTest::sendKeyEvent(QTest::Click, e, Qt::Key_unknown, QString(c), Qt::NoModifier);
   }
 
-  TempProgramFolder folder;
-  ScriptedPlatform ui;
 };
 
 TEST_F(Cards, NavigationFollowsTheRulesAtTheEndsAndOnAnEmptyArchive) {
@@ -87,7 +73,7 @@ TEST_F(Cards, NavigationFollowsTheRulesAtTheEndsAndOnAnEmptyArchive) {
   for (const auto& c : cases) {
     QFile::remove(folder.file(QString::fromLatin1(kLandlordFile)));
     Landlords(c.records);
-    auto& card = Open("frmLocatori");
+    auto& card = OpenCard("frmLocatori");
     card.lblPosizione->setText(QString::fromLatin1(c.position));
     card.setFieldText(QStringLiteral("txtNomeLoc01"), QStringLiteral("scritto a mano"));
     ui.clear();
@@ -115,7 +101,7 @@ TEST_F(Cards, NavigationFollowsTheRulesAtTheEndsAndOnAnEmptyArchive) {
 }
 
 TEST_F(Cards, SaveAppendsThenOverwritesAndStoresTheRecordLayout) {
-  auto& card = Open("frmLocatori");
+  auto& card = OpenCard("frmLocatori");
   card.command(QStringLiteral("Primo"))->click();  // creates the empty archive
   EXPECT_TRUE(QFile::exists(folder.file(QString::fromLatin1(kLandlordFile))));
   EXPECT_EQ(ui.last().text, msg::kEmptyArchive);
@@ -154,7 +140,7 @@ TEST_F(Cards, SaveAppendsThenOverwritesAndStoresTheRecordLayout) {
 
 TEST_F(Cards, SaveAndBrowseFailCleanlyWithoutWriteAccess) {
   Landlords(2);
-  auto& card = Open("frmLocatori");
+  auto& card = OpenCard("frmLocatori");
   card.command(QStringLiteral("Primo"))->click();
   const QByteArray before = ReadAll(folder.file(QString::fromLatin1(kLandlordFile)));
   ReadOnlyGuard guard(folder.file(QString::fromLatin1(kLandlordFile)));
@@ -181,7 +167,7 @@ TEST_F(Cards, ShowingTheCardEmptiesItAndTenantFieldsKeepLoadedText) {
     file.append(r.bytes());
     file.close();
   }
-  auto& card = Open("frmConduttori");
+  auto& card = OpenCard("frmConduttori");
   card.command(QStringLiteral("Ultimo"))->click();
   EXPECT_EQ(card.fieldText(QStringLiteral("txtCognomeCon01")), QStringLiteral("Perr\u00e8"));
   EXPECT_EQ(card.fieldText(QStringLiteral("txtCapCon01")), QStringLiteral("1234567"));
@@ -195,14 +181,14 @@ TEST_F(Cards, ShowingTheCardEmptiesItAndTenantFieldsKeepLoadedText) {
   file.close();
 
   card.close();
-  Open("frmConduttori");
+  OpenCard("frmConduttori");
   EXPECT_EQ(card.lblPosizione->text(), QString());
   EXPECT_EQ(card.fieldText(QStringLiteral("txtCognomeCon01")), QString());
   EXPECT_EQ(card.panInfo->text(), QStringLiteral("Pronto per archiviare una nuova scheda..."));
 }
 
 TEST_F(Cards, TypingRulesOfTheTenantCard) {
-  auto& card = Open("frmConduttori");
+  auto& card = OpenCard("frmConduttori");
   struct Case {
     const char* field;
     QString typed;
@@ -234,7 +220,7 @@ TEST_F(Cards, TypingRulesOfTheTenantCard) {
 }
 
 TEST_F(Cards, FieldButtonsHintsAndHelp) {
-  auto& card = Open("frmLocatori");
+  auto& card = OpenCard("frmLocatori");
   card.setFieldText(QStringLiteral("txtCodFiscLoc01"), QStringLiteral("01234567890"));
   card.setFieldText(QStringLiteral("txtEmailLoc01"), QStringLiteral("  mario.rossi@example.it "));
   card.findChild<ClickLabel*>(QStringLiteral("btnCodFiscLoc01"))->click();

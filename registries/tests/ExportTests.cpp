@@ -14,6 +14,8 @@
 #include "common/testing/Files.h"
 #include "common/testing/TempFolder.h"
 
+#include "registries/tests/RegistryTest.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -98,15 +100,8 @@ std::vector<std::vector<QByteArray>> Rows(const QByteArray& page) {
   return rows;
 }
 
-class Exports : public ::testing::Test {
+class Exports : public domarel::testing::RegistryTest {
  protected:
-  void SetUp() override {
-    RegisterShellForms();
-    RegisterRegistryForms();
-    RegisterRegistryExports();
-  }
-  void TearDown() override { DestroyGlobalForms(); }
-
   void Append(const char* archive, const RecordLayout& layout, Fields fields) {
     ArchiveFile file(QString::fromLatin1(archive), layout.recordSize());
     Record r(layout);
@@ -142,15 +137,6 @@ class Exports : public ::testing::Test {
             {"ContattoAge", QStringLiteral("Anna")}});
   }
 
-  RecordCard& OpenCard(const char* page) {
-    auto& menu = GlobalForm(QStringLiteral("frmAvvio"));
-    ShowPage(menu);
-    HandOver(&menu, QString::fromLatin1(page));
-    auto& card = static_cast<RecordCard&>(GlobalForm(QString::fromLatin1(page)));
-    QApplication::setActiveWindow(&card);
-    return card;
-  }
-
   // Clicks Excel on the card and runs body on the export dialog while it is shown.
   void WithExport(const char* card, const std::function<void(ExportDialog&)>& body) {
     auto& c = OpenCard(card);
@@ -170,8 +156,6 @@ class Exports : public ::testing::Test {
 
   QString File(const char* name) const { return folder.file(QString::fromLatin1(name)); }
 
-  TempProgramFolder folder;
-  ScriptedPlatform ui;
 };
 
 TEST_F(Exports, ExcelOnTheLandlordCardShowsTheWholeArchiveInTheGrid) {

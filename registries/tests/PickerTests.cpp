@@ -10,6 +10,8 @@
 #include "common/testing/ScriptedPlatform.h"
 #include "common/testing/TempFolder.h"
 
+#include "registries/tests/RegistryTest.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -33,14 +35,8 @@ struct Landlord {
   const char* properties;
 };
 
-class Pickers : public ::testing::Test {
+class Pickers : public domarel::testing::RegistryTest {
  protected:
-  void SetUp() override {
-    RegisterShellForms();
-    RegisterRegistryForms();
-  }
-  void TearDown() override { DestroyGlobalForms(); }
-
   void Write(std::initializer_list<Landlord> rows) {
     ArchiveFile file(QString::fromLatin1(kLandlordFile), LandlordRecord().recordSize());
     for (const auto& l : rows) {
@@ -54,23 +50,16 @@ class Pickers : public ::testing::Test {
     }
     file.close();
   }
-  RecordCard& Card(const char* page) {
-    auto& card = static_cast<RecordCard&>(GlobalForm(QString::fromLatin1(page)));
-    ShowPage(card);
-    return card;
-  }
   // Opens the landlord picker from its card and runs a script in it.
   void Pick(std::function<void(PickerDialog&)> script, const char* page = "frmLocatori") {
     ui.dialogScripts.push_back([script](QDialog& d) { script(static_cast<PickerDialog&>(d)); });
-    Card(page).command(QStringLiteral("Trova"))->click();
+    OpenCard(page).command(QStringLiteral("Trova"))->click();
   }
   static void Search(PickerDialog& d, std::initializer_list<std::pair<int, QString>> criteria) {
     for (const auto& [i, text] : criteria) d.criterion(i)->setText(text);
     d.btnCerca->click();
   }
 
-  TempProgramFolder folder;
-  ScriptedPlatform ui;
 };
 
 TEST_F(Pickers, SearchListsSortedLinesOfEveryRecordThatMatchesEveryCriterion) {
@@ -150,7 +139,7 @@ TEST_F(Pickers, DoubleClickLoadsExactlyTheChosenRecordEvenWhenLinesAreEqual) {
     }
     file.close();
   }
-  auto& card = Card("frmLocatori");
+  auto& card = OpenCard("frmLocatori");
   for (int row : {1, 2}) {  // the two equal lines, sorted after Bianchi
     Pick([&](PickerDialog& d) {
       Search(d, {});

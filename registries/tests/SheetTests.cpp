@@ -6,6 +6,8 @@
 #include "common/testing/ScriptedPlatform.h"
 #include "common/testing/TempFolder.h"
 
+#include "registries/tests/RegistryTest.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -32,24 +34,10 @@ QStringList Lines(const QString& text) {
 const QString kPdfQuestion =
     QStringLiteral("L'esportazione della scheda in PDF \u00e8 terminata con successo.\r\n\r\nSi vuole aprire il file?");
 
-class Sheets : public ::testing::Test {
- protected:
-  void SetUp() override {
-    RegisterShellForms();
-    RegisterRegistryForms();
-  }
-  void TearDown() override { DestroyGlobalForms(); }
-  RecordCard& Card(const char* page) {
-    auto& card = static_cast<RecordCard&>(GlobalForm(QString::fromLatin1(page)));
-    ShowPage(card);
-    return card;
-  }
-  TempProgramFolder folder;
-  ScriptedPlatform ui;
-};
+using Sheets = domarel::testing::RegistryTest;
 
 TEST_F(Sheets, LandlordPdfHoldsTitleRowsAndFooterAndOpensOnYes) {
-  auto& card = Card("frmLocatori");
+  auto& card = OpenCard("frmLocatori");
   card.setFieldText(QStringLiteral("txtCognomeLoc01"), QStringLiteral("D'Angelo"));
   card.setFieldText(QStringLiteral("txtNomeLoc01"), QStringLiteral("Niccol\u00f2"));
   card.setFieldText(QStringLiteral("txtComuneLoc01"), QStringLiteral("Forl\u00ec"));
@@ -83,7 +71,7 @@ TEST_F(Sheets, LandlordPdfHoldsTitleRowsAndFooterAndOpensOnYes) {
 }
 
 TEST_F(Sheets, EmptyTenantSheetKeepsItsJoiningTextsAndNoLeavesTheFileUnopened) {
-  auto& card = Card("frmConduttori");
+  auto& card = OpenCard("frmConduttori");
   const auto values = card.sheetValues();
   EXPECT_EQ(values[0], QStringLiteral(" "));
   EXPECT_EQ(values[20], QStringLiteral("   (scadenza: )"));
@@ -102,7 +90,7 @@ TEST_F(Sheets, EmptyTenantSheetKeepsItsJoiningTextsAndNoLeavesTheFileUnopened) {
 }
 
 TEST_F(Sheets, PdfThatCannotBeWrittenIsReportedWithoutTheQuestion) {
-  auto& card = Card("frmLocatori");
+  auto& card = OpenCard("frmLocatori");
   QFile old(folder.file(QStringLiteral("Locatore.pdf")));
   ASSERT_TRUE(old.open(QIODevice::WriteOnly));
   old.write("vecchio");
@@ -118,7 +106,7 @@ TEST_F(Sheets, PdfThatCannotBeWrittenIsReportedWithoutTheQuestion) {
 }
 
 TEST_F(Sheets, PrintAndPreviewGoThroughTheirDialogs) {
-  auto& card = Card("frmConduttori");
+  auto& card = OpenCard("frmConduttori");
   card.setFieldText(QStringLiteral("txtCognomeCon01"), QStringLiteral("Verdi"));
   const QString printed = folder.file(QStringLiteral("stampa.pdf"));
   ui.printAnswers = {printed, std::nullopt};

@@ -21,6 +21,7 @@ using namespace domarel;
 using domarel::testing::NumberedLines;
 using domarel::testing::PdfText;
 using domarel::testing::SampleListReport;
+using domarel::testing::NoPrinterPlatform;
 using domarel::testing::ScriptedPlatform;
 using domarel::testing::TempProgramFolder;
 
@@ -151,12 +152,6 @@ TEST(ReportPreview, CardSheetPreviewPrintsWhatItShows) {
   EXPECT_TRUE(text.contains(QStringLiteral("Valore 24")));
   EXPECT_TRUE(ui.boxes.empty());
 }
-
-// A print dialog confirmed without a printer or a file to print to.
-class NoPrinterPlatform : public ScriptedPlatform {
- public:
-  bool printDialog(QPrinter&) override { return true; }
-};
 
 TEST(ReportPreview, PrintWithoutAPrinterShowsAnErrorAndKeepsThePreviewOpen) {
   if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "this machine has a printer";

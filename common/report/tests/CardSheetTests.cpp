@@ -20,6 +20,7 @@ using domarel::testing::PdfInfo;
 using domarel::testing::PdfPages;
 using domarel::testing::PdfText;
 using domarel::testing::ReadOnlyGuard;
+using domarel::testing::NoPrinterPlatform;
 using domarel::testing::ScriptedPlatform;
 using domarel::testing::TempProgramFolder;
 
@@ -198,12 +199,6 @@ TEST(ReportCardSheet, PrintGoesThroughThePrintDialogAndMatchesThePdf) {
   EXPECT_FALSE(QFile::exists(printed));
   EXPECT_EQ(ui.unscripted, 0);
 }
-
-// A print dialog confirmed without a printer or a file to print to.
-class NoPrinterPlatform : public ScriptedPlatform {
- public:
-  bool printDialog(QPrinter&) override { return true; }
-};
 
 TEST(ReportCardSheet, PrintWithoutAPrinterSaysSo) {
   if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "this machine has a printer";
