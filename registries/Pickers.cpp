@@ -3,6 +3,7 @@
 #include "Cards.h"
 #include "common/ListSearch.h"
 #include "common/RecordLayouts.h"
+#include "shell/PageImport.h"
 
 namespace domarel {
 namespace {
@@ -12,12 +13,6 @@ QString ListLine(const Record& r, const char* surname, const char* name, const c
   return FixedWidth(r.text(surname) + u' ' + r.text(name), 30) + QStringLiteral("  C.F. ") +
          FixedWidth(r.text(taxCode), 16) + QStringLiteral("  Tel. ") + FixedWidth(r.text(phone), 15) +
          QStringLiteral("  ") + r.text(property);
-}
-
-// Copies the named fields of a record into the controls of the same name on a page.
-void CopyInto(const char* page, const Record& r, std::initializer_list<const char*> controls) {
-  for (const char* control : controls)
-    SetPageField(QString::fromLatin1(page), QString::fromLatin1(control), r.text(std::string_view(control + 3)));
 }
 
 // Loads a whole record onto its card, position included.
@@ -36,6 +31,31 @@ PickerTarget IdentityDocument(const char* page) {
     SetPageField(QString::fromLatin1(page), QStringLiteral("txtDocumento"), text);
   };
 }
+
+// The landlord and tenant sections of the property card, filled from the
+// landlord and tenant archives: each field into the section's control of the
+// same name. The property card's lblPosizione is not touched.
+constexpr ImportRow kLandlordIntoProperty[] = {
+    SameNamedField("txtCognomeLoc01"),    SameNamedField("txtNomeLoc01"),       SameNamedField("txtSessoLoc01"),
+    SameNamedField("txtCodFiscLoc01"),    SameNamedField("txtComuneLoc01"),     SameNamedField("txtProvLoc01"),
+    SameNamedField("txtDataNascLoc01"),   SameNamedField("txtComuneDom"),       SameNamedField("txtProvDom"),
+    SameNamedField("txtViaDom"),          SameNamedField("txtCapLoc01"),        SameNamedField("txtPartitaIvaLoc01"),
+    SameNamedField("txtTelCasaLoc01"),    SameNamedField("txtTelUffLoc01"),     SameNamedField("txtTelCelLoc01"),
+    SameNamedField("txtFaxLoc01"),        SameNamedField("txtEmailLoc01"),      SameNamedField("txtComproprietari"),
+    SameNamedField("txtCognomeRap"),      SameNamedField("txtNomeRap"),         SameNamedField("txtCodFiscRap"),
+    SameNamedField("txtCodCarica"),       SameNamedField("txtAgenzia"),         SameNamedField("txtRecapitoAge"),
+    SameNamedField("txtContattoAge"),     SameNamedField("txtClausoleAge"),
+};
+constexpr ImportRow kTenantIntoProperty[] = {
+    SameNamedField("txtCognomeCon01"),    SameNamedField("txtNomeCon01"),       SameNamedField("txtSessoCon01"),
+    SameNamedField("txtCodFiscCon01"),    SameNamedField("txtComuneCon01"),     SameNamedField("txtProvCon01"),
+    SameNamedField("txtDataNascCon01"),   SameNamedField("txtComuneRes"),       SameNamedField("txtProvRes"),
+    SameNamedField("txtViaRes"),          SameNamedField("txtCapCon01"),        SameNamedField("txtRecapitoCon"),
+    SameNamedField("txtPartitaIvaCon01"), SameNamedField("txtTelCasaCon01"),    SameNamedField("txtTelUffCon01"),
+    SameNamedField("txtTelCelCon01"),     SameNamedField("txtEmailCon01"),      SameNamedField("txtConviventi"),
+    SameNamedField("txtCriteri"),         SameNamedField("txtPagamento"),       SameNamedField("txtStatoImm"),
+    SameNamedField("txtVisitaImm"),       SameNamedField("txtPattuizioni"),
+};
 
 }  // namespace
 
@@ -70,14 +90,7 @@ const PickerSpec& LandlordPickerSpec() {
       {
           {"locatori", WholeCard("frmLocatori")},
           {"immobili",
-           [](const Record& r, qint64) {
-             CopyInto("frmImmobili", r,
-                      {"txtCognomeLoc01", "txtNomeLoc01", "txtSessoLoc01", "txtCodFiscLoc01", "txtComuneLoc01",
-                       "txtProvLoc01", "txtDataNascLoc01", "txtComuneDom", "txtProvDom", "txtViaDom", "txtCapLoc01",
-                       "txtPartitaIvaLoc01", "txtTelCasaLoc01", "txtTelUffLoc01", "txtTelCelLoc01", "txtFaxLoc01",
-                       "txtEmailLoc01", "txtComproprietari", "txtCognomeRap", "txtNomeRap", "txtCodFiscRap",
-                       "txtCodCarica", "txtAgenzia", "txtRecapitoAge", "txtContattoAge", "txtClausoleAge"});
-           }},
+           [](const Record& r, qint64 n) { ApplyImportRows(QStringLiteral("frmImmobili"), kLandlordIntoProperty, r, n); }},
       },
   };
   return spec;
@@ -106,14 +119,7 @@ const PickerSpec& TenantPickerSpec() {
       {
           {"conduttori", WholeCard("frmConduttori")},
           {"immobili",
-           [](const Record& r, qint64) {
-             CopyInto("frmImmobili", r,
-                      {"txtCognomeCon01", "txtNomeCon01", "txtSessoCon01", "txtCodFiscCon01", "txtComuneCon01",
-                       "txtProvCon01", "txtDataNascCon01", "txtComuneRes", "txtProvRes", "txtViaRes", "txtCapCon01",
-                       "txtRecapitoCon", "txtPartitaIvaCon01", "txtTelCasaCon01", "txtTelUffCon01", "txtTelCelCon01",
-                       "txtEmailCon01", "txtConviventi", "txtCriteri", "txtPagamento", "txtStatoImm", "txtVisitaImm",
-                       "txtPattuizioni"});
-           }},
+           [](const Record& r, qint64 n) { ApplyImportRows(QStringLiteral("frmImmobili"), kTenantIntoProperty, r, n); }},
           {"con_transitorio", IdentityDocument("frmCon_Transitorio")},
           {"con_comodato", IdentityDocument("frmCon_Comodato")},
           {"con_studenti", IdentityDocument("frmCon_Studenti")},

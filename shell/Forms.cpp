@@ -1,10 +1,13 @@
 #include "Forms.h"
 
 #include "common/Platform.h"
+#include "common/Record.h"
 #include "common/Text.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QHash>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -151,6 +154,14 @@ bool SetPageField(const QString& page, const QString& field, const QString& text
   QWidget* form = ExistingGlobalForm(page);
   if (!form) form = &GlobalForm(page);
   QWidget* target = form->findChild<QWidget*>(field);
+  if (auto* combo = qobject_cast<QComboBox*>(target)) target = combo->lineEdit();
+  if (auto* box = qobject_cast<QCheckBox*>(target)) {
+    // "Sì" ticks, "No" unticks, any other value leaves the box as it is.
+    const QSignalBlocker block(box);
+    if (text == kYes) box->setChecked(true);
+    if (text == kNo) box->setChecked(false);
+    return true;
+  }
   if (auto* edit = qobject_cast<QLineEdit*>(target)) {
     const QSignalBlocker block(edit);
     edit->setText(text);

@@ -97,9 +97,10 @@ void Terminate();
 bool TerminationRequested();
 void ResetTermination();
 
-// Writes text into a named edit or label of a global page, as code does:
-// shown whole, without raising typing handlers. False when the page or field
-// does not exist.
+// Writes text into a named edit, drop-down edit or label of a global page, as
+// code does: shown whole, without raising typing handlers. A check box takes
+// "Sì" (ticked) or "No" (unticked); any other text leaves it. False when the
+// page or field does not exist.
 bool SetPageField(const QString& page, const QString& field, const QString& text);
 
 }  // namespace domarel

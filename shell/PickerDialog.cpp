@@ -77,6 +77,9 @@ PickerDialog::PickerDialog(QWidget* owner, const PickerSpec& spec)
   }
   for (int i = 0; i < 10; ++i) {
     TEdit* next = criteria_[(i + 1) % 10];
+    if (const char* name = spec.criteria[i].next)
+      for (TEdit* e : criteria_)
+        if (e->objectName() == QLatin1String(name)) next = e;
     OnEnter(criteria_[i], [next] { next->setFocus(); });
   }
   lblConta = Text(QStringLiteral("lblConta"), QStringLiteral("0"), panAvvio);
@@ -218,8 +221,10 @@ void PickerDialog::lstRecordsDblClick() {
       Record record(*spec_.layout);
       file.read(number, record.bytes());
       file.close();
-      for (const auto& [literal, apply] : spec_.targets)
-        if (token == QLatin1String(literal)) apply(record, number);
+      // A record changed since the search no longer yields the chosen line: nothing is loaded.
+      if (Trim(spec_.listLine(record)) == Trim(item->text()))
+        for (const auto& [literal, apply] : spec_.targets)
+          if (token == QLatin1String(literal)) apply(record, number);
     } catch (const ArchiveError&) {
       // The dialog closes; nothing more is said.
     }

@@ -22,6 +22,7 @@ struct PickerCriterion {
   const char* caption;
   const char* frame;    // its highlight frame
   const char* field;    // record field compared
+  const char* next = nullptr;  // the criterion Enter moves to; none: the next one
 };
 
 // What a double-click does with the chosen record for one token.

@@ -1,0 +1,161 @@
+#include "PropertyImportMap.h"
+
+#include "common/RecordLayouts.h"
+#include "shell/PageImport.h"
+
+namespace domarel {
+namespace {
+
+using K = ImportKind;
+
+constexpr ImportRow Field(const char* control, const char* field) { return {control, K::Field, {field}}; }
+constexpr ImportRow Names(const char* control, const char* first, const char* second) {
+  return {control, K::NamePair, {first, second}};
+}
+constexpr ImportRow Amount(const char* control, const char* euros, const char* cents) {
+  return {control, K::Amount, {euros, cents}};
+}
+constexpr ImportRow CompleteAmount(const char* control, const char* euros, const char* cents) {
+  return {control, K::CompleteAmount, {euros, cents}};
+}
+
+// The property card: every field of the record into its own control, then
+// the record number.
+std::vector<ImportRow> WholeProperty() {
+  std::vector<ImportRow> rows;
+  for (const FieldSpec& f : PropertyRecord().fields())
+    rows.push_back({f.control, f.kind == FieldKind::YesNo ? K::Flag : K::Field, {f.name}});
+  rows.push_back({"lblPosizione", K::RecordNumber, {}});
+  return rows;
+}
+
+// The receipt and the notice card take the same rows.
+const std::vector<ImportRow> kInstalmentRows = {
+    SameNamedField("txtUfficioTer"),
+    SameNamedField("txtDataStipula"),
+    SameNamedField("txtDataReg"),
+    SameNamedField("txtCodContratto"),
+    SameNamedField("txtDurataCon"),
+    SameNamedField("txtCognomeLoc01"),
+    SameNamedField("txtNomeLoc01"),
+    SameNamedField("txtCodFiscLoc01"),
+    SameNamedField("txtCognomeCon01"),
+    SameNamedField("txtNomeCon01"),
+    SameNamedField("txtCodFiscCon01"),
+    SameNamedField("txtImmobile"),
+    Field("txtCausale01", "Periodicita"),
+    CompleteAmount("txtImporto01", "ImpRata", "CentRata"),
+};
+
+}  // namespace
+
+const std::vector<PropertyImport>& PropertyImportMap() {
+  static const std::vector<PropertyImport> map = {
+      {"immobili", "frmImmobili", WholeProperty()},
+      {"locatori",
+       "frmLocatori",
+       {
+           SameNamedField("txtCognomeLoc01"),  SameNamedField("txtNomeLoc01"),      SameNamedField("txtSessoLoc01"),
+           SameNamedField("txtCodFiscLoc01"),  SameNamedField("txtComuneLoc01"),    SameNamedField("txtProvLoc01"),
+           SameNamedField("txtDataNascLoc01"), SameNamedField("txtComuneDom"),      SameNamedField("txtProvDom"),
+           SameNamedField("txtViaDom"),        SameNamedField("txtCapLoc01"),       SameNamedField("txtPartitaIvaLoc01"),
+           SameNamedField("txtTelCasaLoc01"),  SameNamedField("txtTelUffLoc01"),    SameNamedField("txtTelCelLoc01"),
+           SameNamedField("txtFaxLoc01"),      SameNamedField("txtEmailLoc01"),     SameNamedField("txtComproprietari"),
+           SameNamedField("txtCognomeRap"),    SameNamedField("txtNomeRap"),        SameNamedField("txtCodFiscRap"),
+           SameNamedField("txtCodCarica"),     SameNamedField("txtAgenzia"),        SameNamedField("txtRecapitoAge"),
+           SameNamedField("txtContattoAge"),   SameNamedField("txtClausoleAge"),    Field("txtImmobili", "Immobile"),
+       }},
+      {"conduttori",
+       "frmConduttori",
+       {
+           SameNamedField("txtCognomeCon01"),    SameNamedField("txtNomeCon01"),
+           SameNamedField("txtSessoCon01"),      SameNamedField("txtCodFiscCon01"),
+           SameNamedField("txtComuneCon01"),     SameNamedField("txtProvCon01"),
+           SameNamedField("txtDataNascCon01"),   SameNamedField("txtComuneRes"),
+           SameNamedField("txtProvRes"),         SameNamedField("txtViaRes"),
+           SameNamedField("txtRecapitoCon"),     SameNamedField("txtCapCon01"),
+           SameNamedField("txtPartitaIvaCon01"), SameNamedField("txtTelCasaCon01"),
+           SameNamedField("txtTelUffCon01"),     SameNamedField("txtTelCelCon01"),
+           SameNamedField("txtEmailCon01"),      SameNamedField("txtImmobile"),
+           SameNamedField("txtCodContratto"),    SameNamedField("txtConviventi"),
+           SameNamedField("txtCriteri"),         SameNamedField("txtPagamento"),
+           SameNamedField("txtStatoImm"),        SameNamedField("txtVisitaImm"),
+           SameNamedField("txtPattuizioni"),     Names("txtLocatore", "CognomeLoc01", "NomeLoc01"),
+           SameNamedField("txtImpRata"),         SameNamedField("txtCentRata"),
+       }},
+      {"f24",
+       "frmModello_F24_Elide",
+       {
+           // The landlord as taxpayer, the tenant as co-obliged.
+           Field("txtCognomeCont", "CognomeLoc01"),
+           Field("txtNomeCont", "NomeLoc01"),
+           Field("txtSesso", "SessoLoc01"),
+           Field("txtCodFiscCont", "CodFiscLoc01"),
+           Field("txtComuneNasc", "ComuneLoc01"),
+           Field("txtProvNasc", "ProvLoc01"),
+           Field("txtDataNasc", "DataNascLoc01"),
+           Field("txtComuneDom", "ComuneDom"),
+           Field("txtProvDom", "ProvDom"),
+           Field("txtViaDom", "ViaDom"),
+           Field("txtCodFiscCoob", "CodFiscCon01"),
+           Field("txtElementi01", "CodContratto"),
+           CompleteAmount("txtImporto01", "ImpRegistro", "CentRegistro"),  // the registration tax
+       }},
+      {"ricevute", "frmRicevute", kInstalmentRows},
+      {"avvisi", "frmAvvisi", kInstalmentRows},
+      {"scadenzario",
+       "frmScadenzario",
+       {
+           // The deadline card's control names do not say what they hold;
+           // the captions do (tenant, property, lease dates, landlord).
+           Names("txtConducente", "CognomeCon01", "NomeCon01"),
+           Field("txtCodFisc", "CodFiscCon01"),
+           Field("txtRecapito", "RecapitoCon"),
+           Field("txtVeicolo", "Immobile"),
+           Field("txtMarca", "Comune01"),
+           {"txtModello", K::Address, {"Via01", "Indirizzo01", "Civico01"}},
+           Field("txtColore", "DurataDAL"),
+           Field("txtAlimentazione", "DurataAL"),
+           Field("txtTarga", "CodContratto"),
+           Names("txtManutenzione", "CognomeLoc01", "NomeLoc01"),
+       }},
+      {"atti",
+       "frmAtti",
+       {
+           Field("txtTipologia", "TipoContratto"),
+           Field("txtDataSti", "DataStipula"),
+           Field("txtUfficio", "UfficioTer"),
+           Field("txtDataReg", "DataReg"),
+           Field("txtCodice", "CodContratto"),
+           Field("txtDurata", "DurataCon"),
+           Field("txtDataSca", "DurataAL"),
+           Names("txtPrimo", "CognomeLoc01", "NomeLoc01"),
+           Field("txtDataNasc01", "DataNascLoc01"),
+           Field("txtLuogoNasc01", "ComuneLoc01"),
+           Field("txtCodFisc01", "CodFiscLoc01"),
+           Names("txtSecondo", "CognomeCon01", "NomeCon01"),
+           Field("txtDataNasc02", "DataNascCon01"),
+           Field("txtLuogoNasc02", "ComuneCon01"),
+           Field("txtCodFisc02", "CodFiscCon01"),
+           Amount("txtImporto", "ImpCanone", "CentCanone"),
+           Amount("txtCauzione", "ImpCauzione", "CentCauzione"),
+           Field("txtModalita", "Pagamento"),
+       }},
+  };
+  return map;
+}
+
+const PropertyImport* FindPropertyImport(const QString& token) {
+  for (const PropertyImport& entry : PropertyImportMap())
+    if (token == QLatin1String(entry.token)) return &entry;
+  return nullptr;
+}
+
+bool ApplyPropertyImport(const QString& token, const Record& property, qint64 number) {
+  const PropertyImport* entry = FindPropertyImport(token);
+  if (!entry) return false;
+  ApplyImportRows(QString::fromLatin1(entry->page), entry->rows, property, number);
+  return true;
+}
+
+}  // namespace domarel
