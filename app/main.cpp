@@ -4,6 +4,8 @@
 #include "shell/MainMenu.h"
 #include "shell/QtPlatform.h"
 #include "registries/Cards.h"
+#include "properties/AllegaCartella.h"
+#include "properties/PropertyExport.h"
 
 #include <QLocale>
 #include <QTimer>
@@ -23,6 +25,8 @@ int main(int argc, char** argv) {
   domarel::SetPlatform(&desktop);
   domarel::RegisterShellForms();
   domarel::RegisterRegistryForms();
+  domarel::RegisterAttachmentCommands();
+  domarel::RegisterPropertyExport();
 
   QWidget& login = domarel::GlobalForm(QStringLiteral("frmPassword"));
   domarel::ShowCentred(login);
