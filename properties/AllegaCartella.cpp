@@ -176,6 +176,7 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget* owner)
     grid->addWidget(descCaption, 2, 0, 1, 4);
     grid->addWidget(txtDesc[i], 3, 0, 1, 4);
     grid->setColumnStretch(0, 1);
+    outer->addStretch(1);
     outer->addWidget(band);
 
     connect(txtFile[i], &QLineEdit::textChanged, this,
@@ -184,7 +185,7 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget* owner)
     connect(btnApri[i], &QPushButton::clicked, this, Safe([this, i] { btnApriClick(i); }));
     connect(imgCancella[i], &ClickLabel::clicked, this, Safe([this, i] { imgCancellaClick(i); }));
   }
-  outer->addStretch();
+  outer->addStretch(1);
 
   btnApplica = Button(QStringLiteral("btnApplica"), QStringLiteral("Applica e chiudi"), this);
   btnAnnulla = Button(QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"), this);
