@@ -4,6 +4,8 @@
 #include "shell/MainMenu.h"
 #include "shell/QtPlatform.h"
 #include "registries/Cards.h"
+#include "properties/AllegaCartella.h"
+#include "properties/PropertyExport.h"
 #include "properties/PropertyPicker.h"
 
 #include <QLocale>
@@ -25,6 +27,8 @@ int main(int argc, char** argv) {
   domarel::RegisterShellForms();
   domarel::RegisterRegistryForms();
   domarel::RegisterPropertyPicker();
+  domarel::RegisterAttachmentCommands();
+  domarel::RegisterPropertyExport();
 
   QWidget& login = domarel::GlobalForm(QStringLiteral("frmPassword"));
   domarel::ShowCentred(login);

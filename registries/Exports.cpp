@@ -4,14 +4,14 @@
 #include "shell/RecordCard.h"
 
 namespace domarel {
-namespace {
-
-constexpr char kHelpSecond[] =
+const char kExportHelpSecond[] =
     "Dopo aver aperto la finestra contenente la griglia dei dati, bisogna fare clic sull'icona di Excel. Questa "
     "operazione crea in tempo reale un file in formato XLS contenente le schede in archivio, che potr\u00e0 essere "
     "aperto immediatamente rispondendo affermativamente al messaggio di domanda che appare.";
-constexpr char kHelpThird[] =
+const char kExportHelpThird[] =
     "A questo punto \u00e8 sufficiente salvare il file sul proprio disco fisso assegnandogli un nome qualsiasi.";
+
+namespace {
 
 template <typename D>
 void OpenExport(RecordCard& card) {
@@ -64,8 +64,8 @@ const ExportSpec& LandlordExportSpec() {
           "Il pulsante Esporta archivio consente di esportare le schede anagrafiche dei Locatori in un foglio di "
           "lavoro di Microsoft Excel, che potr\u00e0 essere aperto con qualsiasi software in grado di gestire i file "
           "in formato XLS (ad esempio, con Open Office, Libre Office o Microsoft Office).",
-          kHelpSecond,
-          kHelpThird,
+          kExportHelpSecond,
+          kExportHelpThird,
       },
   };
   return spec;
@@ -116,8 +116,8 @@ const ExportSpec& TenantExportSpec() {
           "Il pulsante Esporta archivio consente di esportare le schede anagrafiche dei Conduttori in un foglio di "
           "lavoro di Microsoft Excel, che potr\u00e0 essere aperto con qualsiasi software in grado di gestire i file "
           "in formato XLS (ad esempio, con Open Office, Libre Office o Microsoft Office).",
-          kHelpSecond,
-          kHelpThird,
+          kExportHelpSecond,
+          kExportHelpThird,
       },
   };
   return spec;

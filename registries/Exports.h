@@ -6,6 +6,10 @@
 
 namespace domarel {
 
+// The second and third paragraphs of the help of every archive export.
+extern const char kExportHelpSecond[];
+extern const char kExportHelpThird[];
+
 const ExportSpec& LandlordExportSpec();
 const ExportSpec& TenantExportSpec();
 
