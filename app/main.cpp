@@ -4,6 +4,7 @@
 #include "shell/MainMenu.h"
 #include "shell/QtPlatform.h"
 #include "registries/Cards.h"
+#include "properties/PropertyCard.h"
 
 #include <QLocale>
 #include <QTimer>
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
   domarel::SetPlatform(&desktop);
   domarel::RegisterShellForms();
   domarel::RegisterRegistryForms();
+  domarel::RegisterPropertyForms();
 
   QWidget& login = domarel::GlobalForm(QStringLiteral("frmPassword"));
   domarel::ShowCentred(login);

@@ -1,0 +1,38 @@
+#pragma once
+// The fixture of the property card tests: the registry fixture with the
+// property card registered, and the user's ways into its fields.
+
+#include "properties/PropertyCard.h"
+#include "registries/tests/RegistryTest.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+
+namespace domarel::testing {
+
+class PropertyTest : public RegistryTest {
+ protected:
+  void SetUp() override {
+    RegistryTest::SetUp();
+    RegisterPropertyForms();
+  }
+
+  TfrmImmobili& OpenProperty() { return static_cast<TfrmImmobili&>(OpenCard("frmImmobili")); }
+
+  // The edit a user types into (a drop-down's own edit included).
+  static QLineEdit* Edit(RecordCard& card, const QString& name) {
+    QWidget* w = card.field(name);
+    if (auto* c = qobject_cast<QComboBox*>(w)) return c->lineEdit();
+    return qobject_cast<QLineEdit*>(w);
+  }
+  // Shows the section that holds the field (as its tab does) and types into it.
+  static void Type(RecordCard& card, const QString& name, const QString& text) {
+    if (QWidget* home = card.sectionOf(name)) card.showSection(home->objectName());
+    QLineEdit* e = Edit(card, name);
+    e->setFocus();
+    for (const QChar c : text) QTest::sendKeyEvent(QTest::Click, e, Qt::Key_unknown, QString(c), Qt::NoModifier);
+  }
+};
+
+}  // namespace domarel::testing
