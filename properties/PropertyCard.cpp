@@ -322,8 +322,8 @@ const CardSpec& PropertyCardSpec() {
                {"txtCollaudo"},
                {"txtDataReg", "txtImpCauzione", "txtCentCauzione", "txtRateCauzione", "lblRateCanone", "txtImpRegistro",
                 "txtCentRegistro", "txtScadeRegistro"},
-               {"lblCedolare", "chkCedSi01", "chkCedNo01", "txtInventari", "txtQuietanze", "txtMappe", "chkContrIva",
-                "chkSospensiva"},
+               {"lblCedolare", "chkCedSi01", "chkCedNo01", "txtInventari", "txtQuietanze", "txtMappe"},
+               {"chkContrIva", "chkSospensiva"},
            }},
       },
       {

@@ -249,6 +249,8 @@ QWidget* RecordCard::makeEdit(const CardEdit& e, int width, QWidget* parent) {
     combo->setEditable(true);
     combo->setLineEdit(edit);
     combo->addItems(*items);
+    // A list of long items is as wide as its row allows.
+    if (e.items) combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     combo->setCurrentIndex(-1);
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setFont(f);
@@ -306,6 +308,13 @@ void RecordCard::buildFields(QWidget* panel) {
   // Where the rows go: the panel, or each section's own panel inside it.
   std::vector<std::pair<QWidget*, const std::vector<std::vector<const char*>>*>> places;
   if (spec_.sections.empty()) places.emplace_back(panel, &spec_.rows);
+  // The sections lie on top of each other and keep one size, whichever is shown.
+  QGridLayout* stack = nullptr;
+  if (!spec_.sections.empty()) {
+    stack = new QGridLayout;
+    stack->setContentsMargins(0, 0, 0, 0);
+    grid->addLayout(stack, 1);
+  }
   for (const auto& section : spec_.sections) {
     auto* home = new QFrame(panel);
     home->setObjectName(QString::fromLatin1(section.panel));
@@ -314,7 +323,10 @@ void RecordCard::buildFields(QWidget* panel) {
     auto* rows = new QVBoxLayout(home);
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(grid->spacing());
-    grid->addWidget(home, 1);
+    QSizePolicy policy = home->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    home->setSizePolicy(policy);
+    stack->addWidget(home, 0, 0);
     sections_.push_back(home);
     for (const auto& row : section.rows)
       for (const char* item : row) sectionHome_[QString::fromLatin1(item)] = home;
@@ -452,12 +464,14 @@ QWidget* RecordCard::buildSections(QWidget* parent) {
     const QString panel = QString::fromLatin1(section.panel);
     auto* blue = new ClickLabel(QStringLiteral("cmd") + tab + QStringLiteral("_Blu"), frame);
     blue->setPixmap(SectionTabPicture(title, false));
+    blue->setFixedSize(blue->pixmap().size());
     blue->installEventFilter(this);
     hints_[blue] = QString::fromUtf8(section.hint);
     connect(blue, &ClickLabel::clicked, this, Safe([this, panel] { showSection(panel); }));
     auto* red = new QLabel(frame);
     red->setObjectName(QStringLiteral("cmd") + tab + QStringLiteral("_Red"));
     red->setPixmap(SectionTabPicture(title, true));
+    red->setFixedSize(red->pixmap().size());
     red->hide();
     const int row = static_cast<int>(i) / 2, column = static_cast<int>(i) % 2;
     tabs->addWidget(blue, row, column);
