@@ -98,8 +98,9 @@ struct CardSpec {
   const char* pdfFile;
   std::array<SheetRow, 24> sheet;
   bool previewNavigator = false;  // thumbnails and page navigator in the preview
-  // Sections: when given, they hold the rows in place of `rows`, and the
-  // first is shown whenever the card is emptied or a Salva fails.
+  // Sections: when given, they hold the rows in place of `rows`; the first
+  // is shown whenever the card is emptied, and a Salva that fails its
+  // validation shows the section of the field concerned.
   std::vector<CardSection> sections = {};
   std::vector<CardText> texts = {};        // check-box captions and fixed texts of the rows
   const char* duplicaHint = nullptr;    // a Duplica command after Nuovo, wired by the card
