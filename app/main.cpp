@@ -4,9 +4,7 @@
 #include "shell/MainMenu.h"
 #include "shell/QtPlatform.h"
 #include "registries/Cards.h"
-#include "properties/AllegaCartella.h"
-#include "properties/PropertyExport.h"
-#include "properties/PropertyPicker.h"
+#include "properties/PropertyCard.h"
 
 #include <QLocale>
 #include <QTimer>
@@ -26,9 +24,7 @@ int main(int argc, char** argv) {
   domarel::SetPlatform(&desktop);
   domarel::RegisterShellForms();
   domarel::RegisterRegistryForms();
-  domarel::RegisterPropertyPicker();
-  domarel::RegisterAttachmentCommands();
-  domarel::RegisterPropertyExport();
+  domarel::RegisterPropertyForms();
 
   QWidget& login = domarel::GlobalForm(QStringLiteral("frmPassword"));
   domarel::ShowCentred(login);

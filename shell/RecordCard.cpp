@@ -2,6 +2,7 @@
 
 #include "Artwork.h"
 #include "CheckDialogs.h"
+#include "SectionTabs.h"
 #include "HelpWindows.h"
 #include "TMisc.h"
 #include "common/ArchiveFile.h"
@@ -11,7 +12,9 @@
 
 #include <QEvent>
 #include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QVBoxLayout>
 
 #include <map>
@@ -65,6 +68,36 @@ QLineEdit* LineOf(QWidget* w) {
   return nullptr;
 }
 
+// On every key release in the edit, whatever the key, its text becomes the
+// trimmed, upper-cased text.
+class TrimUpperOnRelease : public QObject {
+ public:
+  explicit TrimUpperOnRelease(QLineEdit* edit) : QObject(edit), edit_(edit) { edit->installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::KeyRelease) {
+      const QString text = edit_->text();
+      const QString fixed = Trim(UpperAscii(text));
+      if (fixed != text) {
+        const int cursor = edit_->cursorPosition();
+        edit_->setText(fixed);
+        edit_->setCursorPosition(std::min<int>(cursor, static_cast<int>(fixed.size())));
+      }
+    }
+    return false;
+  }
+
+ private:
+  QLineEdit* edit_;
+};
+
+const char* FixedText(const CardSpec& spec, const QString& name) {
+  for (const auto& t : spec.texts)
+    if (name == QLatin1String(t.name)) return t.text;
+  return nullptr;
+}
+
 }  // namespace
 
 QString CommandHint(const QString& command) {
@@ -114,6 +147,7 @@ RecordCard::RecordCard(const CardSpec& spec)
   outer->addWidget(container, 0, Qt::AlignHCenter);
   auto* column = new QVBoxLayout(container);
   buildCommandBar(container, column);
+  if (!spec.sections.empty()) column->addWidget(buildSections(container));
   auto* panel = new QFrame(container);
   panel->setObjectName(QString::fromLatin1(spec.panel));
   panel->setStyleSheet(QStringLiteral("QFrame#%1 { background: white; border-radius: 4px; }").arg(panel->objectName()));
@@ -170,6 +204,15 @@ void RecordCard::buildCommandBar(QWidget* parent, QVBoxLayout* outer) {
                       : QString::fromUtf8(c.hint);
     commands_[word] = cmd;
     group->addWidget(cmd);
+    if (word == QLatin1String("Nuovo") && spec_.duplicaHint) {
+      auto* duplica = new ClickLabel(QStringLiteral("cmdDuplica"), frame);
+      duplica->setPixmap(CommandIcon(QStringLiteral("Duplica")));
+      duplica->setToolTip(QStringLiteral("Duplica"));
+      duplica->installEventFilter(this);
+      hints_[duplica] = QString::fromUtf8(spec_.duplicaHint);
+      commands_[QStringLiteral("Duplica")] = duplica;
+      group->addWidget(duplica);
+    }
   }
   bar->addStretch();
   outer->addLayout(bar);
@@ -191,7 +234,8 @@ void RecordCard::buildCommandBar(QWidget* parent, QVBoxLayout* outer) {
 
 QWidget* RecordCard::makeEdit(const CardEdit& e, int width, QWidget* parent) {
   const QString name = QString::fromLatin1(e.control);
-  auto* edit = new TEdit(e.province ? name + QStringLiteral("Edit") : name);
+  const QStringList* items = e.items ? e.items : e.province ? &ProvinceCodes() : nullptr;
+  auto* edit = new TEdit(items ? name + QStringLiteral("Edit") : name);
   const int limit = e.limit < 0 ? width : e.limit;
   edit->setTypingLimit(limit);
   QFont f(QStringLiteral("Verdana"), 11);
@@ -199,12 +243,14 @@ QWidget* RecordCard::makeEdit(const CardEdit& e, int width, QWidget* parent) {
   edit->setFont(f);
   edit->setAlignment(e.align);
   QWidget* widget = edit;
-  if (e.province) {
+  if (items) {
     auto* combo = new QComboBox(parent);
     combo->setObjectName(name);
     combo->setEditable(true);
     combo->setLineEdit(edit);
-    combo->addItems(ProvinceCodes());
+    combo->addItems(*items);
+    // A list of long items is as wide as its row allows.
+    if (e.items) combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     combo->setCurrentIndex(-1);
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setFont(f);
@@ -244,6 +290,9 @@ QWidget* RecordCard::makeEdit(const CardEdit& e, int width, QWidget* parent) {
           if (t != edit->text()) edit->setText(t);
         });
       break;
+    case TypedRule::TrimUpperOnKeyUp:
+      new TrimUpperOnRelease(edit);
+      break;
     case TypedRule::Nothing:
       break;
   }
@@ -256,6 +305,33 @@ void RecordCard::buildFields(QWidget* panel) {
   auto* grid = new QVBoxLayout(panel);
   grid->setContentsMargins(14, 10, 14, 10);
   grid->setSpacing(6);
+  // Where the rows go: the panel, or each section's own panel inside it.
+  std::vector<std::pair<QWidget*, const std::vector<std::vector<const char*>>*>> places;
+  if (spec_.sections.empty()) places.emplace_back(panel, &spec_.rows);
+  // The sections lie on top of each other and keep one size, whichever is shown.
+  QGridLayout* stack = nullptr;
+  if (!spec_.sections.empty()) {
+    stack = new QGridLayout;
+    stack->setContentsMargins(0, 0, 0, 0);
+    grid->addLayout(stack, 1);
+  }
+  for (const auto& section : spec_.sections) {
+    auto* home = new QFrame(panel);
+    home->setObjectName(QString::fromLatin1(section.panel));
+    home->setAttribute(Qt::WA_Hover);
+    home->installEventFilter(this);
+    auto* rows = new QVBoxLayout(home);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(grid->spacing());
+    QSizePolicy policy = home->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    home->setSizePolicy(policy);
+    stack->addWidget(home, 0, 0);
+    sections_.push_back(home);
+    for (const auto& row : section.rows)
+      for (const char* item : row) sectionHome_[QString::fromLatin1(item)] = home;
+    places.emplace_back(home, &section.rows);
+  }
   // Every control of the record: edits from the card's table, hidden labels
   // and check boxes from the layout.
   QHash<QString, const CardEdit*> edits;
@@ -263,23 +339,25 @@ void RecordCard::buildFields(QWidget* panel) {
   for (int i = 0; i < layout.fieldCount(); ++i) {
     const auto& f = layout.fields()[i];
     const QString control = QString::fromLatin1(f.control);
+    QWidget* home = sectionHome_.value(control, panel);
     if (control.startsWith(QLatin1String("lbl"))) {
       auto* label = new QLabel(panel);
       label->setObjectName(control);
       label->hide();
       fields_[control] = label;
     } else if (f.kind == FieldKind::YesNo) {
-      auto* box = new QCheckBox(panel);
+      auto* box = new QCheckBox(home);
       box->setObjectName(control);
+      if (const char* caption = FixedText(spec_, control)) box->setText(QString::fromUtf8(caption));
       fields_[control] = box;
     } else if (const CardEdit* e = edits.value(control)) {
-      fields_[control] = makeEdit(*e, f.width, panel);
+      fields_[control] = makeEdit(*e, f.width, home);
     }
   }
   // Buttons beside fields.
   QHash<QString, QWidget*> buttons;
   for (const auto& b : spec_.buttons) {
-    auto* button = new ClickLabel(QString::fromLatin1(b.name), panel);
+    auto* button = new ClickLabel(QString::fromLatin1(b.name), sectionHome_.value(QString::fromLatin1(b.name), panel));
     const char* icon = b.kind == FieldButtonKind::Email ? "email" : b.kind == FieldButtonKind::Import ? "import" : "check";
     button->setPixmap(SmallIcon(QString::fromLatin1(icon), 22));
     button->installEventFilter(this);
@@ -302,7 +380,8 @@ void RecordCard::buildFields(QWidget* panel) {
     }
   }
   // Rows: each control under its caption.
-  for (const auto& row : spec_.rows) {
+  for (const auto& [rowPanel, rows] : places)
+  for (const auto& row : *rows) {
     auto* line = new QHBoxLayout;
     line->setSpacing(10);
     for (const char* item : row) {
@@ -312,32 +391,119 @@ void RecordCard::buildFields(QWidget* panel) {
         continue;
       }
       QWidget* control = fields_.value(name);
+      if (auto* box = qobject_cast<QCheckBox*>(control)) {
+        line->addWidget(box, 0, Qt::AlignBottom);
+        continue;
+      }
+      if (const char* text = FixedText(spec_, name); text && !control) {
+        auto* label = new QLabel(QString::fromUtf8(text), rowPanel);
+        label->setObjectName(name);
+        line->addWidget(label, 0, Qt::AlignBottom);
+        continue;
+      }
       const CardEdit* e = edits.value(name);
       if (!control || !e) continue;
       auto* cell = new QVBoxLayout;
       cell->setSpacing(2);
-      auto* caption = new QLabel(QString::fromUtf8(e->caption), panel);
+      auto* caption = new QLabel(QString::fromUtf8(e->caption), rowPanel);
       caption->setObjectName(QStringLiteral("lbl") + ShortName(name) + QStringLiteral("Caption"));
       cell->addWidget(caption);
       cell->addWidget(control);
       const int width = spec_.layout->fields()[spec_.layout->indexOf(ShortName(name).toStdString())].width;
       line->addLayout(cell, std::clamp(width, 2, 60));
     }
-    grid->addLayout(line);
+    static_cast<QVBoxLayout*>(rowPanel->layout())->addLayout(line);
   }
-  grid->addStretch();
-  // Enter moves along the chain, wrapping from the last field to the first.
-  for (std::size_t i = 0; i < spec_.edits.size(); ++i) {
+  for (const auto& place : places) static_cast<QVBoxLayout*>(place.first->layout())->addStretch();
+  // Enter moves along the chain, wrapping from the last field to the first;
+  // on a card with sections each section has its own ring.
+  const std::size_t count = spec_.edits.size();
+  for (std::size_t i = 0; i < count; ++i) {
     QWidget* here = fields_.value(QString::fromLatin1(spec_.edits[i].control));
-    QWidget* next = fields_.value(QString::fromLatin1(spec_.edits[(i + 1) % spec_.edits.size()].control));
+    std::size_t j = (i + 1) % count;
+    while (sectionOf(QString::fromLatin1(spec_.edits[j].control)) != sectionOf(QString::fromLatin1(spec_.edits[i].control)))
+      j = (j + 1) % count;
+    QWidget* next = fields_.value(QString::fromLatin1(spec_.edits[j].control));
     QWidget* target = LineOf(here);
     if (spec_.edits[i].keys == KeyRule::Digits)
       DigitKeyFilter(LineOf(here), [next] { next->setFocus(); });
     else
       OnEnter(target, [next] { next->setFocus(); });
+    // A drop-down hands its keys to its edit without passing the edit's
+    // filters: it watches Enter itself.
+    if (target != here) OnEnter(here, [next] { next->setFocus(); });
     QWidget::setTabOrder(here, next);
   }
+  // Tab follows the rows of each section, check boxes included.
+  QWidget* previous = nullptr;
+  for (const auto& section : spec_.sections)
+    for (const auto& row : section.rows)
+      for (const char* item : row)
+        if (QWidget* w = fields_.value(QString::fromLatin1(item))) {
+          if (previous) QWidget::setTabOrder(previous, w);
+          previous = w;
+        }
+  if (!sections_.empty()) showSection(sections_.front()->objectName());
 }
+
+QWidget* RecordCard::buildSections(QWidget* parent) {
+  // The tabs, two to a row, on a white frame with the section picture beside them.
+  auto* frame = new QFrame(parent);
+  frame->setObjectName(QStringLiteral("frmSezioni"));
+  frame->setStyleSheet(QStringLiteral("QFrame#frmSezioni { background: white; border-radius: 4px; }"));
+  frame->installEventFilter(this);
+  auto* line = new QHBoxLayout(frame);
+  line->setContentsMargins(6, 4, 6, 4);
+  auto* tabs = new QGridLayout;
+  tabs->setHorizontalSpacing(8);
+  tabs->setVerticalSpacing(4);
+  for (std::size_t i = 0; i < spec_.sections.size(); ++i) {
+    const CardSection& section = spec_.sections[i];
+    const QString tab = QString::fromLatin1(section.tab);
+    const QString title = QString::fromUtf8(section.title);
+    const QString panel = QString::fromLatin1(section.panel);
+    auto* blue = new ClickLabel(QStringLiteral("cmd") + tab + QStringLiteral("_Blu"), frame);
+    blue->setPixmap(SectionTabPicture(title, false));
+    blue->setFixedSize(blue->pixmap().size());
+    blue->installEventFilter(this);
+    hints_[blue] = QString::fromUtf8(section.hint);
+    connect(blue, &ClickLabel::clicked, this, Safe([this, panel] { showSection(panel); }));
+    auto* red = new QLabel(frame);
+    red->setObjectName(QStringLiteral("cmd") + tab + QStringLiteral("_Red"));
+    red->setPixmap(SectionTabPicture(title, true));
+    red->setFixedSize(red->pixmap().size());
+    red->hide();
+    const int row = static_cast<int>(i) / 2, column = static_cast<int>(i) % 2;
+    tabs->addWidget(blue, row, column);
+    tabs->addWidget(red, row, column);
+  }
+  auto* logo = new QLabel(frame);
+  logo->setObjectName(QStringLiteral("imgSezioni"));
+  logo->setPixmap(SectionTabLogo());
+  logo->installEventFilter(this);
+  line->addLayout(tabs);
+  line->addStretch();
+  line->addWidget(logo);
+  return frame;
+}
+
+void RecordCard::showSection(const QString& panel) {
+  for (std::size_t i = 0; i < sections_.size(); ++i) {
+    const bool shown = sections_[i]->objectName() == panel;
+    const QString tab = QStringLiteral("cmd") + QString::fromLatin1(spec_.sections[i].tab);
+    sections_[i]->setVisible(shown);
+    findChild<QWidget*>(tab + QStringLiteral("_Red"))->setVisible(shown);
+    findChild<QWidget*>(tab + QStringLiteral("_Blu"))->setVisible(!shown);
+  }
+}
+
+QString RecordCard::visibleSection() const {
+  for (QWidget* section : sections_)
+    if (!section->isHidden()) return section->objectName();
+  return QString();
+}
+
+QWidget* RecordCard::sectionOf(const QString& control) const { return sectionHome_.value(control); }
 
 bool RecordCard::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
@@ -397,6 +563,7 @@ qint64 RecordCard::position() const {
 }
 
 void RecordCard::clearForm() {
+  if (!sections_.empty()) showSection(sections_.front()->objectName());
   for (auto it = fields_.cbegin(); it != fields_.cend(); ++it) {
     if (auto* box = qobject_cast<QCheckBox*>(it.value())) {
       box->setChecked(false);
@@ -458,6 +625,7 @@ void RecordCard::cmdSalvaClick() {
   const QString required = QString::fromLatin1(spec_.requiredField);
   if (fieldText(required).isEmpty()) {
     ShowWarning(QString::fromUtf8(spec_.requiredMessage));
+    if (QWidget* home = sectionOf(required)) showSection(home->objectName());
     fields_.value(required)->setFocus();
     return;
   }

@@ -29,7 +29,9 @@ enum class KeyRule {
 };
 
 // What happens to the text after each typed change.
-enum class TypedRule { Nothing, TrimUpper, Trim, TrimAlsoOnExit };
+// TrimUpperOnKeyUp: the trimmed, upper-cased text on every key release
+// instead of after each typed change.
+enum class TypedRule { Nothing, TrimUpper, Trim, TrimAlsoOnExit, TrimUpperOnKeyUp };
 
 struct CardEdit {
   const char* control;
@@ -39,6 +41,7 @@ struct CardEdit {
   int limit = -1;  // typing limit: -1 the stored width, 0 none
   bool province = false;
   Qt::Alignment align = Qt::AlignLeft;
+  const QStringList* items = nullptr;  // a drop-down edit with these items (any text may be typed)
 };
 
 // A small button beside a field.
@@ -55,6 +58,26 @@ struct CardButton {
 struct SheetRow {
   const char* caption;
   const char* value;
+};
+
+// A section of a card that has several: a panel of its own among panels of
+// equal size, one visible at a time, switched by a pair of tab pictures at the
+// same place: cmd<tab>_Blu, clickable, while the section is hidden, and
+// cmd<tab>_Red while it is visible. Enter moves along a ring of the section's
+// own edits, in the card's edit order.
+struct CardSection {
+  const char* panel;  // "panImmobile"
+  const char* tab;    // "Immobile": cmdImmobile_Blu and cmdImmobile_Red
+  const char* title;  // drawn on the tab
+  const char* hint;   // status-line hint of the clickable tab
+  std::vector<std::vector<const char*>> rows;
+};
+
+// A named text placed on the card: the caption of a check box, or a fixed
+// text standing in a row between fields.
+struct CardText {
+  const char* name;
+  const char* text;
 };
 
 struct CardSpec {
@@ -75,6 +98,12 @@ struct CardSpec {
   const char* pdfFile;
   std::array<SheetRow, 24> sheet;
   bool previewNavigator = false;  // thumbnails and page navigator in the preview
+  // Sections: when given, they hold the rows in place of `rows`; the first
+  // is shown whenever the card is emptied, and a Salva that fails its
+  // validation shows the section of the field concerned.
+  std::vector<CardSection> sections = {};
+  std::vector<CardText> texts = {};        // check-box captions and fixed texts of the rows
+  const char* duplicaHint = nullptr;    // a Duplica command after Nuovo, wired by the card
 };
 
 // Hints of the shared commands.
@@ -111,6 +140,13 @@ class RecordCard : public Page {
   // kind installs them (see SetCardCommand).
   void runCardCommand(const QString& command);
 
+  // Sections (cards that have them): shows one, hiding the others; the
+  // panel name of the visible one, empty without sections.
+  void showSection(const QString& panel);
+  QString visibleSection() const;
+  // The section panel that holds a control, or nullptr.
+  QWidget* sectionOf(const QString& control) const;
+
   // Loads a record onto the card and sets the position (pickers).
   void showRecord(const Record& record, qint64 number);
   void clearForm();
@@ -128,6 +164,7 @@ class RecordCard : public Page {
   void navigate(Move move);
   void buildCommandBar(QWidget* parent, QVBoxLayout* outer);
   void buildFields(QWidget* panel);
+  QWidget* buildSections(QWidget* parent);
   QWidget* makeEdit(const CardEdit& edit, int width, QWidget* parent);
   void hint(const QString& text);
   qint64 position() const;
@@ -137,6 +174,8 @@ class RecordCard : public Page {
   QHash<QString, QWidget*> fields_;
   QHash<QObject*, QString> hints_;
   QHash<QString, ClickLabel*> commands_;
+  std::vector<QWidget*> sections_;       // section panels, in the order of the spec
+  QHash<QString, QWidget*> sectionHome_;  // control -> its section panel
 };
 
 // Installs the handler of a command (Trova, Excel, Allega, an import button)

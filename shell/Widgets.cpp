@@ -90,6 +90,8 @@ class DigitFilter : public QObject {
       case Qt::Key_Delete:
       case Qt::Key_Left:
       case Qt::Key_Right:
+      case Qt::Key_Tab:  // the focus moves on before the field sees the key
+      case Qt::Key_Backtab:
         return false;
       default:
         break;

@@ -1,46 +1,38 @@
 #pragma once
 // The fixture of the property registry tests: the registry fixture with the
-// attachments and export commands wired, and a property card to open them
-// from. The card here is a plain record card over the properties archive,
-// enough to carry the Allega and Excel commands and the attachment labels.
+// property card and every command of the property registry registered, and
+// the user's ways into the card's fields.
 
-#include "properties/AllegaCartella.h"
-#include "properties/PropertyExport.h"
-#include "common/RecordLayouts.h"
-
+#include "properties/PropertyCard.h"
 #include "registries/tests/RegistryTest.h"
 
-namespace domarel::testing {
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
 
-inline const CardSpec& PropertyCardForTests() {
-  static const CardSpec spec{
-      "frmImmobili",
-      " Domarel 4.0 - Archivio immobili",
-      "panImmobile",
-      kPropertyFile,
-      &PropertyRecord(),
-      {{"txtImmobile", "Descrizione Immobile:"}},
-      {{"txtImmobile"}},
-      {},
-      "txtImmobile",
-      "Attenzione: per salvare la scheda \u00e8 necessario indicare la descrizione dell'immobile.",
-      "immobili",
-      "Archivio Immobili.",
-      {},
-      "SCHEDA DATI IMMOBILE",
-      "Immobile.pdf",
-      {},
-  };
-  return spec;
-}
+namespace domarel::testing {
 
 class PropertyTest : public RegistryTest {
  protected:
   void SetUp() override {
     RegistryTest::SetUp();
-    RegisterGlobalForm(QStringLiteral("frmImmobili"), [] { return new RecordCard(PropertyCardForTests()); });
-    RegisterAttachmentCommands();
-    RegisterPropertyExport();
+    RegisterPropertyForms();
+  }
+
+  TfrmImmobili& OpenProperty() { return static_cast<TfrmImmobili&>(OpenCard("frmImmobili")); }
+
+  // The edit a user types into (a drop-down's own edit included).
+  static QLineEdit* Edit(RecordCard& card, const QString& name) {
+    QWidget* w = card.field(name);
+    if (auto* c = qobject_cast<QComboBox*>(w)) return c->lineEdit();
+    return qobject_cast<QLineEdit*>(w);
+  }
+  // Shows the section that holds the field (as its tab does) and types into it.
+  static void Type(RecordCard& card, const QString& name, const QString& text) {
+    if (QWidget* home = card.sectionOf(name)) card.showSection(home->objectName());
+    QLineEdit* e = Edit(card, name);
+    e->setFocus();
+    for (const QChar c : text) QTest::sendKeyEvent(QTest::Click, e, Qt::Key_unknown, QString(c), Qt::NoModifier);
   }
 };
 
