@@ -30,13 +30,14 @@ class FieldInput : public domarel::testing::RegistryTest {
 
 // One step of a user at the keyboard.
 struct Step {
-  enum Kind { Paste, Type, SelectAll, Delete } kind;
+  enum Kind { Paste, Type, SelectAll, Delete, Home } kind;
   QString text;
 };
 Step Paste(const QString& t) { return {Step::Paste, t}; }
 Step Type(const QString& t) { return {Step::Type, t}; }
 const Step kSelectAll{Step::SelectAll, {}};
 const Step kDelete{Step::Delete, {}};
+const Step kHome{Step::Home, {}};
 
 void Drive(QLineEdit* edit, const std::vector<Step>& steps) {
   edit->setFocus();
@@ -54,6 +55,9 @@ void Drive(QLineEdit* edit, const std::vector<Step>& steps) {
         break;
       case Step::Delete:
         QTest::keyClick(edit, Qt::Key_Delete);
+        break;
+      case Step::Home:
+        QTest::keyClick(edit, Qt::Key_Home);
         break;
     }
   }
@@ -78,6 +82,8 @@ TEST_F(FieldInput, EveryPasteKeepsTheFieldRules) {
                                             Paste(QStringLiteral("D&Amato"))}, QStringLiteral("DAmato")},
       {"frmConduttori", "txtCognomeCon01", {Paste(QStringLiteral("D&Amato")), kSelectAll,
                                             Paste(QStringLiteral("R&S/\u00e8<x>"))}, QStringLiteral("RSx")},
+      {"frmConduttori", "txtCognomeCon01", {Type(QStringLiteral("Rossi")), kHome, Paste(QStringLiteral("De/&")),
+                                            Type(QStringLiteral("_"))}, QStringLiteral("De_Rossi")},
       {"frmConduttori", "txtDenominazioneCliente", {Paste(QStringLiteral("Rossi & Figli/")), Paste(QStringLiteral(" &"))},
        QStringLiteral("Rossi & Figli &")},
       // Trimmed before it is cut, then in capitals.
