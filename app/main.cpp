@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
   QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL);
   domarel::GuardedApplication app(argc, argv);
   app.setApplicationName(QStringLiteral("Domarel"));
+  domarel::InstallQtTranslations();  // without them Qt's own texts stay in English
   // Dates as dd/mm/yyyy and amounts with the decimal comma, whatever the system says.
   QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
 

@@ -37,6 +37,7 @@ CheckDialog::CheckDialog(QWidget* owner, const QString& name, const QString& cap
   connect(btnControlla, &QPushButton::clicked, this, Safe([this] { btnControllaClick(); }));
   connect(btnChiudi, &QPushButton::clicked, this, &QDialog::close);
   OnEnter(entry_, [this] { btnControlla->setFocus(); });
+  OnEnter(btnControlla, [this] { btnControlla->click(); });
   setMinimumWidth(420);
 }
 

@@ -1,17 +1,16 @@
 #include "Forms.h"
 
+#include "Widgets.h"
+
 #include "common/Platform.h"
-#include "common/Record.h"
 #include "common/Text.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QHash>
-#include <QLineEdit>
-#include <QPlainTextEdit>
+#include <QKeyEvent>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
 #include <QVBoxLayout>
@@ -45,9 +44,28 @@ class PendingPage : public Page {
  public:
   PendingPage(const QString& name, const QString& caption) : Page(name, caption) {
     auto* layout = new QVBoxLayout(this);
+    layout->setSpacing(16);
+    layout->addStretch();
     auto* text = new QLabel(QStringLiteral("Questa sezione sar\u00e0 disponibile in una prossima versione."), this);
     text->setAlignment(Qt::AlignCenter);
     layout->addWidget(text);
+    // The way back to the main menu: the exit command, or Esc.
+    auto* exit = new QPushButton(QStringLiteral("Esci"), this);
+    exit->setObjectName(QStringLiteral("cmdEsci"));
+    exit->setToolTip(QStringLiteral("Esci dalla schermata di lavoro corrente."));
+    exit->setAutoDefault(false);
+    connect(exit, &QPushButton::clicked, this, &QWidget::close);
+    layout->addWidget(exit, 0, Qt::AlignHCenter);
+    layout->addStretch();
+  }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+      close();
+      return;
+    }
+    Page::keyPressEvent(event);
   }
 };
 
@@ -153,31 +171,7 @@ int ExecDialog(QDialog& dialog) { return platform().execDialog(dialog); }
 bool SetPageField(const QString& page, const QString& field, const QString& text) {
   QWidget* form = ExistingGlobalForm(page);
   if (!form) form = &GlobalForm(page);
-  QWidget* target = form->findChild<QWidget*>(field);
-  if (auto* combo = qobject_cast<QComboBox*>(target)) target = combo->lineEdit();
-  if (auto* box = qobject_cast<QCheckBox*>(target)) {
-    // "Sì" ticks, "No" unticks, any other value leaves the box as it is.
-    const QSignalBlocker block(box);
-    if (text == kYes) box->setChecked(true);
-    if (text == kNo) box->setChecked(false);
-    return true;
-  }
-  if (auto* edit = qobject_cast<QLineEdit*>(target)) {
-    const QSignalBlocker block(edit);
-    edit->setText(text);
-    edit->setCursorPosition(0);
-    return true;
-  }
-  if (auto* label = qobject_cast<QLabel*>(target)) {
-    label->setText(text);
-    return true;
-  }
-  if (auto* memo = qobject_cast<QPlainTextEdit*>(target)) {
-    const QSignalBlocker block(memo);
-    memo->setPlainText(text);
-    return true;
-  }
-  return false;
+  return SetControlText(form->findChild<QWidget*>(field), text);
 }
 
 }  // namespace domarel

@@ -97,10 +97,9 @@ void Terminate();
 bool TerminationRequested();
 void ResetTermination();
 
-// Writes text into a named edit, drop-down edit or label of a global page, as
-// code does: shown whole, without raising typing handlers. A check box takes
-// "Sì" (ticked) or "No" (unticked); any other text leaves it. False when the
-// page or field does not exist.
+// Writes a value into a named control of a global page (edit, drop-down,
+// check box, label, memo) as code does, through SetControlText: shown whole,
+// without raising the page's handlers. False when the field does not exist.
 bool SetPageField(const QString& page, const QString& field, const QString& text);
 
 }  // namespace domarel

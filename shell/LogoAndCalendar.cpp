@@ -121,6 +121,7 @@ void TfrmLogo::btnApplicaClick() {
 TfrmCalendario::TfrmCalendario(QWidget* owner)
     : Dialog(owner, QStringLiteral("frmCalendario"), QStringLiteral(" Importazione data")) {
   auto* layout = new QVBoxLayout(this);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
   auto* label = new QLabel(QStringLiteral("Importare una data:"), this);
   calAppuntamenti = new QCalendarWidget(this);
   calAppuntamenti->setObjectName(QStringLiteral("calAppuntamenti"));

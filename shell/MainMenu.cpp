@@ -22,7 +22,7 @@ const std::vector<TfrmAvvio::Section>& TfrmAvvio::Sections() {
       {"Avvisi", "frmMenuAvvisi", " Domarel 4.0 - Emissione Avvisi di Pagamento"},
       {"Contratti", "frmContratti", " Domarel 4.0 - Contratti di locazione"},
       {"Corrispondenza", "frmCorrispondenza", " Domarel 4.0 - Corrispondenza del Locatore"},
-      {"Scadenzario", "frmScadenzario", " Domarel 4.0 - Scadenzario dei pagamenti"},
+      {"Scadenzario", "frmScadenzario", " Domarel 4.0 - Scadenzario pagamenti"},
       {"Storico", "frmAtti", " Domarel 4.0 - Storico Atti e Scritture"},
       {"Elide", "frmModello_F24_Elide", " Domarel 4.0 - Compilazione e stampa Modello F24 ELIDE"},
   };

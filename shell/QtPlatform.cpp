@@ -5,11 +5,14 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
+#include <QLibraryInfo>
 #include <QLibrary>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTranslator>
 
 namespace domarel {
 namespace {
@@ -28,29 +31,35 @@ QtPlatform::QtPlatform() = default;
 QtPlatform::~QtPlatform() = default;
 
 void QtPlatform::message(BoxKind kind, const QString& text) {
-  if (kind == BoxKind::Plain) {
-    QMessageBox::information(Owner(), ProgramTitle(), text, QMessageBox::Ok);
-    return;
-  }
-  const QMessageBox::Icon icon = kind == BoxKind::Warning ? QMessageBox::Warning
-                                 : kind == BoxKind::Error ? QMessageBox::Critical
-                                                          : QMessageBox::Information;
-  QMessageBox box(icon, ProgramTitle(), text, QMessageBox::Ok | QMessageBox::Cancel, Owner());
+  // A plain message has no icon and only OK; the others OK and Cancel.
+  const QMessageBox::Icon icon = kind == BoxKind::Plain     ? QMessageBox::NoIcon
+                                 : kind == BoxKind::Warning ? QMessageBox::Warning
+                                 : kind == BoxKind::Error   ? QMessageBox::Critical
+                                                            : QMessageBox::Information;
+  const auto buttons = kind == BoxKind::Plain ? QMessageBox::Ok : QMessageBox::Ok | QMessageBox::Cancel;
+  QMessageBox box(icon, ProgramTitle(), QString(), buttons, Owner());
+  box.setTextFormat(Qt::PlainText);  // stored and typed values never become markup
+  box.setText(text);
   box.setDefaultButton(QMessageBox::Ok);
   box.exec();
 }
 
 bool QtPlatform::confirm(const QString& text) {
-  QMessageBox box(QMessageBox::Question, ProgramTitle(), text, QMessageBox::Yes | QMessageBox::No, Owner());
+  QMessageBox box(QMessageBox::Question, ProgramTitle(), QString(), QMessageBox::Yes | QMessageBox::No, Owner());
+  box.setTextFormat(Qt::PlainText);
+  box.setText(text);
   box.setDefaultButton(QMessageBox::Yes);
   return box.exec() == QMessageBox::Yes;
 }
 
 std::optional<QString> QtPlatform::inputBox(const QString& caption, const QString& prompt, const QString& value) {
-  bool ok = false;
-  const QString text = QInputDialog::getText(Owner(), caption, prompt, QLineEdit::Normal, value, &ok);
-  if (!ok) return std::nullopt;
-  return text;
+  QInputDialog dialog(Owner());
+  dialog.setWindowTitle(caption);
+  dialog.setLabelText(prompt);
+  for (QLabel* label : dialog.findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
+  dialog.setTextValue(value);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.textValue();
 }
 
 std::optional<QString> QtPlatform::openFileName(const QString& title, const QString& filter) {
@@ -79,6 +88,16 @@ void QtPlatform::playSound(const QString& path) {
 
 void QtPlatform::stopSound() {
   if (sound_) sound_->stop();
+}
+
+bool InstallQtTranslations() {
+  auto* translator = new QTranslator(QCoreApplication::instance());
+  if (!translator->load(QStringLiteral("qtbase_it"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    delete translator;
+    return false;
+  }
+  QCoreApplication::installTranslator(translator);
+  return true;
 }
 
 bool GuardedApplication::notify(QObject* receiver, QEvent* event) {

@@ -40,6 +40,10 @@ class GuardedApplication : public QApplication {
   bool notify(QObject* receiver, QEvent* event) override;
 };
 
+// Qt's own texts (standard buttons, file and print dialogs) in Italian, from
+// Qt's translations folder; false when they cannot be loaded.
+bool InstallQtTranslations();
+
 // The caption of the program's boxes.
 QString ProgramTitle();
 

@@ -253,6 +253,7 @@ QWidget* RecordCard::makeEdit(const CardEdit& e, int width, QWidget* parent) {
     if (e.items) combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     combo->setCurrentIndex(-1);
     combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->setCompleter(nullptr);  // one or two characters stay as typed
     combo->setFont(f);
     widget = combo;
     // About to take the focus: no list item selected, the text kept.
@@ -280,10 +281,7 @@ QWidget* RecordCard::makeEdit(const CardEdit& e, int width, QWidget* parent) {
       break;
     case TypedRule::Trim:
     case TypedRule::TrimAlsoOnExit:
-      connect(edit, &QLineEdit::textEdited, edit, [edit] {
-        const QString t = Trim(edit->text());
-        if (t != edit->text()) edit->setText(t);
-      });
+      TrimWhileTyping(edit);
       if (e.typed == TypedRule::TrimAlsoOnExit)
         connect(edit, &QLineEdit::editingFinished, edit, [edit] {
           const QString t = Trim(edit->text());
@@ -549,12 +547,7 @@ QString RecordCard::fieldText(const QString& control) const {
 }
 
 void RecordCard::setFieldText(const QString& control, const QString& text) {
-  QWidget* w = fields_.value(control);
-  if (auto* e = qobject_cast<TEdit*>(LineOf(w))) {
-    e->setTextQuietly(text);
-  } else if (auto* l = qobject_cast<QLabel*>(w)) {
-    l->setText(text);
-  }
+  SetControlText(fields_.value(control), text);
 }
 
 qint64 RecordCard::position() const {

@@ -31,7 +31,8 @@ QUrl TMisc::MailUrl(const QString& address, const QString& subject, const QStrin
 }
 
 void TMisc::OpenMail(const QString& address, const QString& subject, const QString& body) {
-  if (address.trimmed().isEmpty()) return;
+  // An empty address still opens a bare "mailto:": the mail program starts a
+  // message for the user to address.
   Open(MailUrl(address, subject, body));
 }
 

@@ -15,7 +15,8 @@ class TMisc {
   static void Open(const QUrl& url);
   // Opens a local file or folder by its full path, blanks and all.
   static void OpenFile(const QString& path);
-  // Opens a new e-mail to address with subject and body, properly encoded.
+  // Opens a new e-mail to address with subject and body, properly encoded;
+  // an empty address opens a bare "mailto:".
   static void OpenMail(const QString& address, const QString& subject = QString(), const QString& body = QString());
   // Builds the mailto: link OpenMail opens.
   static QUrl MailUrl(const QString& address, const QString& subject, const QString& body);

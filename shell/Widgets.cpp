@@ -1,70 +1,200 @@
 #include "Widgets.h"
 
+#include "common/Cp1252.h"
 #include "common/Platform.h"
 #include "common/Text.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <QValidator>
+
+#include <algorithm>
 
 namespace domarel {
 
+namespace {
+
+// Runs every change of a TEdit's text through the edit's rules. The line
+// edit consults it on every change, whatever made it, so no road of input
+// can pass the rules, and the edit always knows the text a change replaced.
+class TypingRules : public QValidator {
+ public:
+  explicit TypingRules(TEdit* edit) : QValidator(edit), edit_(edit) {}
+  State validate(QString& input, int& pos) const override {
+    input = edit_->admit(input, pos);
+    return Acceptable;
+  }
+
+ private:
+  TEdit* edit_;
+};
+
+qsizetype LeadingBlanks(const QString& text) {
+  qsizetype n = 0;
+  while (n < text.size() && text.at(n).unicode() <= 32) ++n;
+  return n;
+}
+
+// Inserted text as the archive can hold it in a single line: CR and LF
+// become blanks, a character Windows-1252 lacks becomes "?" (a pair of
+// surrogates, one character, becomes one "?").
+QString ArchiveLine(const QString& text) {
+  QString out;
+  out.reserve(text.size());
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text.at(i);
+    if (c == u'\r' || c == u'\n') {
+      out += u' ';
+    } else if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+      out += u'?';
+      ++i;
+    } else if (CharToCp1252(c) < 0) {
+      out += u'?';
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
 TEdit::TEdit(const QString& name, QWidget* parent) : QLineEdit(parent) {
   setObjectName(name);
-  connect(this, &QLineEdit::textChanged, this, [this](const QString& t) {
-    previous_ = current_;
-    current_ = t;
-  });
-  connect(this, &QLineEdit::textEdited, this, [this](const QString& t) { onEdited(t); });
+  setValidator(new TypingRules(this));
 }
 
 void TEdit::setTextQuietly(const QString& text) {
   const QSignalBlocker block(this);
+  byCode_ = true;
   setText(text);
-  previous_ = current_ = text;
+  byCode_ = false;
+  accepted_ = this->text();
   setCursorPosition(0);
 }
 
-void TEdit::onEdited(const QString& text) {
-  // What the edit inserted: the text between the parts it shares with the
-  // text before the change.
-  const QString& before = previous_;
+QString TEdit::admit(const QString& candidate, int& cursor) {
+  if (byCode_ || candidate == accepted_) {
+    accepted_ = candidate;
+    return candidate;
+  }
+  const QString before = accepted_;
+  // The change replaced the middle of the old text: the parts both texts
+  // share at the start (up to the cursor) and at the end (after it) stay.
+  const qsizetype at = std::clamp<qsizetype>(cursor, 0, candidate.size());
+  const qsizetype common = std::min(before.size(), candidate.size());
   qsizetype prefix = 0;
-  const qsizetype shorter = std::min(before.size(), text.size());
-  while (prefix < shorter && before.at(prefix) == text.at(prefix)) ++prefix;
+  while (prefix < std::min(common, at) && before.at(prefix) == candidate.at(prefix)) ++prefix;
   qsizetype suffix = 0;
-  while (suffix < shorter - prefix && before.at(before.size() - 1 - suffix) == text.at(text.size() - 1 - suffix))
+  while (suffix < std::min(common - prefix, candidate.size() - at) &&
+         before.at(before.size() - 1 - suffix) == candidate.at(candidate.size() - 1 - suffix))
     ++suffix;
-  QString inserted = text.mid(prefix, text.size() - prefix - suffix);
-  if (inserted.isEmpty()) return;
+  const QString left = candidate.left(prefix);
+  const QString right = candidate.right(suffix);
+  QString inserted = ArchiveLine(candidate.mid(prefix, candidate.size() - prefix - suffix));
   if (refused_) inserted.removeIf([this](QChar c) { return refused_(c); });
+  if (shape_ != Shape::AsTyped) {
+    // Trimmed before it is cut: blanks at an end of the text never take room.
+    if (left.isEmpty()) inserted.remove(0, LeadingBlanks(inserted));
+    if (right.isEmpty()) {
+      qsizetype end = inserted.size();
+      while (end > 0 && inserted.at(end - 1).unicode() <= 32) --end;
+      inserted.truncate(end);
+    }
+  }
   if (limit_ > 0) {
-    const qsizetype rest = text.size() - (text.size() - prefix - suffix);
-    const qsizetype room = std::max<qsizetype>(0, std::max<qsizetype>(limit_, before.size()) - rest);
-    if (inserted.size() > room) inserted.truncate(room);
+    // A longer text written by code keeps its length; typing never adds to it.
+    const qsizetype room = std::max<qsizetype>(limit_, before.size()) - left.size() - right.size();
+    inserted.truncate(std::clamp<qsizetype>(room, 0, inserted.size()));
   }
-  const QString kept = text.left(prefix) + inserted + text.right(suffix);
-  if (kept == text) return;
-  {
-    const QSignalBlocker block(this);
-    setText(kept);
+  QString result = left + inserted + right;
+  qsizetype newCursor = prefix + inserted.size();
+  if (result == before) {
+    cursor = static_cast<int>(newCursor);
+    return before;
   }
-  previous_ = current_ = kept;
-  setCursorPosition(static_cast<int>(prefix + inserted.size()));
+  if (shape_ != Shape::AsTyped) {
+    const qsizetype lead = LeadingBlanks(result);
+    result = Trim(shape_ == Shape::TrimmedUpper ? UpperAscii(result) : result);
+    newCursor = std::clamp<qsizetype>(newCursor - lead, 0, result.size());
+  }
+  accepted_ = result;
+  cursor = static_cast<int>(newCursor);
+  return result;
 }
 
-void TrimUpperWhileTyping(QLineEdit* edit) {
-  // Reads the text afresh: an earlier handler (the typing limit) may have cut it.
-  QObject::connect(edit, &QLineEdit::textEdited, edit, [edit] {
+bool SetControlText(QWidget* control, const QString& text) {
+  if (auto* edit = qobject_cast<TEdit*>(control)) {
+    edit->setTextQuietly(text);
+    return true;
+  }
+  if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+    const QSignalBlocker block(edit);
+    edit->setText(text);
+    edit->setCursorPosition(0);
+    return true;
+  }
+  if (auto* combo = qobject_cast<QComboBox*>(control)) {
+    const QSignalBlocker block(combo);
+    if (combo->isEditable()) {
+      combo->setCurrentIndex(-1);
+      SetControlText(combo->lineEdit(), text);
+    } else if (const int item = combo->findText(text, Qt::MatchExactly); item >= 0) {
+      combo->setCurrentIndex(item);
+    }
+    return true;
+  }
+  if (auto* box = qobject_cast<QCheckBox*>(control)) {
+    const QString value = Trim(text);
+    const QSignalBlocker block(box);
+    if (value == QStringLiteral("S\u00ec")) box->setChecked(true);
+    else if (value == QLatin1String("No")) box->setChecked(false);
+    return true;
+  }
+  if (auto* label = qobject_cast<QLabel*>(control)) {
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    return true;
+  }
+  if (auto* memo = qobject_cast<QPlainTextEdit*>(control)) {
+    const QSignalBlocker block(memo);
+    memo->setPlainText(text);
+    return true;
+  }
+  if (auto* memo = qobject_cast<QTextEdit*>(control)) {
+    const QSignalBlocker block(memo);
+    memo->setPlainText(text);
+    return true;
+  }
+  return false;
+}
+
+namespace {
+void ShapeWhileTyping(QLineEdit* edit, TEdit::Shape shape) {
+  if (auto* own = qobject_cast<TEdit*>(edit)) {
+    own->setTypedShape(shape);
+    return;
+  }
+  QObject::connect(edit, &QLineEdit::textEdited, edit, [edit, shape] {
     const QString text = edit->text();
-    const QString fixed = Trim(UpperAscii(text));
+    const QString fixed = Trim(shape == TEdit::Shape::TrimmedUpper ? UpperAscii(text) : text);
     if (fixed == text) return;
     const int cursor = edit->cursorPosition();
     edit->setText(fixed);
     edit->setCursorPosition(std::min<int>(cursor, static_cast<int>(fixed.size())));
   });
 }
+}  // namespace
+
+void TrimUpperWhileTyping(QLineEdit* edit) { ShapeWhileTyping(edit, TEdit::Shape::TrimmedUpper); }
+
+void TrimWhileTyping(QLineEdit* edit) { ShapeWhileTyping(edit, TEdit::Shape::Trimmed); }
 
 namespace {
 class DigitFilter : public QObject {
@@ -81,6 +211,9 @@ class DigitFilter : public QObject {
     }
     if (event->type() != QEvent::KeyPress) return false;
     const auto* key = static_cast<QKeyEvent*>(event);
+    for (const auto shortcut : {QKeySequence::Paste, QKeySequence::Copy, QKeySequence::Cut, QKeySequence::SelectAll,
+                                QKeySequence::Undo, QKeySequence::Redo})
+      if (key->matches(shortcut)) return false;
     switch (key->key()) {
       case Qt::Key_Return:
       case Qt::Key_Enter:
@@ -107,7 +240,6 @@ class DigitFilter : public QObject {
 
 void DigitKeyFilter(QLineEdit* edit, std::function<void()> onEnter) {
   edit->installEventFilter(new DigitFilter(edit, std::move(onEnter)));
-  edit->setContextMenuPolicy(Qt::NoContextMenu);  // no paste of other characters
 }
 
 HighlightFrame::HighlightFrame(QWidget* field, const QString& name, QColor colour)

@@ -14,38 +14,60 @@
 
 namespace domarel {
 
-// An edit whose maximum length limits typing only: keys, input methods and
-// paste cannot make the text longer than the limit, while text written by
-// code is shown whole. Other handlers of textEdited read text() afresh, since
-// the limit may have cut what the signal carries.
+// An edit whose maximum length limits typing only. Every change the user
+// makes (keys, input methods, paste, drop, undo) passes the edit's own rules
+// at the moment it happens: line breaks become blanks, characters that
+// Windows-1252 lacks show as the "?" the archive will hold, refused
+// characters are dropped, the text is trimmed (and put in capitals) where the
+// field asks for it, and what was inserted is cut to the room the limit
+// leaves. Text written by code (setTextQuietly) is shown whole and passes
+// none of these rules, and the next key is measured against it.
 class TEdit : public QLineEdit {
   Q_OBJECT
  public:
+  // What every typed change leaves of the whole text.
+  enum class Shape { AsTyped, Trimmed, TrimmedUpper };
+
   explicit TEdit(const QString& name, QWidget* parent = nullptr);
   void setTypingLimit(int limit) { limit_ = limit; }
   int typingLimit() const { return limit_; }
   // Characters the user may not type, paste or drop; text written by code
   // is not filtered.
   void setRefused(std::function<bool(QChar)> refused) { refused_ = std::move(refused); }
+  void setTypedShape(Shape shape) { shape_ = shape; }
+  Shape typedShape() const { return shape_; }
   // Writes text as code does: shown whole, no typing or Enter handlers run.
   void setTextQuietly(const QString& text);
 
+  // The text a user's change leaves, given the text it would produce and the
+  // cursor after it; moves the cursor to where it belongs in the result.
+  QString admit(const QString& candidate, int& cursor);
+
  private:
-  void onEdited(const QString& text);
   int limit_ = 0;  // 0: no limit
   std::function<bool(QChar)> refused_;
-  // The text before the latest change and after it: textChanged comes just
-  // before textEdited, so an edit can be measured against what it replaced.
-  QString previous_;
-  QString current_;
+  Shape shape_ = Shape::AsTyped;
+  QString accepted_;  // the text as it stands after the last change
+  bool byCode_ = false;
 };
+
+// The one road by which code writes a value into a control of a form (an
+// edit, a drop-down, a check box, a label, a memo): the text is shown whole,
+// without the typing limit or filters, and none of the control's handlers
+// run. A drop-down gets the text with no list item selected; a check box is
+// ticked by "Sì", unticked by "No" and left as it is by anything else.
+// False when there is no control or it holds no text.
+bool SetControlText(QWidget* control, const QString& text);
 
 // While the user types, the text is replaced by its trimmed, ASCII
 // upper-cased form (codes, province codes).
 void TrimUpperWhileTyping(QLineEdit* edit);
+// While the user types, the text is replaced by its trimmed form.
+void TrimWhileTyping(QLineEdit* edit);
 
 // Digit-only typing: digits 0-9, Backspace, Delete, Left and Right pass,
-// Enter runs onEnter, every other key is swallowed.
+// Enter runs onEnter, every other key is swallowed. The clipboard and
+// selection shortcuts pass too: what they insert meets the edit's own rules.
 void DigitKeyFilter(QLineEdit* edit, std::function<void()> onEnter);
 
 // A highlight frame: a coloured rectangle around a field, shown while the

@@ -99,6 +99,26 @@ TEST_F(Dialogs, VatDialogAcceptsDigitsOnlyAndNamesTheOffice) {
   EXPECT_EQ(ui.boxes[1].text, msg::kVatValidPrefix + VatOfficeName(QStringLiteral("021")) + u'.');
 }
 
+TEST_F(Dialogs, EnterOnControllaRunsTheCheck) {
+  for (const int key : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {
+    bool closed = false;
+    ui.clear();
+    ui.dialogScripts.push_back([&](QDialog& d) {
+      auto& dialog = static_cast<TfrmCodFisc&>(d);
+      QTest::keyClicks(dialog.txtCodFisc, QStringLiteral("rssmra80a01h501u"));
+      QTest::keyClick(dialog.txtCodFisc, Qt::Key_Return);  // Enter in the entry only moves on
+      EXPECT_TRUE(ui.boxes.empty());
+      EXPECT_EQ(dialog.focusWidget(), dialog.btnControlla);
+      QTest::keyClick(dialog.btnControlla, Qt::Key(key));
+      closed = !dialog.isVisible();
+    });
+    OpenTaxCodeCheck(&card, QString());
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(ui.boxes[0].text, msg::kTaxCodeValid);
+    EXPECT_TRUE(closed);
+  }
+}
+
 TEST_F(Dialogs, CardAndIbanFormsExistAndJudge) {
   auto& carta = Global<TfrmCarta>(QStringLiteral("frmCarta"));
   auto& iban = Global<TfrmIban>(QStringLiteral("frmIban"));
@@ -228,6 +248,16 @@ TEST_F(Dialogs, DatePickerWritesTheFieldItsExactTokenNames) {
   pick(QStringLiteral("datasti "));  // a trailing blank matches nothing
   EXPECT_TRUE(stayed);
   EXPECT_EQ(deeds.field("txtDataSti"), QStringLiteral("vecchia"));
+
+  QSize minimum, maximum, shown;
+  ui.dialogScripts.push_back([&](QDialog& d) {
+    minimum = d.minimumSize();
+    maximum = d.maximumSize();
+    shown = d.size();
+  });
+  pick(QStringLiteral("datasti "));
+  EXPECT_EQ(minimum, maximum);  // a fixed size
+  EXPECT_EQ(shown, minimum);
 
   ui.dialogScripts.push_back([&](QDialog& d) { static_cast<TfrmCalendario&>(d).btnImportaData->click(); });
   pick(QStringLiteral("datareg_atto"));

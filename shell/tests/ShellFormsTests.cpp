@@ -6,6 +6,7 @@
 #include "shell/MainMenu.h"
 #include "shell/PasswordForms.h"
 #include "shell/ProgramHelp.h"
+#include "shell/QtPlatform.h"
 #include "shell/TMisc.h"
 #include "common/IniFile.h"
 #include "common/testing/ReadOnly.h"
@@ -15,7 +16,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QFile>
+#include <QMessageBox>
+#include <QTimer>
 #include <QTest>
 #include <QUrlQuery>
 
@@ -214,6 +218,27 @@ TEST_F(Shell, EverySectionOpensFromPictureAndButtonAndComesBack) {
   EXPECT_TRUE(TerminationRequested());
 }
 
+TEST_F(Shell, APageNotBuiltYetLeadsBackToTheMenu) {
+  auto& menu = Menu();
+  ShowPage(menu);
+  menu.sectionButton(QStringLiteral("Scadenzario"))->click();
+  QWidget* page = ExistingGlobalForm(QStringLiteral("frmScadenzario"));
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->windowTitle(), QStringLiteral(" Domarel 4.0 - Scadenzario pagamenti"));
+  EXPECT_EQ(VisibleWindows(), QStringList{QStringLiteral("frmScadenzario")});
+  QTest::keyClick(page, Qt::Key_Escape);
+  EXPECT_EQ(VisibleWindows(), QStringList{QStringLiteral("frmAvvio")});
+
+  menu.sectionButton(QStringLiteral("Storico"))->click();
+  page = ExistingGlobalForm(QStringLiteral("frmAtti"));
+  ASSERT_NE(page, nullptr);
+  auto* exit = page->findChild<QAbstractButton*>(QStringLiteral("cmdEsci"));
+  ASSERT_NE(exit, nullptr);
+  EXPECT_TRUE(exit->isVisible());
+  exit->click();
+  EXPECT_EQ(VisibleWindows(), QStringList{QStringLiteral("frmAvvio")});
+}
+
 TEST_F(Shell, ProgramHelpShowsTopicAndTextAndOpensTheGuide) {
   QString title, text;
   QSize size;
@@ -271,6 +296,59 @@ TEST(ShellOpener, MailLinksAndPathsCannotBeTurnedIntoSomethingElse) {
   ASSERT_EQ(ui.opened.size(), 1u);
   EXPECT_TRUE(ui.opened[0].isLocalFile());
   EXPECT_EQ(ui.opened[0].toLocalFile(), QStringLiteral("/tmp/Cartella con spazi/Locatori \"1\".xls"));
+}
+
+// What a modal box of the desktop platform showed.
+struct BoxSeen {
+  QString text;
+  Qt::TextFormat format = Qt::AutoText;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+};
+TEST(DesktopBoxes, EveryBoxShowsItsTextLiterallyAndThePlainOneHasNoIcon) {
+  QtPlatform desktop;
+  Platform* previous = SetPlatform(&desktop);
+  const QString stored = QStringLiteral("<b>Rossi</b> &amp; <i>figli</i>");
+  struct Case {
+    BoxKind kind;
+    QMessageBox::Icon icon;
+  } cases[] = {{BoxKind::Plain, QMessageBox::NoIcon},
+               {BoxKind::Warning, QMessageBox::Warning},
+               {BoxKind::Error, QMessageBox::Critical},
+               {BoxKind::Information, QMessageBox::Information}};
+  for (const auto& c : cases) {
+    BoxSeen seen;
+    QTimer::singleShot(0, [&seen] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      seen.text = box->text();
+      seen.format = box->textFormat();
+      seen.icon = box->icon();
+      box->done(0);
+    });
+    desktop.message(c.kind, stored);
+    EXPECT_EQ(seen.text, stored);
+    EXPECT_EQ(seen.format, Qt::PlainText);
+    EXPECT_EQ(seen.icon, c.icon);
+  }
+  BoxSeen question;
+  QTimer::singleShot(0, [&question] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    question.format = box->textFormat();
+    box->done(QMessageBox::No);
+  });
+  EXPECT_FALSE(desktop.confirm(stored));
+  EXPECT_EQ(question.format, Qt::PlainText);
+  SetPlatform(previous);
+}
+
+TEST(DesktopBoxes, QtTextsSpeakItalian) {
+  ASSERT_TRUE(InstallQtTranslations());
+  QMessageBox box(QMessageBox::Question, QString(), QStringLiteral("?"),
+                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+  EXPECT_EQ(box.button(QMessageBox::Yes)->text().remove(u'&'), QStringLiteral("S\u00ec"));
+  EXPECT_EQ(box.button(QMessageBox::No)->text().remove(u'&'), QStringLiteral("No"));
+  EXPECT_EQ(box.button(QMessageBox::Cancel)->text().remove(u'&'), QStringLiteral("Annulla"));
 }
 
 }  // namespace
