@@ -81,7 +81,9 @@ TEST(IniFile, AValueIsOneLineWhateverItHolds) {
     IniWriteString(name, c.section, c.key, c.value);
     const QByteArray written = ReadAll(folder.file(name));
     EXPECT_EQ(written, QByteArray(kSample).replace("Luogo = Forl\xEC, Italia ", c.line)) << c.line.constData();
-    if (!c.readBack.isNull()) EXPECT_EQ(IniReadString(name, c.section, c.key), c.readBack) << c.line.constData();
+    if (!c.readBack.isNull()) {
+      EXPECT_EQ(IniReadString(name, c.section, c.key), c.readBack) << c.line.constData();
+    }
     EXPECT_EQ(IniReadString(name, QStringLiteral("Numerazione Ricevute"), QStringLiteral("Inizio")), QStringLiteral("12"));
   }
   // On a fresh settings file the pasted place sets no receipt numbering.
