@@ -27,6 +27,13 @@ bool IsComment(const QString& trimmed) { return trimmed.startsWith(u';'); }
 
 bool SameName(const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) == 0; }
 
+// A settings entry is one line: CR, LF and NUL become blanks.
+QString OneLine(QString text) {
+  for (QChar& c : text)
+    if (c == u'\r' || c == u'\n' || c == u'\0') c = u' ';
+  return text;
+}
+
 }  // namespace
 
 IniFile IniFile::FromBytes(const QByteArray& bytes) {
@@ -100,8 +107,10 @@ QString IniFile::value(const QString& section, const QString& key) const {
   return v;
 }
 
-void IniFile::setValue(const QString& section, const QString& key, const QString& value) {
-  const QByteArray entry = ToCp1252(Trim(key)) + '=' + ToCp1252(value);
+void IniFile::setValue(const QString& rawSection, const QString& rawKey, const QString& value) {
+  const QString section = OneLine(rawSection);
+  const QString key = OneLine(rawKey);
+  const QByteArray entry = ToCp1252(Trim(key)) + '=' + ToCp1252(OneLine(value));
   const QByteArray crlf("\r\n");
   int header = findSection(section);
   if (header < 0) {

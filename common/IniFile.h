@@ -29,7 +29,8 @@ class IniFile {
   QString value(const QString& section, const QString& key) const;
   bool contains(const QString& section, const QString& key) const;
   // Replaces the key's line, or adds the key at the end of its section, or
-  // adds the section at the end of the file.
+  // adds the section at the end of the file. An entry is one line: CR, LF and
+  // NUL in the section, key or value are written as blanks.
   void setValue(const QString& section, const QString& key, const QString& value);
   // Removes every line of the key in its section.
   void remove(const QString& section, const QString& key);

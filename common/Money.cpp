@@ -2,24 +2,79 @@
 
 #include "Text.h"
 
-#include <limits>
-
 namespace domarel {
 namespace {
 
-constexpr std::int64_t kPow10[] = {1, 10, 100, 1000, 10000};
+using U128 = unsigned __int128;
+
+constexpr Money::Units Pow10(int n) {
+  Money::Units p = 1;
+  while (n-- > 0) p *= 10;
+  return p;
+}
+
+U128 Magnitude(__int128 v) { return v < 0 ? U128{0} - static_cast<U128>(v) : static_cast<U128>(v); }
+
+// An unsigned 256-bit number, enough for the product of two amounts.
+struct U256 {
+  U128 hi = 0, lo = 0;
+};
+
+U256 MulWide(U128 a, U128 b) {
+  const U128 mask = ~std::uint64_t{0};
+  const U128 a0 = a & mask, a1 = a >> 64, b0 = b & mask, b1 = b >> 64;
+  const U128 p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
+  const U128 middle = (p00 >> 64) + (p01 & mask) + (p10 & mask);
+  U256 r;
+  r.lo = (middle << 64) | (p00 & mask);
+  r.hi = p11 + (p01 >> 64) + (p10 >> 64) + (middle >> 64);
+  return r;
+}
+
+// num / den rounded half away from zero, as a magnitude no larger than the
+// amount range; den is not zero and below 2^127.
+U128 DivRoundWide(U256 num, U128 den) {
+  U128 qhi = 0, qlo = 0, rem = 0;
+  for (int bit = 255; bit >= 0; --bit) {
+    const U128 word = bit >= 128 ? num.hi : num.lo;
+    rem = (rem << 1) | ((word >> (bit & 127)) & 1);
+    const bool set = rem >= den;
+    if (set) rem -= den;
+    if (bit >= 128) qhi |= U128{set} << (bit - 128);
+    else qlo |= U128{set} << bit;
+  }
+  if (rem >= den - rem && ++qlo == 0) ++qhi;
+  if (qhi != 0 || qlo > static_cast<U128>(Money::kMaxUnits)) throw std::overflow_error("amount out of range");
+  return qlo;
+}
+
+Money Signed(U128 magnitude, bool negative) {
+  const auto v = static_cast<Money::Units>(magnitude);
+  return Money::FromUnits(negative ? -v : v);
+}
+
+QString Digits(U128 v) {
+  char buffer[40];
+  int at = sizeof buffer;
+  do {
+    buffer[--at] = static_cast<char>('0' + static_cast<int>(v % 10));
+    v /= 10;
+  } while (v != 0);
+  return QString::fromLatin1(buffer + at, static_cast<qsizetype>(sizeof buffer) - at);
+}
 
 }  // namespace
 
-std::int64_t DivRoundHalfAway(__int128 numerator, __int128 denominator) {
-  if (denominator < 0) {
-    numerator = -numerator;
-    denominator = -denominator;
-  }
-  const bool negative = numerator < 0;
-  const __int128 magnitude = negative ? -numerator : numerator;
-  const __int128 q = (magnitude * 2 + denominator) / (denominator * 2);
-  return static_cast<std::int64_t>(negative ? -q : q);
+__int128 DivRoundHalfAway(__int128 numerator, __int128 denominator) {
+  if (denominator == 0) throw std::domain_error("division by zero");
+  const bool negative = (numerator < 0) != (denominator < 0);
+  const U128 n = Magnitude(numerator), d = Magnitude(denominator);
+  U128 q = n / d;
+  const U128 r = n % d;
+  if (r >= d - r) ++q;
+  if (q > static_cast<U128>(~U128{0} >> 1)) throw std::overflow_error("quotient out of range");
+  const auto v = static_cast<__int128>(q);
+  return negative ? -v : v;
 }
 
 std::optional<Money> Money::Parse(const QString& raw) {
@@ -30,13 +85,12 @@ std::optional<Money> Money::Parse(const QString& raw) {
     negative = text.at(i) == u'-';
     ++i;
   }
-  __int128 whole = 0;
-  __int128 fraction = 0;  // as ten-thousandths, with one guard digit kept apart
+  constexpr Units kWholeLimit = kMaxUnits / kScale;  // twenty-three whole digits at most
+  Units whole = 0;
+  Units fraction = 0;
   int fractionDigits = 0;
-  bool roundUp = false;
   bool anyDigit = false;
   bool comma = false;
-  constexpr __int128 kLimit = static_cast<__int128>(std::numeric_limits<std::int64_t>::max() / kScale);
   for (; i < text.size(); ++i) {
     const char16_t c = text.at(i).unicode();
     if (c == u',') {
@@ -49,43 +103,36 @@ std::optional<Money> Money::Parse(const QString& raw) {
     const int digit = c - u'0';
     if (!comma) {
       whole = whole * 10 + digit;
-      if (whole > kLimit) return std::nullopt;
+      if (whole >= kWholeLimit) return std::nullopt;
     } else if (fractionDigits < kScaleDigits) {
       fraction = fraction * 10 + digit;
-      ++fractionDigits;
-    } else if (fractionDigits == kScaleDigits) {
-      roundUp = digit >= 5;  // half away from zero: only the first dropped digit decides
       ++fractionDigits;
     }
   }
   if (!anyDigit) return std::nullopt;
-  const int kept = fractionDigits > kScaleDigits ? kScaleDigits : fractionDigits;
-  __int128 units = whole * kScale + fraction * kPow10[kScaleDigits - kept] + (roundUp ? 1 : 0);
-  if (units > std::numeric_limits<std::int64_t>::max()) return std::nullopt;
-  return FromUnits(static_cast<std::int64_t>(negative ? -units : units));
+  const Units units = whole * kScale + fraction * Pow10(kScaleDigits - fractionDigits);
+  return FromUnits(negative ? -units : units);
 }
 
 Money Money::Rounded(int decimals) const {
   if (decimals >= kScaleDigits) return *this;
   if (decimals < 0) decimals = 0;
-  const std::int64_t step = kPow10[kScaleDigits - decimals];
+  const Units step = Pow10(kScaleDigits - decimals);
   return FromUnits(DivRoundHalfAway(units_, step) * step);
 }
 
 QString Money::ToText(int decimals) const {
   if (decimals < 0) decimals = 0;
   if (decimals > kScaleDigits) decimals = kScaleDigits;
-  const std::int64_t step = kPow10[kScaleDigits - decimals];
-  const std::int64_t scaled = DivRoundHalfAway(units_, step);
-  const bool negative = scaled < 0;
-  const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(scaled) : static_cast<std::uint64_t>(scaled);
-  const std::uint64_t div = static_cast<std::uint64_t>(kPow10[decimals]);
-  QString out = QString::number(magnitude / div);
+  const Units scaled = DivRoundHalfAway(units_, Pow10(kScaleDigits - decimals));
+  const U128 magnitude = Magnitude(scaled);
+  const auto div = static_cast<U128>(Pow10(decimals));
+  QString out = Digits(magnitude / div);
   if (decimals > 0) {
     out += u',';
-    out += QString::number(magnitude % div).rightJustified(decimals, u'0');
+    out += Digits(magnitude % div).rightJustified(decimals, u'0');
   }
-  return negative ? u'-' + out : out;
+  return scaled < 0 ? u'-' + out : out;
 }
 
 QString Money::ToShortestText() const {
@@ -95,14 +142,26 @@ QString Money::ToShortestText() const {
   return text;
 }
 
+Money operator*(Money a, std::int64_t k) {
+  Money::Units product = 0;
+  if (__builtin_mul_overflow(a.units_, static_cast<Money::Units>(k), &product))
+    throw std::overflow_error("amount out of range");
+  return Money::FromUnits(product);
+}
+
 Money operator*(Money a, Money b) {
-  return Money::FromUnits(DivRoundHalfAway(static_cast<__int128>(a.units_) * b.units_, Money::kScale));
+  const bool negative = (a.units_ < 0) != (b.units_ < 0);
+  return Signed(DivRoundWide(MulWide(Magnitude(a.units_), Magnitude(b.units_)), static_cast<U128>(Money::kScale)),
+                negative);
 }
 
 Money Money::DividedBy(std::int64_t divisor) const { return FromUnits(DivRoundHalfAway(units_, divisor)); }
 
 Money Money::DividedBy(Money divisor) const {
-  return FromUnits(DivRoundHalfAway(static_cast<__int128>(units_) * kScale, divisor.units_));
+  if (divisor.units_ == 0) throw std::domain_error("division by zero");
+  const bool negative = (units_ < 0) != (divisor.units_ < 0);
+  return Signed(DivRoundWide(MulWide(Magnitude(units_), static_cast<U128>(kScale)), Magnitude(divisor.units_)),
+                negative);
 }
 
 QString NormalizeMoneyText(const QString& input) {

@@ -1,53 +1,70 @@
 #pragma once
-// Exact decimal amounts. Amounts are held as a signed count of ten-thousandths
-// of a euro, so every sum with four decimals is exact; rounding is always half
-// away from zero. Binary floating point is never used for money.
+// Exact decimal amounts. An amount is a signed count of 10^-14 euro in 128
+// bits: every text an amount field admits (fifteen characters at most, so at
+// most fourteen decimals and fifteen digits) is held exactly, and sums of
+// such amounts stay exact far beyond any real total. A value is rounded only
+// when the caller asks for it (Rounded, ToText), once, half away from zero.
+// Binary floating point is never used for money.
 
 #include <QString>
 
 #include <compare>
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 
 namespace domarel {
 
 class Money {
  public:
-  static constexpr int kScaleDigits = 4;
-  static constexpr std::int64_t kScale = 10000;
+  using Units = __int128;
+  static constexpr int kScaleDigits = 14;
+  static constexpr Units kScale = 100'000'000'000'000;  // 10^14
+  // The largest magnitude held, 10^23 euros (a hundred million times the
+  // largest amount a field admits); arithmetic beyond it throws
+  // std::overflow_error instead of wrapping.
+  static constexpr Units kMaxUnits = kScale * 1'000'000'000'000'000'000 * 100'000;
 
   constexpr Money() = default;
-  static constexpr Money FromUnits(std::int64_t units) { Money m; m.units_ = units; return m; }
-  static constexpr Money FromCents(std::int64_t cents) { return FromUnits(cents * 100); }
-  static constexpr Money FromEuros(std::int64_t euros) { return FromUnits(euros * kScale); }
+  static constexpr Money FromUnits(Units units) {
+    if (units > kMaxUnits || units < -kMaxUnits) throw std::overflow_error("amount out of range");
+    Money m;
+    m.units_ = units;
+    return m;
+  }
+  static constexpr Money FromCents(std::int64_t cents) { return FromUnits(Units{cents} * (kScale / 100)); }
+  static constexpr Money FromEuros(std::int64_t euros) { return FromUnits(Units{euros} * kScale); }
 
   // Parses a money text with the decimal comma: optional blanks around, an
   // optional sign, digits, at most one comma and digits after it ("650",
-  // "650,5", ",5", "650,", "-20"). Beyond four decimals the value is rounded
-  // half away from zero. Anything else, or a value too large, gives nothing.
+  // "650,5", ",5", "650,", "-20"). The value is kept exactly up to fourteen
+  // decimals; further decimals are dropped, never rounded up, so a later
+  // rounding to fewer decimals gives what the whole text would. Anything else,
+  // or a value of 10^23 euros or more (twenty-four whole digits), gives nothing.
   static std::optional<Money> Parse(const QString& text);
 
-  constexpr std::int64_t units() const { return units_; }
+  constexpr Units units() const { return units_; }
   // The whole euros, truncated toward zero.
-  constexpr std::int64_t euros() const { return units_ / kScale; }
-  // Rounds to n decimals (0 to 4), half away from zero.
+  constexpr Units euros() const { return units_ / kScale; }
+  // Rounds to n decimals (0 to 14), half away from zero.
   Money Rounded(int decimals) const;
 
-  // Fixed form with n decimals (0 to 4), rounded half away from zero: "650,00".
+  // Fixed form with n decimals (0 to 14), rounded half away from zero: "650,00".
   QString ToText(int decimals = 2) const;
-  // Shortest form without trailing zeros: 12,5 / 3,1416 / 7.
+  // The exact value without trailing zeros: 12,5 / 3,14159 / 7.
   QString ToShortestText() const;
 
   friend constexpr Money operator+(Money a, Money b) { return FromUnits(a.units_ + b.units_); }
   friend constexpr Money operator-(Money a, Money b) { return FromUnits(a.units_ - b.units_); }
   friend constexpr Money operator-(Money a) { return FromUnits(-a.units_); }
-  Money& operator+=(Money b) { units_ += b.units_; return *this; }
-  Money& operator-=(Money b) { units_ -= b.units_; return *this; }
-  friend constexpr Money operator*(Money a, std::int64_t k) { return FromUnits(a.units_ * k); }
-  // Product of two decimals (an amount by a rate), rounded half away from zero
-  // to four decimals.
+  Money& operator+=(Money b) { return *this = *this + b; }
+  Money& operator-=(Money b) { return *this = *this - b; }
+  friend Money operator*(Money a, std::int64_t k);
+  // Product of two decimals (an amount by a rate), exact to fourteen decimals
+  // (rounded half away from zero beyond them).
   friend Money operator*(Money a, Money b);
-  // Quotient rounded half away from zero to four decimals; divisor not zero.
+  // Quotients rounded half away from zero to fourteen decimals; a zero
+  // divisor throws std::domain_error.
   Money DividedBy(std::int64_t divisor) const;
   Money DividedBy(Money divisor) const;
 
@@ -55,11 +72,12 @@ class Money {
   friend constexpr bool operator==(Money, Money) = default;
 
  private:
-  std::int64_t units_ = 0;
+  Units units_ = 0;
 };
 
-// Divides with rounding half away from zero.
-std::int64_t DivRoundHalfAway(__int128 numerator, __int128 denominator);
+// Divides with rounding half away from zero; a zero denominator throws
+// std::domain_error.
+__int128 DivRoundHalfAway(__int128 numerator, __int128 denominator);
 
 // Completes an amount text: no comma appends ",00"; a lone comma becomes
 // "0,00"; a leading comma gets "0" in front; a trailing comma gets "00"

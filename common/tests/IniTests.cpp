@@ -56,6 +56,49 @@ TEST(IniFile, WritesKeepEveryOtherByte) {
   EXPECT_EQ(lf.toBytes(), QByteArray("[A]\nk=1\r\nj=2\r\n"));
 }
 
+TEST(IniFile, AValueIsOneLineWhateverItHolds) {
+  // A pasted line break, or a NUL, never starts a line of its own: no section
+  // or key can be slipped in through a value, a key or a section name.
+  struct Case {
+    QString section, key, value;
+    QByteArray line;  // what replaces the "Luogo" line
+    QString readBack;  // the value read back under the key given, if any
+  } cases[] = {
+      {QStringLiteral("Contratti Locazione"), QStringLiteral("Luogo"),
+       QStringLiteral("Roma\r\n[Numerazione Ricevute]\r\nInizio=99"),
+       "Luogo=Roma  [Numerazione Ricevute]  Inizio=99", QStringLiteral("Roma  [Numerazione Ricevute]  Inizio=99")},
+      {QStringLiteral("Contratti Locazione"), QStringLiteral("Luogo"), QStringLiteral("Roma\n\nInizio=99\r"),
+       "Luogo=Roma  Inizio=99 ", QStringLiteral("Roma  Inizio=99")},
+      {QStringLiteral("Contratti Locazione"), QStringLiteral("Luogo"), QString::fromUtf16(u"Ro\0ma", 5),
+       QByteArray("Luogo=Ro ma"), QStringLiteral("Ro ma")},
+      {QStringLiteral("Contratti Locazione"), QStringLiteral("Luogo\r\nInizio"), QStringLiteral("99"),
+       "Luogo = Forl\xEC, Italia \r\nLuogo  Inizio=99", QString()},
+  };
+  for (const auto& c : cases) {
+    TempProgramFolder folder;
+    const QString name = QString::fromLatin1(kSettingsFile);
+    ASSERT_TRUE(WriteAll(folder.file(name), kSample));
+    IniWriteString(name, c.section, c.key, c.value);
+    const QByteArray written = ReadAll(folder.file(name));
+    EXPECT_EQ(written, QByteArray(kSample).replace("Luogo = Forl\xEC, Italia ", c.line)) << c.line.constData();
+    if (!c.readBack.isNull()) {
+      EXPECT_EQ(IniReadString(name, c.section, c.key), c.readBack) << c.line.constData();
+    }
+    EXPECT_EQ(IniReadString(name, QStringLiteral("Numerazione Ricevute"), QStringLiteral("Inizio")), QStringLiteral("12"));
+  }
+  // On a fresh settings file the pasted place sets no receipt numbering.
+  TempProgramFolder folder;
+  const QString name = QString::fromLatin1(kSettingsFile);
+  IniWriteString(name, QStringLiteral("Contratti Locazione"), QStringLiteral("Luogo"),
+                 QStringLiteral("Roma\r\n[Numerazione Ricevute]\r\nInizio=99"));
+  EXPECT_EQ(IniReadString(name, QStringLiteral("Numerazione Ricevute"), QStringLiteral("Inizio")), QString());
+  // A section name holding a line break stays one header line.
+  IniFile ini;
+  ini.setValue(QStringLiteral("Altro]\r\n[Numerazione Ricevute"), QStringLiteral("Inizio"), QStringLiteral("99"));
+  EXPECT_EQ(ini.toBytes(), QByteArray("[Altro]  [Numerazione Ricevute]\r\nInizio=99\r\n"));
+  EXPECT_EQ(ini.value(QStringLiteral("Numerazione Ricevute"), QStringLiteral("Inizio")), QString());
+}
+
 TEST(IniFile, ProgramSettingsRoundTripAndFailWithoutWriteAccess) {
   TempProgramFolder folder;
   const QString name = QString::fromLatin1(kSettingsFile);

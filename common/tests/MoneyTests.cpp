@@ -7,39 +7,82 @@
 using namespace domarel;
 
 TEST(Money, ParsesMoneyTextsWithTheDecimalComma) {
+  // Each text and the exact value it holds (its shortest form), or nothing.
   struct Case {
     const char* text;
-    std::optional<std::int64_t> units;
+    const char* value;
   } cases[] = {
-      {"650", 6500000},     {"650,5", 6505000},  {",5", 5000},          {"650,", 6500000},
-      {"-20", -200000},     {" 12,34 ", 123400}, {"3,14159", 31416},    {"0,00005", 1},
-      {"-0,00005", -1},     {"+7", 70000},       {"1-2", std::nullopt}, {"1,2,3", std::nullopt},
-      {"", std::nullopt},   {",", std::nullopt}, {"-", std::nullopt},   {"1.000,00", std::nullopt},
-      {"12a", std::nullopt}, {"99999999999999999999", std::nullopt},
+      {"650", "650"},          {"650,5", "650,5"},      {",5", "0,5"},         {"650,", "650"},
+      {"-20", "-20"},          {" 12,34 ", "12,34"},    {"3,14159", "3,14159"}, {"0,00005", "0,00005"},
+      {"-0,00005", "-0,00005"}, {"+7", "7"},            {"-0,00", "0"},         {"1-2", nullptr},
+      {"1,2,3", nullptr},      {"", nullptr},           {",", nullptr},         {"-", nullptr},
+      {"1.000,00", nullptr},   {"12a", nullptr},        {"1 000", nullptr},
+      {"99999999999999999999999", "99999999999999999999999"}, {"100000000000000000000000", nullptr},
   };
   for (const auto& c : cases) {
     const auto value = Money::Parse(QString::fromLatin1(c.text));
-    ASSERT_EQ(value.has_value(), c.units.has_value()) << c.text;
+    ASSERT_EQ(value.has_value(), c.value != nullptr) << c.text;
     if (value) {
-      EXPECT_EQ(value->units(), *c.units) << c.text;
+      EXPECT_EQ(value->ToShortestText(), QString::fromLatin1(c.value)) << c.text;
     }
   }
 }
 
-TEST(Money, RoundsHalfAwayFromZeroExactly) {
+// Parsed, optionally summed n times, then rounded once as the caller asks.
+// Covers the single rounding, the largest texts a fifteen-character amount
+// field admits and sums far beyond 64 bits.
+TEST(Money, RoundsOnceAndHoldsEveryAmountAFieldAdmits) {
   struct Case {
     const char* text;
+    int times;
     int decimals;
     const char* expected;
   } cases[] = {
-      {"1,005", 2, "1,01"},   {"-6,50", 2, "-6,50"},  {"2,675", 2, "2,68"}, {"-2,675", 2, "-2,68"},
-      {"0,125", 2, "0,13"},   {"1,0049", 2, "1,00"},  {"2,5", 0, "3"},      {"-2,5", 0, "-3"},
-      {"3,14159", 4, "3,1416"}, {"0,004", 2, "0,00"}, {"-0,004", 2, "0,00"}, {"1234567,891", 2, "1234567,89"},
+      // Half away from zero, decided on the exact value.
+      {"1,005", 1, 2, "1,01"},
+      {"-6,50", 1, 2, "-6,50"},
+      {"2,675", 1, 2, "2,68"},
+      {"-2,675", 1, 2, "-2,68"},
+      {"0,125", 1, 2, "0,13"},
+      {"1,0049", 1, 2, "1,00"},
+      {"2,5", 1, 0, "3"},
+      {"-2,5", 1, 0, "-3"},
+      {"3,14159", 1, 4, "3,1416"},
+      {"0,004", 1, 2, "0,00"},
+      {"-0,004", 1, 2, "0,00"},
+      {"1234567,891", 1, 2, "1234567,89"},
+      // Rounded once: the digits beyond the fourth decimal are not rounded first.
+      {"1,004999", 1, 2, "1,00"},
+      {"0,124951", 1, 2, "0,12"},
+      {"-1,004999", 1, 2, "-1,00"},
+      {"0,49999999999", 1, 0, "0"},
+      {"0,00004999", 1, 4, "0,0000"},
+      {"0,000049999999999999", 1, 4, "0,0000"},  // digits beyond the fourteenth are dropped, not rounded
+      {",99999999999999", 1, 14, "0,99999999999999"},
+      {",99999999999999", 1, 2, "1,00"},
+      // The range edge: the largest fifteen-character amounts.
+      {"999999999999999", 1, 2, "999999999999999,00"},
+      {"-99999999999999", 1, 2, "-99999999999999,00"},
+      {"99999999999999,9", 1, 2, "99999999999999,90"},
+      {"99999999999999,9", 1, 0, "100000000000000"},
+      {"-999999999999,99", 1, 1, "-1000000000000,0"},
+      {"922337203685478", 1, 2, "922337203685478,00"},
+      // Sums beyond 64 bits.
+      {"999999999999999", 10, 2, "9999999999999990,00"},
+      {"-999999999999999", 100000, 2, "-99999999999999900000,00"},
+      {"99999999999999,99", 1000, 2, "99999999999999990,00"},
+      {"0,00000000000001", 5000, 10, "0,0000000001"},
   };
   for (const auto& c : cases) {
-    const Money m = *Money::Parse(QString::fromLatin1(c.text));
-    EXPECT_EQ(m.ToText(c.decimals), QString::fromLatin1(c.expected)) << c.text;
-    EXPECT_EQ(m.Rounded(c.decimals).ToText(c.decimals), QString::fromLatin1(c.expected)) << c.text;
+    const auto parsed = Money::Parse(QString::fromLatin1(c.text));
+    ASSERT_TRUE(parsed.has_value()) << c.text;
+    Money sum;
+    for (int i = 0; i < c.times; ++i) sum += *parsed;
+    EXPECT_EQ(sum.ToText(c.decimals), QString::fromLatin1(c.expected)) << c.text << " x" << c.times;
+    EXPECT_EQ(sum.Rounded(c.decimals).ToText(c.decimals), QString::fromLatin1(c.expected)) << c.text << " x" << c.times;
+    if (c.times == 1 && c.decimals == 2) {
+      EXPECT_EQ(MoneyTextOrZero(QString::fromLatin1(c.text)), QString::fromLatin1(c.expected)) << c.text;
+    }
   }
 }
 
@@ -55,6 +98,18 @@ TEST(Money, ArithmeticStaysExact) {
   EXPECT_EQ((*Money::Parse(QStringLiteral("12,5"))).ToShortestText(), QStringLiteral("12,5"));
   EXPECT_EQ((*Money::Parse(QStringLiteral("7"))).ToShortestText(), QStringLiteral("7"));
   EXPECT_EQ((*Money::Parse(QStringLiteral("-0,25"))).ToShortestText(), QStringLiteral("-0,25"));
+  // Products and quotients of the largest amounts are computed wide.
+  const Money big = *Money::Parse(QStringLiteral("99999999999999,9"));
+  EXPECT_EQ((big * *Money::Parse(QStringLiteral("-1,5"))).ToText(), QStringLiteral("-149999999999999,85"));
+  EXPECT_EQ(big.DividedBy(*Money::Parse(QStringLiteral("0,01"))).ToText(0), QStringLiteral("9999999999999990"));
+  EXPECT_EQ((big * 1000).ToText(1), QStringLiteral("99999999999999900,0"));
+  // Beyond the range an operation fails loudly instead of wrapping.
+  const Money top = Money::FromUnits(Money::kMaxUnits);
+  EXPECT_THROW(top + Money::FromCents(1), std::overflow_error);
+  EXPECT_THROW(big * big * big, std::overflow_error);
+  EXPECT_THROW(top * 2, std::overflow_error);
+  EXPECT_THROW(big.DividedBy(0), std::domain_error);
+  EXPECT_THROW(big.DividedBy(Money()), std::domain_error);
 }
 
 TEST(Money, NormalizeCompletesTheText) {
