@@ -39,7 +39,31 @@ struct CardEdit {
   int limit = -1;  // typing limit: -1 the stored width, 0 none
   bool province = false;
   Qt::Alignment align = Qt::AlignLeft;
+  // The longest value the field is expected to show whole; nullptr: made
+  // from its rules (see FieldSample).
+  const char* sample = nullptr;
+  // The caption is drawn large beside the edit, joining it to the field
+  // before it (the comma between euros and cents), instead of above it.
+  bool joined = false;
 };
+
+// Samples of the common kinds of values.
+inline constexpr const char* kDateSample = "00/00/0000";
+inline constexpr const char* kPhoneSample = "+39 000 0000000";
+inline constexpr const char* kEmailSample = "nome.cognome@dominio.it";
+
+// The longest value a field is expected to show whole: its declared sample;
+// else as many "0" as its stored width for a digit field and as many "W" for
+// a code typed in capitals; else ten average letters of free text.
+QString FieldSample(const CardEdit& edit, int storedWidth);
+// A field whose sample is its whole value (codes, digits, dates) keeps the
+// width that shows it; free text takes a share of the room the page has.
+bool FixedWidthField(const CardEdit& edit, int storedWidth);
+// The room for text inside an edit, or inside the edit of an editable
+// drop-down, when the field is `width` pixels wide.
+int TextRoom(const QWidget* field, int width);
+// The width at which a field shows `sample` whole in its own font.
+int WidthToShow(const QWidget* field, const QString& sample);
 
 // A small button beside a field.
 enum class FieldButtonKind { TaxCode, VatNumber, Email, Import };
@@ -122,12 +146,18 @@ class RecordCard : public Page {
  protected:
   void FormShow() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   enum class Move { First, Previous, Next, Last };
   void navigate(Move move);
   void buildCommandBar(QWidget* parent, QVBoxLayout* outer);
   void buildFields(QWidget* panel);
+  // Lays the rows out in `home`: each field under its caption, sized by its
+  // sample; a picture that begins several rows stands at their left; a row
+  // naming a panel ("pan...") opens the pale band that holds the rows after it.
+  void buildRows(QWidget* home, const std::vector<std::vector<const char*>>& rows,
+                 const QHash<QString, QWidget*>& buttons);
   QWidget* makeEdit(const CardEdit& edit, int width, QWidget* parent);
   void hint(const QString& text);
   qint64 position() const;

@@ -1,0 +1,147 @@
+// The cards, the pickers and the main menu as they look: every field shows
+// its longest expected value whole on the small and the common screen. With
+// DOMAREL_SHOTS set to a folder, the tests also leave their pictures there.
+#include "registries/Cards.h"
+#include "registries/Pickers.h"
+#include "shell/MainMenu.h"
+#include "common/ArchiveFile.h"
+#include "common/RecordLayouts.h"
+
+#include "registries/tests/RegistryTest.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFontMetrics>
+#include <QLineEdit>
+
+using namespace domarel;
+
+namespace {
+
+const QSize kScreens[] = {{1024, 600}, {1366, 768}};
+
+QString ShotsFolder() { return qEnvironmentVariable("DOMAREL_SHOTS"); }
+
+void Shot(QWidget& w, const QString& name) {
+  const QString folder = ShotsFolder();
+  if (folder.isEmpty()) return;
+  QDir().mkpath(folder);
+  w.grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
+}
+
+int StoredWidth(const RecordCard& card, const CardEdit& e) {
+  const RecordLayout& layout = *card.spec().layout;
+  return layout.fields()[layout.indexOf(QString::fromLatin1(e.control).mid(3).toStdString())].width;
+}
+
+// A record whose every field is at its longest: the sample of the fields
+// that hold codes, digits, dates, telephones and addresses; free text as long
+// as its field.
+void FillToTheBrim(RecordCard& card) {
+  const QString prose = QStringLiteral(
+      "Via Giuseppe Garibaldi 125, scala B, interno 14 - Appartamento al terzo piano con cantina e box auto, "
+      "riscaldamento autonomo, due bagni, cucina abitabile e terrazzo panoramico sul lago; ");
+  for (const CardEdit& e : card.spec().edits) {
+    const int width = StoredWidth(card, e);
+    const QString value = e.sample || FixedWidthField(e, width) ? FieldSample(e, width) : prose.repeated(3).left(width);
+    card.setFieldText(QString::fromLatin1(e.control), value);
+  }
+}
+
+class Look : public domarel::testing::RegistryTest {
+ protected:
+  RecordCard& Show(const char* page, QSize size) {
+    RecordCard& card = OpenCard(page);
+    card.showNormal();
+    card.resize(size);
+    QApplication::processEvents();
+    return card;
+  }
+};
+
+TEST_F(Look, EveryCardFieldShowsItsLongestValueWholeOnSmallAndCommonScreens) {
+  for (const char* page : {"frmLocatori", "frmConduttori"}) {
+    for (const QSize screen : kScreens) {
+      SCOPED_TRACE(std::string(page) + " " + std::to_string(screen.width()) + "x" + std::to_string(screen.height()));
+      RecordCard& card = Show(page, screen);
+      // The page fits the screen: nothing asks for more room than it has.
+      EXPECT_EQ(card.size(), screen);
+      for (const CardEdit& e : card.spec().edits) {
+        const QString name = QString::fromLatin1(e.control);
+        QWidget* field = card.field(name);
+        ASSERT_TRUE(field) << e.control;
+        EXPECT_TRUE(field->isVisible()) << e.control;
+        const QRect onPage(field->mapTo(&card, QPoint(0, 0)), field->size());
+        EXPECT_TRUE(card.rect().contains(onPage)) << e.control;
+        const QString sample = FieldSample(e, StoredWidth(card, e));
+        const auto* edit = qobject_cast<QComboBox*>(field) ? qobject_cast<QComboBox*>(field)->lineEdit()
+                                                           : qobject_cast<QLineEdit*>(field);
+        const int needed = QFontMetrics(edit->font()).horizontalAdvance(sample) + 1;
+        EXPECT_GE(TextRoom(field, field->width()), needed) << e.control << " " << sample.toStdString();
+      }
+      const QRect status(card.panInfo->mapTo(&card, QPoint(0, 0)), card.panInfo->size());
+      EXPECT_TRUE(card.rect().contains(status));
+      FillToTheBrim(card);
+      QApplication::processEvents();
+      Shot(card, QStringLiteral("%1-%2x%3").arg(QString::fromLatin1(page)).arg(screen.width()).arg(screen.height()));
+      card.close();
+    }
+  }
+}
+
+TEST_F(Look, TheMainMenuAndThePickerFitTheirScreens) {
+  auto& menu = GlobalForm(QStringLiteral("frmAvvio"));
+  for (const QSize screen : kScreens) {
+    ShowPage(menu);
+    menu.showNormal();
+    menu.resize(screen);
+    QApplication::processEvents();
+    EXPECT_EQ(menu.size(), screen);
+    for (const auto& s : TfrmAvvio::Sections()) {
+      for (const char* prefix : {"img", "btn"}) {
+        auto* w = menu.findChild<QLabel*>(QString::fromLatin1(prefix) + QString::fromLatin1(s.word));
+        ASSERT_TRUE(w);
+        const QRect onPage(w->mapTo(&menu, QPoint(0, 0)), w->size());
+        EXPECT_TRUE(menu.rect().contains(onPage)) << s.word;
+        EXPECT_GE(w->width(), w->sizeHint().width()) << s.word;
+      }
+    }
+    Shot(menu, QStringLiteral("frmAvvio-%1x%2").arg(screen.width()).arg(screen.height()));
+  }
+
+  {
+    ArchiveFile file(QString::fromLatin1(kLandlordFile), LandlordRecord().recordSize());
+    for (const char* surname : {"Della Valle di San Giorgio", "Rossi", "Bianchi"}) {
+      Record r(LandlordRecord());
+      r.setText("CognomeLoc01", QString::fromUtf8(surname));
+      r.setText("NomeLoc01", QStringLiteral("Maria Vittoria"));
+      r.setText("CodFiscLoc01", QStringLiteral("DLLMVT70A41H501W"));
+      r.setText("RecapitoLoc01", QStringLiteral("+39 06 12345678"));
+      r.setText("Immobili", QStringLiteral("Via Appia Nuova 1250, Roma"));
+      file.append(r.bytes());
+    }
+    file.close();
+  }
+  bool scripted = false;
+  ui.dialogScripts.push_back([&](QDialog& d) {
+    auto& picker = static_cast<PickerDialog&>(d);
+    picker.show();
+    QApplication::processEvents();
+    for (int i = 0; i < 10; ++i) {
+      TEdit* c = picker.criterion(i);
+      const QRect onDialog(c->mapTo(&picker, QPoint(0, 0)), c->size());
+      EXPECT_TRUE(picker.rect().contains(onDialog)) << i;
+    }
+    Shot(picker, QStringLiteral("frmTrovaLocatori-criteri"));
+    picker.btnCerca->click();
+    QApplication::processEvents();
+    Shot(picker, QStringLiteral("frmTrovaLocatori-elenco"));
+    scripted = true;
+  });
+  OpenCard("frmLocatori").command(QStringLiteral("Trova"))->click();
+  EXPECT_TRUE(scripted);
+}
+
+}  // namespace
