@@ -431,6 +431,24 @@ QPixmap ProductLogo(int width, int height) {
   return pixmap;
 }
 
+QPixmap ProductMark(int size) {
+  QPixmap pixmap = Canvas(size, size);
+  QPainter p(&pixmap);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QColor blue(0x1F, 0x3A, 0x5A);
+  QLinearGradient g(0, 0, 0, size);
+  g.setColorAt(0, blue.lighter(160));
+  g.setColorAt(1, blue);
+  p.setPen(Qt::NoPen);
+  p.setBrush(g);
+  p.drawRoundedRect(QRectF(2, 2, size - 4, size - 4), size * 0.18, size * 0.18);
+  // The initial under a roof line.
+  p.setPen(Line(QColor(0xF5, 0xC5, 0x18), size / 14.0));
+  p.drawPolyline(QPolygonF{QPointF(size * 0.2, size * 0.36), QPointF(size * 0.5, size * 0.16), QPointF(size * 0.8, size * 0.36)});
+  Text(p, QRectF(0, size * 0.3, size, size * 0.62), QStringLiteral("D"), size * 0.5, Qt::white);
+  return pixmap;
+}
+
 QPixmap SmallIcon(const QString& kind, int size) {
   QPixmap pixmap = Canvas(size, size);
   QPainter p(&pixmap);

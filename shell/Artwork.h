@@ -14,6 +14,8 @@ namespace domarel {
 // (Corrispondenza), a calendar (Scadenzario), a register (Storico), the F24
 // form (Elide).
 QPixmap SectionPicture(const QString& word, int size = 96);
+// The product's icon: its initial under a roof line, on a dark blue tile.
+QPixmap ProductMark(int size = 64);
 // The product mark: a house with the name under it.
 QPixmap ProductLogo(int width = 297, int height = 184);
 // The picture of a card command: Nuovo (a new sheet), Salva (a diskette),

@@ -431,7 +431,7 @@ void RecordCard::buildRows(QWidget* home, const std::vector<std::vector<const ch
         QPalette pal = caption->palette();
         pal.setColor(QPalette::WindowText, kCommaBlue);
         caption->setPalette(pal);
-        caption->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+        caption->setAlignment(Qt::AlignCenter);
         caption->setFixedHeight(control->sizeHint().height());
         auto* joint = new QHBoxLayout;
         joint->setSpacing(2);
