@@ -20,7 +20,7 @@ using namespace domarel;
 
 namespace {
 
-const QSize kScreens[] = {{1024, 600}, {1366, 768}};
+const QSize kScreens[] = {{1024, 600}, {1366, 768}, {1920, 1080}};
 
 QString ShotsFolder() { return qEnvironmentVariable("DOMAREL_SHOTS"); }
 
