@@ -494,13 +494,27 @@ QPixmap SmallIcon(const QString& kind, int size) {
   } else if (kind == QLatin1String("copyright")) {
     colour = QColor(0x5A, 0x6B, 0x7D);
     letters = QStringLiteral("\u00a9");
-  } else if (kind == QLatin1String("euro")) {
-    colour = QColor(0x7A, 0x4E, 0x9C);
-    letters = QStringLiteral("\u20ac");
+  } else if (kind == QLatin1String("erase")) {
+    colour = QColor(0xC0, 0x39, 0x2B);
+    letters = QStringLiteral("\u00d7");
+  } else if (kind == QLatin1String("restore")) {
+    colour = QColor(0x3C, 0x8D, 0x5A);
   }
   p.setPen(Qt::NoPen);
   p.setBrush(colour);
   p.drawEllipse(r);
+  if (kind == QLatin1String("restore")) {
+    // A circular arrow: back to what it was.
+    p.setPen(Line(Qt::white, 9 * unit));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(26 * unit, 26 * unit, 48 * unit, 48 * unit), 100 * 16, 290 * 16);
+    QPolygonF head;
+    head << QPointF(30 * unit, 16 * unit) << QPointF(50 * unit, 26 * unit) << QPointF(32 * unit, 38 * unit);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawPolygon(head);
+    return pixmap;
+  }
   if (kind == QLatin1String("import")) {
     // An arrow down into a tray: data brought in from another archive.
     p.setPen(Line(Qt::white, 9 * unit));

@@ -26,8 +26,9 @@ QPixmap ProductLogo(int width = 297, int height = 184);
 QPixmap CommandIcon(const QString& word, int size = 36);
 // Small pictures: "pdf", "email" (an envelope with the at sign), "web" (a
 // globe), "help" (a question mark), "info" (the letter i), "copyright",
-// "euro", "exit" (the door of Esci), "check" (a tick), "import" (an arrow into
-// a tray).
+// "exit" (the door of Esci), "check" (a tick), "import" (an arrow into a
+// tray), "erase" (a cross: blank it), "restore" (a circular arrow: back to the
+// default).
 QPixmap SmallIcon(const QString& kind, int size = 32);
 // The pictures on the cards: "imgLocatore" (a person with a house),
 // "imgConduttore" (a person with a key), "imgEmail", "imgDocumento" (an

@@ -3,6 +3,7 @@
 // DOMAREL_SHOTS set to a folder, the tests also leave their pictures there.
 #include "registries/Cards.h"
 #include "registries/Pickers.h"
+#include "shell/Artwork.h"
 #include "shell/MainMenu.h"
 #include "common/ArchiveFile.h"
 #include "common/RecordLayouts.h"
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QPainter>
 
 using namespace domarel;
 
@@ -142,6 +144,56 @@ TEST_F(Look, TheMainMenuAndThePickerFitTheirScreens) {
   });
   OpenCard("frmLocatori").command(QStringLiteral("Trova"))->click();
   EXPECT_TRUE(scripted);
+}
+
+// Every picture is drawn, and no two of them look alike: one symbol never
+// stands for two things.
+TEST(Artwork, EveryPictureIsItsOwnDrawing) {
+  std::vector<std::pair<QString, QPixmap>> pictures;
+  for (const char* w : {"Nuovo", "Salva", "Trova", "Allega", "Anteprima", "Stampa", "PDF", "Primo", "Indietro", "Avanti",
+                        "Ultimo", "Excel", "Guida", "Esci", "Duplica"})
+    pictures.emplace_back(QStringLiteral("cmd") + QString::fromLatin1(w), CommandIcon(QString::fromLatin1(w), 48));
+  for (const auto& s : TfrmAvvio::Sections())
+    pictures.emplace_back(QStringLiteral("img") + QString::fromLatin1(s.word), SectionPicture(QString::fromLatin1(s.word), 48));
+  for (const char* k : {"pdf", "email", "web", "help", "info", "copyright", "check", "import", "erase", "restore"})
+    pictures.emplace_back(QString::fromLatin1(k), SmallIcon(QString::fromLatin1(k), 48));
+  for (const char* n : {"imgLocatore", "imgConduttore", "imgEmail", "imgDocumento"})
+    pictures.emplace_back(QString::fromLatin1(n), CardPicture(QString::fromLatin1(n)));
+  pictures.emplace_back(QStringLiteral("mark"), ProductMark(48));
+
+  // Two pictures look alike when their shapes, ignoring colour, are the same.
+  const auto shape = [](const QPixmap& p) {
+    QImage image = p.toImage().scaled(24, 24, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_Grayscale8);
+    QImage bits(24, 24, QImage::Format_Grayscale8);
+    for (int y = 0; y < 24; ++y)
+      for (int x = 0; x < 24; ++x) bits.setPixel(x, y, qGray(image.pixel(x, y)) > 200 ? 0xFFFFFFFF : 0xFF000000);
+    return bits;
+  };
+  for (std::size_t i = 0; i < pictures.size(); ++i) {
+    ASSERT_FALSE(pictures[i].second.isNull()) << pictures[i].first.toStdString();
+    const QImage a = shape(pictures[i].second);
+    for (std::size_t j = i + 1; j < pictures.size(); ++j) {
+      const QImage b = shape(pictures[j].second);
+      int differing = 0;
+      for (int y = 0; y < 24; ++y)
+        for (int x = 0; x < 24; ++x) differing += a.pixel(x, y) != b.pixel(x, y);
+      EXPECT_GT(differing, 8) << pictures[i].first.toStdString() << " " << pictures[j].first.toStdString();
+    }
+  }
+
+  if (!ShotsFolder().isEmpty()) {
+    QPixmap sheet(10 * 90, static_cast<int>((pictures.size() + 9) / 10) * 110);
+    sheet.fill(Qt::white);
+    QPainter p(&sheet);
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+      const int x = static_cast<int>(i % 10) * 90, y = static_cast<int>(i / 10) * 110;
+      p.drawPixmap(x + 5, y + 5, pictures[i].second);
+      p.drawText(QRect(x, y + 88, 90, 20), Qt::AlignCenter, pictures[i].first);
+    }
+    p.end();
+    QDir().mkpath(ShotsFolder());
+    sheet.save(QDir(ShotsFolder()).filePath(QStringLiteral("pictures.png")));
+  }
 }
 
 }  // namespace
