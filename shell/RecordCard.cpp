@@ -444,18 +444,34 @@ void RecordCard::buildRows(QWidget* home, const std::vector<std::vector<const ch
         cell->addWidget(control);
       }
       const int width = spec_.layout->fields()[spec_.layout->indexOf(ShortName(name).toStdString())].width;
-      line->addLayout(cell, FixedWidthField(*e, width) ? 0 : std::clamp(width, 10, 60));
+      line->addLayout(cell, FixedWidthField(*e, width) ? 0 : e->share > 0 ? e->share : std::clamp(width, 10, 60));
     }
     return line;
   };
+  // Room to spare opens the gaps between the rows, up to a limit; what is
+  // left stays below the last row.
   QWidget* parent = home;
+  QVBoxLayout* outer = into;
+  QFrame* band = nullptr;
+  int placed = 0;
+  const auto gap = [&] {
+    auto* spacer = new QWidget(parent);
+    spacer->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    spacer->setMaximumHeight(24);
+    spacer->setAttribute(Qt::WA_TransparentForMouseEvents);
+    into->addWidget(spacer, 1);
+  };
+  const auto place = [&](QLayout* layout) {
+    if (placed++ > 0) gap();
+    into->addLayout(layout);
+  };
   for (std::size_t r = 0; r < rows.size(); ++r) {
     const auto& items = rows[r];
     if (items.empty()) continue;
     const QString first = QString::fromLatin1(items.front());
     if (items.size() == 1 && first.startsWith(QLatin1String("pan"))) {
       // The pale band: it holds the rows after it.
-      auto* band = new QFrame(home);
+      band = new QFrame(home);
       band->setObjectName(first);
       band->setAttribute(Qt::WA_Hover);
       band->installEventFilter(this);
@@ -466,10 +482,12 @@ void RecordCard::buildRows(QWidget* home, const std::vector<std::vector<const ch
       auto* inside = new QVBoxLayout(band);
       inside->setContentsMargins(10, 4, 10, 6);
       inside->setSpacing(into->spacing());
+      if (placed > 0) gap();
       into->addSpacing(4);
       into->addWidget(band);
       into = inside;
       parent = band;
+      placed = 0;
       continue;
     }
     if (first.startsWith(QLatin1String("img"))) {
@@ -483,13 +501,18 @@ void RecordCard::buildRows(QWidget* home, const std::vector<std::vector<const ch
       stack->setSpacing(into->spacing());
       for (std::size_t k = r; k <= last; ++k) stack->addLayout(row(rows[k], 1, parent));
       block->addLayout(stack, 1);
-      into->addLayout(block);
+      place(block);
       r = last;
       continue;
     }
-    into->addLayout(row(items, 0, parent));
+    place(row(items, 0, parent));
   }
-  into->addStretch();
+  if (band) {
+    into->addStretch(1);
+    outer->setStretchFactor(band, placed);
+  } else {
+    into->addStretch(1);
+  }
 }
 
 void RecordCard::paintEvent(QPaintEvent*) {

@@ -45,6 +45,9 @@ struct CardEdit {
   // The caption is drawn large beside the edit, joining it to the field
   // before it (the comma between euros and cents), instead of above it.
   bool joined = false;
+  // The field's share of the room its row has to spare; 0: from its stored
+  // width. Fields whose sample is their whole value take none.
+  int share = 0;
 };
 
 // Samples of the common kinds of values.

@@ -83,6 +83,15 @@ TEST_F(Look, EveryCardFieldShowsItsLongestValueWholeOnSmallAndCommonScreens) {
         const int needed = QFontMetrics(edit->font()).horizontalAdvance(sample) + 1;
         EXPECT_GE(TextRoom(field, field->width()), needed) << e.control << " " << sample.toStdString();
       }
+      // A field in the band keeps its highlight frame around it.
+      QWidget* banded = card.field(QString::fromLatin1(card.spec().edits.back().control));
+      banded->setFocus();
+      QApplication::processEvents();
+      auto* frame = banded->parentWidget()->findChild<QFrame*>(QStringLiteral("eff") + QString::fromLatin1(card.spec().edits.back().control).mid(3));
+      ASSERT_TRUE(frame);
+      EXPECT_TRUE(frame->isVisible());
+      EXPECT_TRUE(frame->geometry().contains(banded->geometry()));
+      card.field(QString::fromLatin1(card.spec().edits.front().control))->setFocus();
       const QRect status(card.panInfo->mapTo(&card, QPoint(0, 0)), card.panInfo->size());
       EXPECT_TRUE(card.rect().contains(status));
       FillToTheBrim(card);
