@@ -57,7 +57,7 @@ const CardSpec& PropertyCardSpec() {
   constexpr auto Right = Qt::AlignRight;
   // A date, centred.
   const auto date = [](const char* control, const char* caption) {
-    return CardEdit{control, caption, K::None, T::Nothing, -1, false, Centre};
+    return CardEdit{.control = control, .caption = caption, .align = Centre, .sample = kDateSample};
   };
   // A code: trimmed and in capitals as it is typed.
   const auto code = [](const char* control, const char* caption) {
@@ -67,7 +67,21 @@ const CardSpec& PropertyCardSpec() {
   const auto whole = [](const char* control, const char* caption) {
     return CardEdit{control, caption, K::Digits, T::Nothing, -1, false, Right};
   };
-  const auto cents = [](const char* control) { return CardEdit{control, ",", K::Digits, T::Nothing, -1, false, Centre}; };
+  // The cents, joined to the whole part by a large comma.
+  const auto cents = [](const char* control) {
+    return CardEdit{.control = control, .caption = ",", .keys = K::Digits, .align = Centre, .joined = true};
+  };
+  // A postcode: room for a foreign one.
+  const auto postcode = [](const char* control) {
+    return CardEdit{.control = control, .caption = "CAP:", .align = Centre, .sample = "0000000000"};
+  };
+  // A telephone or fax number, an e-mail address.
+  const auto phone = [](const char* control, const char* caption) {
+    return CardEdit{.control = control, .caption = caption, .sample = kPhoneSample};
+  };
+  const auto email = [](const char* control) {
+    return CardEdit{.control = control, .caption = "E-mail:", .typed = T::TrimAlsoOnExit, .sample = kEmailSample};
+  };
   const auto province = [](const char* control) {
     return CardEdit{control, "Prov.", K::None, T::TrimUpper, -1, true, Centre};
   };
@@ -90,7 +104,7 @@ const CardSpec& PropertyCardSpec() {
           {"txtCivico01", "N. civico:", K::None, T::Nothing, -1, false, Centre},
           {"txtComune01", "Comune:"},
           province("txtProv01"),
-          {"txtCap01", "CAP:", K::None, T::Nothing, -1, false, Centre},
+          {.control = "txtCap01", .caption = "CAP:", .align = Centre, .sample = "00000"},
           {"txtScala01", "Scala:"},
           {"txtInterno01", "Interno:"},
           {"txtPiano01", "Piano:"},
@@ -129,13 +143,13 @@ const CardSpec& PropertyCardSpec() {
           {"txtViaDom", "Via e numero civico:"},
           whole("txtImpPoss01", "% Possesso:"),
           cents("txtCentPoss01"),
-          {"txtCapLoc01", "CAP:", K::None, T::Nothing, -1, false, Centre},
+          postcode("txtCapLoc01"),
           {"txtPartitaIvaLoc01", "Partita IVA Locatore:", K::Digits},
-          {"txtTelCasaLoc01", "Tel. casa:"},
-          {"txtTelUffLoc01", "Tel. ufficio:"},
-          {"txtTelCelLoc01", "Tel. cellulare:"},
-          {"txtFaxLoc01", "Fax:"},
-          {"txtEmailLoc01", "E-mail:", K::None, T::TrimAlsoOnExit},
+          phone("txtTelCasaLoc01", "Tel. casa:"),
+          phone("txtTelUffLoc01", "Tel. ufficio:"),
+          phone("txtTelCelLoc01", "Tel. cellulare:"),
+          phone("txtFaxLoc01", "Fax:"),
+          email("txtEmailLoc01"),
           {"txtComproprietari", "Comproprietari:"},
           {"txtCognomeRap", "Cognome Rappresentante legale:"},
           {"txtNomeRap", "Nome:"},
@@ -157,13 +171,13 @@ const CardSpec& PropertyCardSpec() {
           province("txtProvRes"),
           {"txtViaRes", "Via e numero civico:"},
           {"txtRecapitoCon", "Recapito preferenziale:"},
-          {"txtCapCon01", "CAP:", K::None, T::Nothing, -1, false, Centre},
+          postcode("txtCapCon01"),
           {"txtPartitaIvaCon01", "Partita IVA Conduttore:", K::Digits},
-          {"txtTelCasaCon01", "Tel. casa:"},
-          {"txtTelUffCon01", "Tel. ufficio:"},
-          {"txtTelCelCon01", "Tel. cellulare:"},
-          {"txtFaxCon01", "Fax:"},
-          {"txtEmailCon01", "E-mail:", K::None, T::TrimAlsoOnExit},
+          phone("txtTelCasaCon01", "Tel. casa:"),
+          phone("txtTelUffCon01", "Tel. ufficio:"),
+          phone("txtTelCelCon01", "Tel. cellulare:"),
+          phone("txtFaxCon01", "Fax:"),
+          email("txtEmailCon01"),
           {"txtConviventi", "Persone conviventi:"},
           {"txtCriteri", "Criteri e parametri per calcolo canone:"},
           {"txtPagamento", "Modalit\u00e0 di pagamento:"},
@@ -180,7 +194,7 @@ const CardSpec& PropertyCardSpec() {
           list("txtPeriodicita", "Periodicit\u00e0 rata canone:", kPeriodicita),
           whole("txtImpRata", "Importo rata canone:"),
           cents("txtCentRata"),
-          {"txtCodContratto", "Codice identificativo del contratto:"},
+          {.control = "txtCodContratto", .caption = "Codice identificativo del contratto:", .sample = "WWWWWWWWWWWWWWWWW"},
           {"txtCodUff", "Cod. Ufficio:", K::None, T::Nothing, -1, false, Centre},
           {"txtAnnoAdemp", "Anno:", K::None, T::Nothing, -1, false, Centre},
           {"txtSerieAdemp", "Serie:", K::None, T::Nothing, -1, false, Centre},

@@ -50,10 +50,10 @@ TfrmLogo::TfrmLogo(QWidget* owner) : Dialog(owner, QStringLiteral("frmLogo"), QS
   imgBianco->setPixmap(QPixmap::fromImage(BlankLogo()));
   imgBianco->hide();
   btnCancLogo = new ClickLabel(QStringLiteral("btnCancLogo"), this);
-  btnCancLogo->setPixmap(SmallIcon(QStringLiteral("exit"), 24));
+  btnCancLogo->setPixmap(SmallIcon(QStringLiteral("erase"), 24));
   btnCancLogo->setToolTip(QStringLiteral("Elimina il logo"));
   imgEuro = new ClickLabel(QStringLiteral("imgEuro"), this);
-  imgEuro->setPixmap(SmallIcon(QStringLiteral("copyright"), 24));
+  imgEuro->setPixmap(SmallIcon(QStringLiteral("restore"), 24));
   imgEuro->setToolTip(QStringLiteral("Ripristina il logo predefinito"));
   btnSfoglia = Button(QStringLiteral("btnSfoglia"), QStringLiteral("Sfoglia..."), this);
   btnApplica = Button(QStringLiteral("btnApplica"), QStringLiteral("Applica e chiudi"), this);

@@ -62,7 +62,7 @@ TfrmAvvio::TfrmAvvio() : Page(QStringLiteral("frmAvvio"), QStringLiteral(" Domar
   auto* title = new QHBoxLayout;
   auto* imgIcona = new QLabel(panel);
   imgIcona->setObjectName(QStringLiteral("imgIcona"));
-  imgIcona->setPixmap(SectionPicture(QStringLiteral("Immobili"), 64));
+  imgIcona->setPixmap(ProductMark(64));
   auto* imgTitolo = new QLabel(QStringLiteral("Domarel"), panel);
   imgTitolo->setObjectName(QStringLiteral("imgTitolo"));
   QFont tf(QStringLiteral("DejaVu Sans"), 30);

@@ -45,11 +45,30 @@ QString& LastSearchText(const QString& pickerName) {
 PickerDialog::PickerDialog(QWidget* owner, const PickerSpec& spec)
     : Dialog(owner, QString::fromLatin1(spec.name), QString::fromUtf8(spec.caption)), spec_(spec) {
   resize(862, 560);
-  auto* stack = new QStackedLayout(this);
+  // A black-to-white gradient behind two pale panels of 833 x 529, centred.
+  setAutoFillBackground(true);
+  QLinearGradient gradient(0, 0, 0, 1);
+  gradient.setCoordinateMode(QGradient::ObjectMode);
+  gradient.setColorAt(0, Qt::black);
+  gradient.setColorAt(1, Qt::white);
+  QPalette pal = palette();
+  pal.setBrush(QPalette::Window, gradient);
+  setPalette(pal);
+  auto* frame = new QVBoxLayout(this);
+  frame->setContentsMargins(14, 15, 15, 16);
+  auto* stack = new QStackedLayout;
+  frame->addLayout(stack);
+  const auto panelLook = [](QWidget* panel) {
+    panel->setAutoFillBackground(true);
+    QPalette p = panel->palette();
+    p.setColor(QPalette::Window, QColor(0xF0, 0xF4, 0xF8));
+    panel->setPalette(p);
+  };
 
   // The criteria panel.
   panAvvio = new QWidget(this);
   panAvvio->setObjectName(QStringLiteral("panAvvio"));
+  panelLook(panAvvio);
   auto* criteria = new QGridLayout(panAvvio);
   criteria->addWidget(Text(QStringLiteral("lblRigo04"),
                            QStringLiteral("Immettere nei campi prescelti una o pi\u00f9 parole consecutive presenti nelle "
@@ -97,6 +116,7 @@ PickerDialog::PickerDialog(QWidget* owner, const PickerSpec& spec)
   // The result panel.
   panContainer = new QWidget(this);
   panContainer->setObjectName(QStringLiteral("panContainer"));
+  panelLook(panContainer);
   auto* result = new QGridLayout(panContainer);
   result->addWidget(Text(QStringLiteral("lblRigo01"),
                          QStringLiteral("Immettere una o pi\u00f9 parole consecutive presenti nella scheda in elenco da "
@@ -183,7 +203,7 @@ void PickerDialog::btnCercaClick() {
   }
   lstRecords->setUpdatesEnabled(true);
   lblTrovate->setText(QStringLiteral("Il presente riepilogo contiene %1 schede.").arg(lstRecords->count()));
-  static_cast<QStackedLayout*>(layout())->setCurrentWidget(panContainer);
+  findChild<QStackedLayout*>()->setCurrentWidget(panContainer);
   txtTrova->setTextQuietly(QString());
   txtTrova->setFocus();
 }

@@ -15,6 +15,10 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QVBoxLayout>
 
 #include <map>
@@ -68,6 +72,19 @@ QLineEdit* LineOf(QWidget* w) {
   return nullptr;
 }
 
+const QLineEdit* LineOf(const QWidget* w) { return LineOf(const_cast<QWidget*>(w)); }
+
+// A rule that turns the typed text into capitals: the field holds a code.
+bool UpperCased(TypedRule rule) {
+  return rule != TypedRule::Nothing && rule != TypedRule::Trim && rule != TypedRule::TrimAlsoOnExit;
+}
+
+// Colours of the card page.
+const QColor kPageTop(0x7C, 0x98, 0xAE);
+const QColor kBand(0xE3, 0xEA, 0xF2);
+const QColor kCommaBlue(0x00, 0x00, 0x8B);
+
+
 // On every key release in the edit, whatever the key, its text becomes the
 // trimmed, upper-cased text.
 class TrimUpperOnRelease : public QObject {
@@ -99,6 +116,51 @@ const char* FixedText(const CardSpec& spec, const QString& name) {
 }
 
 }  // namespace
+
+QString FieldSample(const CardEdit& edit, int storedWidth) {
+  if (edit.sample) return QString::fromUtf8(edit.sample);
+  if (edit.keys == KeyRule::Digits) return QString(storedWidth, u'0');
+  if (UpperCased(edit.typed)) return QString(storedWidth, u'W');
+  return QString(std::min(storedWidth, 10), u'n');
+}
+
+bool FixedWidthField(const CardEdit& edit, int storedWidth) { return FieldSample(edit, storedWidth).size() >= storedWidth; }
+
+int TextRoom(const QWidget* field, int width) {
+  const QLineEdit* edit = LineOf(field);
+  if (!edit) return 0;
+  int editWidth = width;
+  if (const auto* combo = qobject_cast<const QComboBox*>(field)) {
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.rect = QRect(0, 0, width, combo->height());
+    option.editable = true;
+    option.frame = combo->hasFrame();
+    option.subControls = QStyle::SC_All;
+    editWidth = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo).width();
+  }
+  // As the edit paints itself: the style's contents rectangle, less the text
+  // margins and the two pixels the edit keeps on each side.
+  QStyleOptionFrame option;
+  option.initFrom(edit);
+  option.rect = QRect(0, 0, editWidth, edit->height());
+  option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+  option.midLineWidth = 0;
+  option.state |= QStyle::State_Sunken;
+  option.features = QStyleOptionFrame::None;
+  const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+  const QMargins margins = edit->textMargins();
+  return contents.width() - margins.left() - margins.right() - 2 * 2;
+}
+
+int WidthToShow(const QWidget* field, const QString& sample) {
+  const QLineEdit* edit = LineOf(field);
+  if (!edit) return 0;
+  // The text, the cursor after it and a pixel each side for the glyphs' overhang.
+  const int text = QFontMetrics(edit->font()).horizontalAdvance(sample) + 1 + 2;
+  constexpr int probe = 400;
+  return text + probe - TextRoom(field, probe);
+}
 
 QString CommandHint(const QString& command) {
   for (const auto& c : kCommands)
@@ -132,20 +194,17 @@ void SetCardCommand(const QString& card, const QString& command, CardCommand han
 
 RecordCard::RecordCard(const CardSpec& spec)
     : Page(QString::fromLatin1(spec.name), QString::fromUtf8(spec.caption)), spec_(spec), record_(*spec.layout) {
-  setAutoFillBackground(true);
-  QPalette pal = palette();
-  QLinearGradient gradient(0, 0, 0, 800);
-  gradient.setColorAt(0, QColor(0x7C, 0x98, 0xAE));
-  gradient.setColorAt(1, Qt::white);
-  pal.setBrush(QPalette::Window, gradient);
-  setPalette(pal);
-
+  // The page paints its own gradient, from grey-blue at the top to white at
+  // the bottom of the page, whatever its height.
+  setAttribute(Qt::WA_OpaquePaintEvent);
   auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(8, 6, 8, 6);
   auto* container = new QWidget(this);
   container->setObjectName(QStringLiteral("panContainer"));
-  container->setMaximumWidth(1100);
-  outer->addWidget(container, 0, Qt::AlignHCenter);
+  outer->addWidget(container);
   auto* column = new QVBoxLayout(container);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(6);
   buildCommandBar(container, column);
   if (!spec.sections.empty()) column->addWidget(buildSections(container));
   auto* panel = new QFrame(container);
@@ -294,6 +353,13 @@ QWidget* RecordCard::makeEdit(const CardEdit& e, int width, QWidget* parent) {
     case TypedRule::Nothing:
       break;
   }
+  // Wide enough for the longest value expected; free text takes more where
+  // the page has room.
+  const int needed = WidthToShow(widget, FieldSample(e, width));
+  if (FixedWidthField(e, width))
+    widget->setFixedWidth(needed);
+  else
+    widget->setMinimumWidth(needed);
   new HighlightFrame(widget, QStringLiteral("eff") + ShortName(name), QColor(0xF5, 0xC5, 0x18));
   return widget;
 }
@@ -301,11 +367,8 @@ QWidget* RecordCard::makeEdit(const CardEdit& e, int width, QWidget* parent) {
 void RecordCard::buildFields(QWidget* panel) {
   const RecordLayout& layout = *spec_.layout;
   auto* grid = new QVBoxLayout(panel);
-  grid->setContentsMargins(14, 10, 14, 10);
-  grid->setSpacing(6);
-  // Where the rows go: the panel, or each section's own panel inside it.
-  std::vector<std::pair<QWidget*, const std::vector<std::vector<const char*>>*>> places;
-  if (spec_.sections.empty()) places.emplace_back(panel, &spec_.rows);
+  grid->setContentsMargins(12, 8, 12, 8);
+  grid->setSpacing(4);
   // The sections lie on top of each other and keep one size, whichever is shown.
   QGridLayout* stack = nullptr;
   if (!spec_.sections.empty()) {
@@ -328,7 +391,6 @@ void RecordCard::buildFields(QWidget* panel) {
     sections_.push_back(home);
     for (const auto& row : section.rows)
       for (const char* item : row) sectionHome_[QString::fromLatin1(item)] = home;
-    places.emplace_back(home, &section.rows);
   }
   // Every control of the record: edits from the card's table, hidden labels
   // and check boxes from the layout.
@@ -377,42 +439,9 @@ void RecordCard::buildFields(QWidget* panel) {
         break;
     }
   }
-  // Rows: each control under its caption.
-  for (const auto& [rowPanel, rows] : places)
-  for (const auto& row : *rows) {
-    auto* line = new QHBoxLayout;
-    line->setSpacing(10);
-    for (const char* item : row) {
-      const QString name = QString::fromLatin1(item);
-      if (QWidget* button = buttons.value(name)) {
-        line->addWidget(button, 0, Qt::AlignBottom);
-        continue;
-      }
-      QWidget* control = fields_.value(name);
-      if (auto* box = qobject_cast<QCheckBox*>(control)) {
-        line->addWidget(box, 0, Qt::AlignBottom);
-        continue;
-      }
-      if (const char* text = FixedText(spec_, name); text && !control) {
-        auto* label = new QLabel(QString::fromUtf8(text), rowPanel);
-        label->setObjectName(name);
-        line->addWidget(label, 0, Qt::AlignBottom);
-        continue;
-      }
-      const CardEdit* e = edits.value(name);
-      if (!control || !e) continue;
-      auto* cell = new QVBoxLayout;
-      cell->setSpacing(2);
-      auto* caption = new QLabel(QString::fromUtf8(e->caption), rowPanel);
-      caption->setObjectName(QStringLiteral("lbl") + ShortName(name) + QStringLiteral("Caption"));
-      cell->addWidget(caption);
-      cell->addWidget(control);
-      const int width = spec_.layout->fields()[spec_.layout->indexOf(ShortName(name).toStdString())].width;
-      line->addLayout(cell, std::clamp(width, 2, 60));
-    }
-    static_cast<QVBoxLayout*>(rowPanel->layout())->addLayout(line);
-  }
-  for (const auto& place : places) static_cast<QVBoxLayout*>(place.first->layout())->addStretch();
+  // The rows: in the panel, or in each section's own panel.
+  if (spec_.sections.empty()) buildRows(panel, spec_.rows, buttons);
+  for (std::size_t i = 0; i < spec_.sections.size(); ++i) buildRows(sections_[i], spec_.sections[i].rows, buttons);
   // Enter moves along the chain, wrapping from the last field to the first;
   // on a card with sections each section has its own ring.
   const std::size_t count = spec_.edits.size();
@@ -502,6 +531,178 @@ QString RecordCard::visibleSection() const {
 }
 
 QWidget* RecordCard::sectionOf(const QString& control) const { return sectionHome_.value(control); }
+
+void RecordCard::buildRows(QWidget* home, const std::vector<std::vector<const char*>>& rows,
+                           const QHash<QString, QWidget*>& buttons) {
+  auto* into = static_cast<QVBoxLayout*>(home->layout());
+  QHash<QString, const CardEdit*> edits;
+  for (const auto& e : spec_.edits) edits[QString::fromLatin1(e.control)] = &e;
+  const auto picture = [this](const QString& name, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setPixmap(CardPicture(name));
+    label->setAttribute(Qt::WA_Hover);
+    label->installEventFilter(this);
+    return label;
+  };
+  // Check boxes and fixed texts stand on the line of the edits.
+  int editHeight = 0;
+  for (const auto& e : spec_.edits)
+    if (QWidget* w = fields_.value(QString::fromLatin1(e.control))) editHeight = std::max(editHeight, w->sizeHint().height());
+  // One row: each control under its caption, check boxes, fixed texts,
+  // buttons and pictures beside them.
+  const auto row = [&](const std::vector<const char*>& items, std::size_t from, QWidget* parent) {
+    auto* line = new QHBoxLayout;
+    line->setSpacing(8);
+    bool stretches = false;
+    for (std::size_t i = from; i < items.size(); ++i) {
+      const QString name = QString::fromLatin1(items[i]);
+      if (QWidget* button = buttons.value(name)) {
+        if (button->parentWidget() != parent) button->setParent(parent);
+        line->addWidget(button, 0, Qt::AlignBottom);
+        continue;
+      }
+      if (name.startsWith(QLatin1String("img"))) {
+        line->addWidget(picture(name, parent), 0, Qt::AlignBottom);
+        continue;
+      }
+      QWidget* control = fields_.value(name);
+      if (const char* text = FixedText(spec_, name); text && !control) {
+        // A fixed text between fields, on the line of their edits.
+        auto* label = new QLabel(QString::fromUtf8(text), parent);
+        label->setObjectName(name);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        label->setFixedHeight(editHeight);
+        line->addWidget(label, 0, Qt::AlignBottom);
+        continue;
+      }
+      if (!control) continue;
+      if (control->parentWidget() != parent) {
+        // A field in the band moves there with its highlight frame.
+        if (auto* frame = control->parentWidget()->findChild<HighlightFrame*>(QStringLiteral("eff") + ShortName(name),
+                                                                                Qt::FindDirectChildrenOnly))
+          frame->setParent(parent);
+        control->setParent(parent);
+      }
+      if (auto* box = qobject_cast<QCheckBox*>(control)) {
+        box->setFixedHeight(editHeight);
+        line->addWidget(box, 0, Qt::AlignBottom);
+        continue;
+      }
+      const CardEdit* e = edits.value(name);
+      if (!e) continue;
+      auto* cell = new QVBoxLayout;
+      cell->setSpacing(1);
+      auto* caption = new QLabel(QString::fromUtf8(e->caption), parent);
+      caption->setObjectName(QStringLiteral("lbl") + ShortName(name) + QStringLiteral("Caption"));
+      if (e->joined) {
+        // The caption, large and dark blue, joins the field to the one before.
+        QFont big = caption->font();
+        big.setPointSize(22);
+        big.setBold(true);
+        caption->setFont(big);
+        QPalette pal = caption->palette();
+        pal.setColor(QPalette::WindowText, kCommaBlue);
+        caption->setPalette(pal);
+        caption->setAlignment(Qt::AlignCenter);
+        caption->setFixedSize(caption->sizeHint().width(), control->sizeHint().height());
+        auto* joint = new QHBoxLayout;
+        joint->setSpacing(2);
+        joint->addWidget(caption);
+        joint->addWidget(control);
+        joint->addStretch(1);
+        cell->addSpacing(QFontMetrics(parent->font()).height());
+        cell->addLayout(joint);
+      } else {
+        cell->addWidget(caption);
+        // A field joined to the next one ends where the joint begins, under a
+        // caption that may be wider.
+        const CardEdit* next = i + 1 < items.size() ? edits.value(QString::fromLatin1(items[i + 1])) : nullptr;
+        cell->addWidget(control, 0, next && next->joined ? Qt::AlignRight : Qt::Alignment());
+      }
+      const int width = spec_.layout->fields()[spec_.layout->indexOf(ShortName(name).toStdString())].width;
+      const int stretch = FixedWidthField(*e, width) ? 0 : e->share > 0 ? e->share : std::clamp(width, 10, 60);
+      stretches = stretches || stretch > 0;
+      line->addLayout(cell, stretch);
+    }
+    // A row of fields of fixed width keeps them side by side from the left.
+    if (!stretches) line->addStretch(1);
+    return line;
+  };
+  // Room to spare opens the gaps between the rows, up to a limit; what is
+  // left stays below the last row.
+  QWidget* parent = home;
+  QVBoxLayout* outer = into;
+  QFrame* band = nullptr;
+  int placed = 0;
+  const auto gap = [&] {
+    auto* spacer = new QWidget(parent);
+    spacer->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    spacer->setMaximumHeight(24);
+    spacer->setAttribute(Qt::WA_TransparentForMouseEvents);
+    into->addWidget(spacer, 1);
+  };
+  const auto place = [&](QLayout* layout) {
+    if (placed++ > 0) gap();
+    into->addLayout(layout);
+  };
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    const auto& items = rows[r];
+    if (items.empty()) continue;
+    const QString first = QString::fromLatin1(items.front());
+    if (items.size() == 1 && first.startsWith(QLatin1String("pan"))) {
+      // The pale band: it holds the rows after it.
+      band = new QFrame(home);
+      band->setObjectName(first);
+      band->setAttribute(Qt::WA_Hover);
+      band->installEventFilter(this);
+      band->setAutoFillBackground(true);
+      QPalette pal = band->palette();
+      pal.setColor(QPalette::Window, kBand);
+      band->setPalette(pal);
+      auto* inside = new QVBoxLayout(band);
+      inside->setContentsMargins(10, 4, 10, 6);
+      inside->setSpacing(into->spacing());
+      if (placed > 0) gap();
+      into->addSpacing(4);
+      into->addWidget(band);
+      into = inside;
+      parent = band;
+      placed = 0;
+      continue;
+    }
+    if (first.startsWith(QLatin1String("img"))) {
+      // A picture at the start of consecutive rows stands at their left.
+      std::size_t last = r;
+      while (last + 1 < rows.size() && !rows[last + 1].empty() && first == QLatin1String(rows[last + 1].front())) ++last;
+      auto* block = new QHBoxLayout;
+      block->setSpacing(10);
+      block->addWidget(picture(first, parent), 0, Qt::AlignVCenter);
+      auto* stack = new QVBoxLayout;
+      stack->setSpacing(into->spacing());
+      for (std::size_t k = r; k <= last; ++k) stack->addLayout(row(rows[k], 1, parent));
+      block->addLayout(stack, 1);
+      place(block);
+      r = last;
+      continue;
+    }
+    place(row(items, 0, parent));
+  }
+  if (band) {
+    into->addStretch(1);
+    outer->setStretchFactor(band, placed);
+  } else {
+    into->addStretch(1);
+  }
+}
+
+void RecordCard::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  QLinearGradient gradient(0, 0, 0, height());
+  gradient.setColorAt(0, kPageTop);
+  gradient.setColorAt(1, Qt::white);
+  painter.fillRect(rect(), gradient);
+}
 
 bool RecordCard::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {

@@ -42,7 +42,34 @@ struct CardEdit {
   bool province = false;
   Qt::Alignment align = Qt::AlignLeft;
   const QStringList* items = nullptr;  // a drop-down edit with these items (any text may be typed)
+  // The longest value the field is expected to show whole; nullptr: made
+  // from its rules (see FieldSample).
+  const char* sample = nullptr;
+  // The caption is drawn large beside the edit, joining it to the field
+  // before it (the comma between euros and cents), instead of above it.
+  bool joined = false;
+  // The field's share of the room its row has to spare; 0: from its stored
+  // width. Fields whose sample is their whole value take none.
+  int share = 0;
 };
+
+// Samples of the common kinds of values.
+inline constexpr const char* kDateSample = "00/00/0000";
+inline constexpr const char* kPhoneSample = "+39 000 0000000";
+inline constexpr const char* kEmailSample = "nome.cognome@dominio.it";
+
+// The longest value a field is expected to show whole: its declared sample;
+// else as many "0" as its stored width for a digit field and as many "W" for
+// a code typed in capitals; else ten average letters of free text.
+QString FieldSample(const CardEdit& edit, int storedWidth);
+// A field whose sample is its whole value (codes, digits, dates) keeps the
+// width that shows it; free text takes a share of the room the page has.
+bool FixedWidthField(const CardEdit& edit, int storedWidth);
+// The room for text inside an edit, or inside the edit of an editable
+// drop-down, when the field is `width` pixels wide.
+int TextRoom(const QWidget* field, int width);
+// The width at which a field shows `sample` whole in its own font.
+int WidthToShow(const QWidget* field, const QString& sample);
 
 // A small button beside a field.
 enum class FieldButtonKind { TaxCode, VatNumber, Email, Import };
@@ -158,6 +185,7 @@ class RecordCard : public Page {
  protected:
   void FormShow() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   enum class Move { First, Previous, Next, Last };
@@ -165,6 +193,13 @@ class RecordCard : public Page {
   void buildCommandBar(QWidget* parent, QVBoxLayout* outer);
   void buildFields(QWidget* panel);
   QWidget* buildSections(QWidget* parent);
+  // Lays the rows out in `home` (the panel, or a section's panel): each field
+  // under its caption, sized by its sample; check boxes and fixed texts on the
+  // line of the edits; a picture that begins several rows stands at their
+  // left; a row naming a panel ("pan...") opens the pale band that holds the
+  // rows after it.
+  void buildRows(QWidget* home, const std::vector<std::vector<const char*>>& rows,
+                 const QHash<QString, QWidget*>& buttons);
   QWidget* makeEdit(const CardEdit& edit, int width, QWidget* parent);
   void hint(const QString& text);
   qint64 position() const;

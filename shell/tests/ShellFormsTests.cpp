@@ -8,7 +8,9 @@
 #include "shell/ProgramHelp.h"
 #include "shell/QtPlatform.h"
 #include "shell/TMisc.h"
+#include "shell/UserGuide.h"
 #include "common/IniFile.h"
+#include "common/testing/PdfReader.h"
 #include "common/testing/ReadOnly.h"
 #include "common/testing/ScriptedPlatform.h"
 #include "common/testing/TempFolder.h"
@@ -19,9 +21,13 @@
 #include <QAbstractButton>
 #include <QFile>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QTest>
 #include <QUrlQuery>
+
+#include <algorithm>
+#include <map>
 
 using namespace domarel;
 using domarel::testing::ReadOnlyGuard;
@@ -349,6 +355,46 @@ TEST(DesktopBoxes, QtTextsSpeakItalian) {
   EXPECT_EQ(box.button(QMessageBox::Yes)->text().remove(u'&'), QStringLiteral("S\u00ec"));
   EXPECT_EQ(box.button(QMessageBox::No)->text().remove(u'&'), QStringLiteral("No"));
   EXPECT_EQ(box.button(QMessageBox::Cancel)->text().remove(u'&'), QStringLiteral("Annulla"));
+}
+
+// The guide reads at paper sizes: body text at 11 points over as many pages as
+// it needs, the title at 24, every paragraph of the program help in it.
+TEST(UserGuide, PrintsEveryParagraphAtReadableSizesOverSeveralPages) {
+  TempProgramFolder folder;
+  const QString pdf = folder.file(QStringLiteral("Guida.pdf"));
+  ASSERT_TRUE(WriteUserGuide(pdf));
+  EXPECT_GE(domarel::testing::PdfInfo(pdf, QStringLiteral("Pages")).toInt(), 5);
+  EXPECT_EQ(domarel::testing::PdfInfo(pdf, QStringLiteral("Page size")), QStringLiteral("595 x 842 pts (A4)"));
+
+  // Compared after compatibility normalisation: the "fi" ligature reads back as one character.
+  const auto simplified = [](QString s) { return s.replace(u'\f', u' ').normalized(QString::NormalizationForm_KC).simplified(); };
+  const QString text = simplified(domarel::testing::RunTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}));
+  const QStringList paragraphs = ProgramHelpParagraphs();
+  ASSERT_EQ(paragraphs.size(), 78);
+  for (const QString& p : paragraphs) {
+    const QString whole = simplified(p);
+    EXPECT_TRUE(text.contains(whole.left(60))) << whole.left(60).toStdString();
+    EXPECT_TRUE(text.contains(whole.right(40))) << whole.right(40).toStdString();
+  }
+
+  // Word boxes are as tall as the font's ascent and descent: about 1.16 em
+  // for the guide's font. The body's size is the most frequent height.
+  const QString boxes = domarel::testing::RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+  static const QRegularExpression word(QStringLiteral("yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">([^<]*)<"));
+  std::map<int, int> heights;  // tenths of a point -> words
+  double titleHeight = 0;
+  for (auto it = word.globalMatch(boxes); it.hasNext();) {
+    const auto m = it.next();
+    const double h = m.captured(2).toDouble() - m.captured(1).toDouble();
+    if (titleHeight == 0) titleHeight = h;  // the first word is the title's
+    ++heights[int(h * 10 + 0.5)];
+  }
+  ASSERT_FALSE(heights.empty());
+  const auto body = std::max_element(heights.begin(), heights.end(),
+                                     [](const auto& a, const auto& b) { return a.second < b.second; });
+  const double em = 1.164;
+  EXPECT_NEAR(body->first / 10.0 / em, 11.0, 0.3);
+  EXPECT_NEAR(titleHeight / em, 24.0, 0.5);
 }
 
 }  // namespace

@@ -1,0 +1,50 @@
+// The property card as it looks: each of its four sections shows every field
+// whole on the small and the common screen, and the card fits the screen.
+#include "properties/tests/PropertyTest.h"
+#include "registries/tests/CardLook.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+namespace domarel::testing {
+namespace {
+
+class PropertyLook : public PropertyTest {};
+
+TEST_F(PropertyLook, EverySectionShowsItsLongestValuesWholeOnSmallAndCommonScreens) {
+  for (const QSize screen : {QSize(1024, 600), QSize(1366, 768), QSize(1920, 1080)}) {
+    SCOPED_TRACE(std::to_string(screen.width()) + "x" + std::to_string(screen.height()));
+    RecordCard& card = OpenProperty();
+    card.showNormal();
+    card.resize(screen);
+    QApplication::processEvents();
+    // The page fits the screen: no section asks for more room than it has.
+    EXPECT_EQ(card.size(), screen);
+    FillToTheBrim(card);
+    for (const CardSection& section : card.spec().sections) {
+      SCOPED_TRACE(section.panel);
+      card.showSection(QString::fromLatin1(section.panel));
+      QApplication::processEvents();
+      const auto* home = card.findChild<QWidget*>(QString::fromLatin1(section.panel));
+      ASSERT_TRUE(home);
+      ExpectFieldsShowWhole(card, home);
+      // Check boxes and fixed texts stand beside the edits, whole.
+      for (const CardText& t : card.spec().texts) {
+        auto* w = home->findChild<QWidget*>(QString::fromLatin1(t.name));
+        if (!w) continue;
+        EXPECT_TRUE(w->isVisible()) << t.name;
+        EXPECT_GE(w->width(), w->minimumSizeHint().width()) << t.name;
+        EXPECT_TRUE(card.rect().contains(QRect(w->mapTo(&card, QPoint(0, 0)), w->size()))) << t.name;
+      }
+      Shot(card, QStringLiteral("frmImmobili-%1-%2x%3")
+                     .arg(QString::fromLatin1(section.tab))
+                     .arg(screen.width())
+                     .arg(screen.height()));
+    }
+    card.close();
+  }
+}
+
+}  // namespace
+}  // namespace domarel::testing
