@@ -500,6 +500,13 @@ QWidget* RecordCard::buildSections(QWidget* parent) {
     red->setPixmap(SectionTabPicture(title, true));
     red->setFixedSize(red->pixmap().size());
     red->hide();
+    // Both tabs keep their place while hidden: the frame, and the panel
+    // under it, stay where they are whichever section is shown.
+    for (QWidget* w : {static_cast<QWidget*>(blue), static_cast<QWidget*>(red)}) {
+      QSizePolicy policy = w->sizePolicy();
+      policy.setRetainSizeWhenHidden(true);
+      w->setSizePolicy(policy);
+    }
     const int row = static_cast<int>(i) / 2, column = static_cast<int>(i) % 2;
     tabs->addWidget(blue, row, column);
     tabs->addWidget(red, row, column);

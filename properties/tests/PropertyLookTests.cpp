@@ -22,12 +22,17 @@ TEST_F(PropertyLook, EverySectionShowsItsLongestValuesWholeOnSmallAndCommonScree
     // The page fits the screen: no section asks for more room than it has.
     EXPECT_EQ(card.size(), screen);
     FillToTheBrim(card);
+    // Switching sections moves nothing: the tabs and the panel keep their place.
+    auto* panel = card.findChild<QWidget*>(QString::fromLatin1(card.spec().panel));
+    ASSERT_TRUE(panel);
+    const QRect panelPlace = panel->geometry();
     for (const CardSection& section : card.spec().sections) {
       SCOPED_TRACE(section.panel);
       card.showSection(QString::fromLatin1(section.panel));
       QApplication::processEvents();
       const auto* home = card.findChild<QWidget*>(QString::fromLatin1(section.panel));
       ASSERT_TRUE(home);
+      EXPECT_EQ(panel->geometry(), panelPlace);
       ExpectFieldsShowWhole(card, home);
       // Check boxes and fixed texts stand beside the edits, whole.
       for (const CardText& t : card.spec().texts) {
