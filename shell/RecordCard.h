@@ -39,6 +39,8 @@ struct CardEdit {
   int limit = -1;  // typing limit: -1 the stored width, 0 none
   bool province = false;
   Qt::Alignment align = Qt::AlignLeft;
+  // A drop-down edit (typing allowed) with these items; none selected at first.
+  std::vector<const char*> items = {};
 };
 
 // A small button beside a field.
@@ -48,6 +50,28 @@ struct CardButton {
   const char* field;  // the field it works on (the import: none)
   FieldButtonKind kind;
   const char* hint;
+  const char* icon = nullptr;  // a SmallIcon kind in place of the kind's own picture
+};
+
+// A command of the bar: "cmd" + word, with its hint. An empty word starts a
+// new frame of the bar; "@" places lblPosizione.
+struct CardCommandSpec {
+  const char* word;
+  const char* hint;
+};
+
+// A check of Salva, run in order after the required field; the first that
+// fails shows its warning, puts the focus on its control and nothing is
+// written.
+enum class CardCheckKind {
+  Required,   // the trimmed text is not empty
+  ValidDate,  // the text is a valid dd/mm/yyyy date
+  Fits,       // the text fits its stored field whole (never stored cut)
+};
+struct CardCheck {
+  const char* control;
+  CardCheckKind kind;
+  const char* message;
 };
 
 // One row of the sheet: a caption and a value template in which
@@ -75,6 +99,8 @@ struct CardSpec {
   const char* pdfFile;
   std::array<SheetRow, 24> sheet;
   bool previewNavigator = false;  // thumbnails and page navigator in the preview
+  std::vector<CardCommandSpec> commandBar = {};  // empty: the bar of the registry cards
+  std::vector<CardCheck> checks = {};            // further checks of Salva, in order
 };
 
 // Hints of the shared commands.
@@ -97,14 +123,14 @@ class RecordCard : public Page {
   QWidget* field(const QString& control) const;
 
   // Commands.
-  void cmdNuovoClick();
+  virtual void cmdNuovoClick();
   void cmdSalvaClick();
   void cmdPrimoClick();
   void cmdIndietroClick();
   void cmdAvantiClick();
   void cmdUltimoClick();
-  void cmdStampaClick();
-  void cmdAnteprimaClick();
+  virtual void cmdStampaClick();
+  virtual void cmdAnteprimaClick();
   void cmdPDFClick();
   void cmdGuidaClick();
   // Commands whose dialogs belong to other parts of the program; each card
@@ -113,7 +139,7 @@ class RecordCard : public Page {
 
   // Loads a record onto the card and sets the position (pickers).
   void showRecord(const Record& record, qint64 number);
-  void clearForm();
+  virtual void clearForm();
   // The card's fields into a zero-filled record.
   Record cardToRecord() const;
   // The 24 sheet values as they stand on screen.
@@ -122,6 +148,16 @@ class RecordCard : public Page {
  protected:
   void FormShow() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // The archive's full path: the card's file in the program folder, unless a
+  // card keeps it elsewhere (the per-year files).
+  virtual QString archivePath() const;
+  // Runs first in Salva, before any check.
+  virtual void beforeSave() {}
+  // Makes a control of the card's own a field of the record (a total label)
+  // and gives a control a status-line hint.
+  void addField(const QString& control, QWidget* widget);
+  void setHint(QWidget* widget, const QString& text);
+  qint64 position() const;
 
  private:
   enum class Move { First, Previous, Next, Last };
@@ -130,7 +166,6 @@ class RecordCard : public Page {
   void buildFields(QWidget* panel);
   QWidget* makeEdit(const CardEdit& edit, int width, QWidget* parent);
   void hint(const QString& text);
-  qint64 position() const;
 
   const CardSpec& spec_;
   Record record_;
