@@ -84,6 +84,11 @@ void PaymentCard::buildPaymentSection() {
   const QFont font = FieldFont();
   const QFontMetrics metrics(font);
   const int amountWidth = metrics.horizontalAdvance(QStringLiteral("-0000000,00")) + 16;
+  // Dates and tax codes are never shown cut.
+  for (const char* date : {"txtData", "txtDataStipula", "txtDataReg"})
+    field(QString::fromLatin1(date))->setMinimumWidth(metrics.horizontalAdvance(QStringLiteral("00/00/0000")) + 16);
+  for (const char* code : {"txtCodFiscLoc01", "txtCodFiscCon01"})
+    field(QString::fromLatin1(code))->setMinimumWidth(metrics.horizontalAdvance(QStringLiteral("MMMMMM00M00M000M")) + 16);
 
   auto* grid = new QGridLayout;
   grid->setHorizontalSpacing(6);

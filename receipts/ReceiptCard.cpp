@@ -80,8 +80,8 @@ const PaymentCardConfig& ReceiptCardConfig() {
               {"txtImmobile", "txtNote"},
           },
           {
-              {"impOggi", nullptr, FieldButtonKind::Import, "Inserisci la data corrente.", "info"},
-              {"btnLogo", nullptr, FieldButtonKind::Import, "Carica il logo del Locatore.", "pdf"},
+              {"impOggi", nullptr, FieldButtonKind::Import, "Inserisci la data corrente.", "today"},
+              {"btnLogo", nullptr, FieldButtonKind::Import, "Carica il logo del Locatore.", "logo"},
               {"btnCodFiscLoc01", "txtCodFiscLoc01", FieldButtonKind::TaxCode, "Controlla il codice fiscale."},
               {"btnCodFiscCon01", "txtCodFiscCon01", FieldButtonKind::TaxCode, "Controlla il codice fiscale."},
               {"impMag01", nullptr, FieldButtonKind::Import, kImportReason},

@@ -1,5 +1,6 @@
 #include "Artwork.h"
 
+#include <QDate>
 #include <QHash>
 #include <QPainter>
 #include <QPainterPath>
@@ -110,6 +111,36 @@ QPixmap SmallIcon(const QString& kind, int size) {
     p.drawEllipse(r.adjusted(size * 0.3, 2, -size * 0.3, -2));
     p.drawLine(QPointF(2, size / 2.0), QPointF(size - 2, size / 2.0));
     return pixmap;
+  } else if (kind == QLatin1String("today")) {
+    // A calendar leaf with today's day.
+    const QRectF leaf = r.adjusted(size * 0.08, size * 0.08, -size * 0.08, -size * 0.04);
+    p.setPen(QPen(colour, size / 14.0));
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(leaf, size * 0.08, size * 0.08);
+    p.setBrush(colour);
+    p.drawRect(QRectF(leaf.left(), leaf.top(), leaf.width(), leaf.height() * 0.28));
+    QFont day(QStringLiteral("DejaVu Sans"));
+    day.setBold(true);
+    day.setPixelSize(size * 2 / 5);
+    p.setFont(day);
+    p.drawText(leaf.adjusted(0, leaf.height() * 0.28, 0, 0), Qt::AlignCenter, QString::number(QDate::currentDate().day()));
+    return pixmap;
+  } else if (kind == QLatin1String("logo")) {
+    // A framed picture: a sun over a hill.
+    const QRectF frame = r.adjusted(size * 0.06, size * 0.14, -size * 0.06, -size * 0.14);
+    p.setPen(QPen(colour, size / 14.0));
+    p.setBrush(Qt::white);
+    p.drawRect(frame);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xF5, 0xC5, 0x18));
+    p.drawEllipse(QPointF(frame.left() + frame.width() * 0.3, frame.top() + frame.height() * 0.35), size * 0.1, size * 0.1);
+    p.setBrush(QColor(0x3C, 0x8D, 0x5A));
+    QPainterPath hill;
+    hill.moveTo(frame.bottomLeft());
+    hill.quadTo(QPointF(frame.center().x() + size * 0.1, frame.top() + frame.height() * 0.2), frame.bottomRight());
+    hill.closeSubpath();
+    p.drawPath(hill);
+    return pixmap;
   } else if (kind == QLatin1String("check")) {
     colour = QColor(0x3C, 0x8D, 0x5A);
     letters = QStringLiteral("\u2713");
@@ -150,6 +181,9 @@ QPixmap CommandIcon(const QString& word, int size) {
       {"PDF", 0xC0392B, "PDF"},      {"Primo", 0x1F4E8C, "|\u25c0"}, {"Indietro", 0x1F4E8C, "\u25c0"},
       {"Avanti", 0x1F4E8C, "\u25b6"}, {"Ultimo", 0x1F4E8C, "\u25b6|"}, {"Excel", 0x217346, "X"},
       {"Guida", 0x2E6DA4, "i"},      {"Esci", 0x9C3D4E, "\u00d7"},   {"Duplica", 0x3C8D5A, "2"},
+      {"Sospese", 0xB5852C, "\u20ac"},  {"Importa", 0xB55D2C, "\u2193"}, {"Numerazione", 0x5A6B7D, "#"},
+      {"Esporta", 0x217346, "X"},      {"RiepMensile", 0x2B7F8C, "M"}, {"RiepTrimestrale", 0x2B7F8C, "T"},
+      {"RiepAnnuale", 0x2B7F8C, "A"},
   };
   QColor colour(0x60, 0x60, 0x60);
   QString glyph = word.left(1);

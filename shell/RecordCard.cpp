@@ -187,7 +187,8 @@ void RecordCard::buildCommandBar(QWidget* parent, QVBoxLayout* outer) {
       {"PDF", &RecordCard::cmdPDFClick},           {"Guida", &RecordCard::cmdGuidaClick},
   };
   for (const auto& [word, handler] : handlers)
-    connect(commands_.value(QString::fromLatin1(word)), &ClickLabel::clicked, this, Safe([this, h = handler] { (this->*h)(); }));
+    if (ClickLabel* cmd = commands_.value(QString::fromLatin1(word)))
+      connect(cmd, &ClickLabel::clicked, this, Safe([this, h = handler] { (this->*h)(); }));
   // Every other command belongs to another part of the program (SetCardCommand).
   for (auto it = commands_.cbegin(); it != commands_.cend(); ++it) {
     const QString w = it.key();
