@@ -192,6 +192,12 @@ const PaymentCardConfig& ReceiptCardConfig() {
 
 TfrmRicevute::TfrmRicevute() : PaymentCard(ReceiptCardConfig()) {}
 
+void ShowReceiptRecord(const Record& receipt, qint64 number) {
+  Global<TfrmRicevute>(QStringLiteral("frmRicevute")).showRecord(receipt, number);
+}
+
+void ClearReceiptForm() { Global<TfrmRicevute>(QStringLiteral("frmRicevute")).clearForm(); }
+
 void RegisterPaymentCard(const PaymentCardConfig& config, FormFactory factory) {
   const QString page = QString::fromLatin1(config.card.name);
   RegisterGlobalForm(page, std::move(factory));

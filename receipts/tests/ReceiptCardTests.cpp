@@ -384,6 +384,32 @@ TEST_F(ReceiptCard, ImportFromAPropertyThenTheTotalFollows) {
   EXPECT_EQ(Get(card, "txtCents"), QStringLiteral("00"));
 }
 
+TEST_F(ReceiptCard, ShowAndClearLeaveTheYearAndStateLabels) {
+  auto& card = Open();
+  card.txtTotImporti->setText(QStringLiteral("700,00"));
+  card.lblInizio->setText(QStringLiteral("120"));
+  Record r(ReceiptRecord());
+  r.setText("NumRic", QStringLiteral("55"));
+  r.setText("TotRicevuta", QStringLiteral("709,75"));
+  r.setText("Bollo", QStringLiteral("Bollo assolto in modo virtuale"));
+  r.setText("Saldata", QStringLiteral("N"));  // neither Sì nor No
+  card.chkSaldata->setChecked(true);
+  ShowReceiptRecord(r, 9);
+  EXPECT_EQ(Get(card, "txtNumRic"), QStringLiteral("55"));
+  EXPECT_EQ(Get(card, "txtTotRicevuta"), QStringLiteral("709,75"));
+  EXPECT_EQ(Get(card, "txtBollo"), QStringLiteral("Bollo assolto in modo virtuale"));
+  EXPECT_FALSE(card.chkSaldata->isChecked());
+  EXPECT_EQ(card.lblPosizione->text(), QStringLiteral("9"));
+  ClearReceiptForm();
+  EXPECT_EQ(Get(card, "txtNumRic"), QString());
+  EXPECT_EQ(Get(card, "txtTotRicevuta"), QStringLiteral("0,00"));
+  EXPECT_EQ(card.lblPosizione->text(), QString());
+  EXPECT_EQ(card.txtTotImporti->text(), QStringLiteral("700,00"));
+  EXPECT_EQ(card.lblInizio->text(), QStringLiteral("120"));
+  EXPECT_EQ(card.lblAnno->text(), QStringLiteral("2026"));
+  EXPECT_EQ(card.lblFile->text(), ReceiptFile(QStringLiteral("2026")));
+}
+
 TEST_F(ReceiptCard, AYearFileOutsideTheProgramFolderIsNeverOpened) {
   auto& card = Open();
   for (const QString& path : {folder.file(QStringLiteral("../x.ric")), ProgramFolder() + QStringLiteral("20a6.ric"),
