@@ -42,10 +42,10 @@ QString AmountToWords(Money amount) {
   const std::int64_t units = negative ? -amount.units() : amount.units();
   const std::int64_t euros = units / Money::kScale;
   // The cents: the fraction to the nearest hundredth, halves to the even one.
-  const std::int64_t rest = units % Money::kScale;
-  std::int64_t cents = rest / 100;
-  const std::int64_t below = rest % 100;
-  if (below > 50 || (below == 50 && cents % 2 == 1)) ++cents;
+  const __int128 hundredths = static_cast<__int128>(units % Money::kScale) * 100;
+  std::int64_t cents = static_cast<std::int64_t>(hundredths / Money::kScale);
+  const __int128 below = (hundredths % Money::kScale) * 2;
+  if (below > Money::kScale || (below == Money::kScale && cents % 2 == 1)) ++cents;
 
   QString words;
   if (euros == 0) {

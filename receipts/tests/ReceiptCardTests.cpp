@@ -322,6 +322,15 @@ TEST_F(ReceiptCard, AmountFieldsTakeDigitsCommaAndMinusResetTheTotalAndCompleteO
   EXPECT_EQ(QApplication::focusWidget(), card.field(QStringLiteral("txtBollo")));
   QTest::keyClick(Edit(card, "txtBollo"), Qt::Key_Return);
   EXPECT_EQ(QApplication::focusWidget(), Edit(card, "txtNumRic"));  // the chain wraps
+  // Tab: "Calcola totale >>" between line 8 and the stamp duty, then the
+  // words, the cents, "Calcola >>" and the paid box.
+  Edit(card, "txtImporto08")->setFocus();
+  const QWidget* tabs[] = {card.cmdCalcola, card.field(QStringLiteral("txtBollo")), card.field(QStringLiteral("txtImpLettere")),
+                           card.field(QStringLiteral("txtCents")), card.cmdIstat, card.chkSaldata};
+  for (const QWidget* next : tabs) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
+  }
 
   // The ISTAT button wants the percentage first, then the rent.
   Set(card, "txtPercIstat", QString());
