@@ -397,7 +397,10 @@ void RecordCard::setHint(QWidget* widget, const QString& text) {
   hints_[widget] = text;
 }
 
-QString RecordCard::archivePath() const { return ProgramPath(QString::fromLatin1(spec_.fileName)); }
+QString RecordCard::archivePath() const {
+  const QString name = QString::fromLatin1(spec_.fileName);
+  return IsBareFileName(name) ? ProgramPath(name) : QString();
+}
 
 ClickLabel* RecordCard::command(const QString& name) const { return commands_.value(name); }
 

@@ -157,7 +157,6 @@ class RecordCard : public Page {
   // and gives a control a status-line hint.
   void addField(const QString& control, QWidget* widget);
   void setHint(QWidget* widget, const QString& text);
-  qint64 position() const;
 
  private:
   enum class Move { First, Previous, Next, Last };
@@ -166,6 +165,7 @@ class RecordCard : public Page {
   void buildFields(QWidget* panel);
   QWidget* makeEdit(const CardEdit& edit, int width, QWidget* parent);
   void hint(const QString& text);
+  qint64 position() const;
 
   const CardSpec& spec_;
   Record record_;
