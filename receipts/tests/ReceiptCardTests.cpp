@@ -451,13 +451,14 @@ TEST_F(ReceiptCard, Pictures) {
   Set(card, "txtCodFiscCon01", QStringLiteral("BNCNCC80B02L219Y"));
   Set(card, "txtImmobile", QStringLiteral("Trilocale in via Po 3, secondo piano, con cantina"));
   Set(card, "txtCausale01", QStringLiteral("Canone mensile di marzo 2026"));
-  Set(card, "txtImporto01", QStringLiteral("-9999999,99"));
+  Set(card, "txtImporto01", QStringLiteral("-999999,99"));
   Set(card, "txtPercIstat", QStringLiteral("1,50"));
   Set(card, "txtIstat", QStringLiteral("9,75"));
   Set(card, "txtCausale05", QStringLiteral("Spese condominiali"));
   Set(card, "txtImporto05", QStringLiteral("50,00"));
-  card.cmdCalcola->click();
   card.chkSaldata->setChecked(true);
+  card.command(QStringLiteral("Salva"))->click();
+  ASSERT_EQ(ui.last().text, msg::kRecordAppended);
   Edit(card, "txtImporto05")->setFocus();
   for (const QSize screen : {QSize(1024, 600), QSize(1366, 768)}) {
     card.showNormal();
