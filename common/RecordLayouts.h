@@ -16,6 +16,12 @@ const RecordLayout& LandlordRecord();
 const RecordLayout& TenantRecord();
 const RecordLayout& PropertyRecord();
 
+// Rent receipts: one file per calendar year, the program folder + the
+// four-digit year + ".ric". The caller checks the year (IsFourDigitYear).
+inline constexpr char kReceiptExtension[] = ".ric";
+const RecordLayout& ReceiptRecord();
+QString ReceiptFile(const QString& year);
+
 // Every archive kind by a short key, for tools that work on any of them.
 struct ArchiveKind {
   const char* key;
