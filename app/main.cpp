@@ -5,6 +5,7 @@
 #include "shell/QtPlatform.h"
 #include "registries/Cards.h"
 #include "properties/PropertyPicker.h"
+#include "receipts/YearMenu.h"
 
 #include <QLocale>
 #include <QTimer>
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
   domarel::RegisterShellForms();
   domarel::RegisterRegistryForms();
   domarel::RegisterPropertyPicker();
+  domarel::RegisterReceiptsMenu();
 
   QWidget& login = domarel::GlobalForm(QStringLiteral("frmPassword"));
   domarel::ShowCentred(login);
