@@ -27,7 +27,8 @@ QPushButton* Button(const QString& name, const QString& text, QWidget* parent) {
   auto* button = new QPushButton(text, parent);
   button->setObjectName(name);
   button->setAutoDefault(false);
-  button->setMinimumWidth(110);
+  button->setMinimumSize(120, 32);
+  button->setFont(QFont(QStringLiteral("Verdana"), 10));
   return button;
 }
 
@@ -144,6 +145,7 @@ YearMenu::YearMenu(const YearSection& section)
 void YearMenu::FormShow() {
   txtAnnoFatture->setTextQuietly(QDate::currentDate().toString(QStringLiteral("yyyy")));
   lblMemory()->setText(QStringLiteral("avvio"));
+  txtAnnoFatture->selectAll();  // typing replaces the proposed year
   txtAnnoFatture->setFocus();
 }
 

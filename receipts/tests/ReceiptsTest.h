@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QLayout>
 #include <QPainter>
 
 namespace domarel::testing {
@@ -55,7 +56,12 @@ class ReceiptsTest : public ::testing::Test {
     if (dir.isEmpty()) return;
     QDir().mkpath(dir);
     for (const QSize screen : {QSize(1024, 600), QSize(1366, 768)}) {
-      if (page) w.resize(screen);
+      if (page) {
+        w.setWindowState(Qt::WindowNoState);  // not held to the offscreen screen's size
+        w.resize(screen);
+        if (w.layout()) w.layout()->activate();
+        QApplication::processEvents();
+      }
       const QImage shot = w.grab().toImage();
       QImage canvas(screen, QImage::Format_RGB32);
       canvas.fill(QColor(0x40, 0x40, 0x40));
