@@ -1,9 +1,12 @@
 #include "YearMenu.h"
 
+#include "NumberingStartDialog.h"
+#include "PaymentReasonsDialog.h"
 #include "ReceiptsHelp.h"
 #include "common/ProgramFolder.h"
 #include "shell/Artwork.h"
 #include "shell/HelpWindows.h"
+#include "shell/RecordCard.h"
 
 #include <QDate>
 #include <QFontMetrics>
@@ -188,6 +191,14 @@ void RegisterReceiptsMenu() {
   const YearSection& section = ReceiptsSection();
   RegisterGlobalForm(QString::fromLatin1(section.menuPage), [] { return new TfrmMenuRicevute; });
   RegisterPageCaption(QString::fromLatin1(section.statsPage), QString::fromUtf8(section.statsCaption));
+  const QString card = QString::fromLatin1(section.cardPage);
+  SetCardCommand(card, QStringLiteral("Numerazione"),
+                 [](RecordCard& c) { OpenNumberingStart<TfrmNumerazioneRic>(&c); });
+  for (int line = 1; line <= 8; ++line) {
+    const QString nn = QStringLiteral("%1").arg(line, 2, 10, QChar(u'0'));
+    const QString token = QString::fromLatin1(section.reasonTokenPrefix) + nn;
+    SetCardCommand(card, QStringLiteral("impMag") + nn, [token](RecordCard& c) { OpenPaymentReasons(&c, token); });
+  }
 }
 
 }  // namespace domarel

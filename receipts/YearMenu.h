@@ -49,8 +49,9 @@ class TfrmMenuRicevute : public YearMenu {
   TfrmMenuRicevute() : YearMenu(ReceiptsSection()) {}
 };
 
-// Registers the receipts year menu as a global page, and the caption of the
-// statistics page it leads to.
+// Registers the receipts year menu as a global page and the caption of the
+// statistics page it leads to, and wires the receipt card's numbering
+// command (Numerazione) and its eight reason images (impMag01..impMag08).
 void RegisterReceiptsMenu();
 
 }  // namespace domarel

@@ -2,6 +2,7 @@
 // typed, the card opened over that year's file, the statistics entry, help
 // and exit.
 #include "receipts/tests/ReceiptsTest.h"
+#include "registries/Cards.h"
 #include "shell/HelpWindows.h"
 
 #include <QDate>
@@ -135,6 +136,26 @@ TEST_F(ReceiptsYearMenu, NoticesConfiguration) {
   EXPECT_EQ(card.value(QStringLiteral("lblFile")), folder.file(QStringLiteral("2024.avv")));
   EXPECT_EQ(card.windowTitle(), QStringLiteral(" Domarel 4.0 - Archivio avvisi di pagamento anno 2024"));
   EXPECT_EQ(ExistingGlobalForm(QStringLiteral("frmRicevute")), nullptr);
+}
+
+// The receipt card's numbering command and reason images open the dialogs
+// with their tokens (any record card under the card's name will do here).
+TEST_F(ReceiptsYearMenu, CardCommandsOpenTheDialogs) {
+  static const CardSpec spec = [] {
+    CardSpec s = LandlordCardSpec();
+    s.name = "frmRicevute";
+    return s;
+  }();
+  RecordCard card(spec);
+  QStringList seen;
+  const auto record = [&](QDialog& d) { seen << d.objectName() + u' ' + static_cast<Dialog&>(d).token() + u' ' + d.windowTitle(); };
+  ui.dialogScripts = {record, record, record};
+  card.runCardCommand(QStringLiteral("Numerazione"));
+  card.runCardCommand(QStringLiteral("impMag01"));
+  card.runCardCommand(QStringLiteral("impMag08"));
+  EXPECT_EQ(seen, (QStringList{"frmNumerazioneRic ricevute  Impostazione inizio numerazione ricevute",
+                               "frmImportaMagazzino ric_art_01  Causali di pagamento",
+                               "frmImportaMagazzino ric_art_08  Causali di pagamento"}));
 }
 
 TEST_F(ReceiptsYearMenu, Pictures) {
