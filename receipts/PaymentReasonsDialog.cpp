@@ -29,6 +29,8 @@ QPushButton* Button(const QString& name, const QString& text, QWidget* parent) {
   auto* b = new QPushButton(text, parent);
   b->setObjectName(name);
   b->setAutoDefault(false);
+  b->setMinimumHeight(30);
+  b->setMinimumWidth(b->sizeHint().width() + 16);
   return b;
 }
 
@@ -82,6 +84,7 @@ TfrmImportaMagazzino::TfrmImportaMagazzino(QWidget* owner)
   layout->addWidget(lblRigo04, 4, 0, 1, 4);
   layout->addWidget(lblRigo03, 5, 0, 1, 4);
   auto* buttons = new QHBoxLayout;
+  buttons->setSpacing(10);
   buttons->addWidget(btnImporta);
   buttons->addWidget(btnElimina);
   buttons->addStretch();
