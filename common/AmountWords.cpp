@@ -39,8 +39,8 @@ QString HundredsToWords(int n) {
 
 QString AmountToWords(Money amount) {
   const bool negative = amount.units() < 0;
-  const std::int64_t units = negative ? -amount.units() : amount.units();
-  const std::int64_t euros = units / Money::kScale;
+  const Money::Units units = negative ? -amount.units() : amount.units();
+  const Money::Units euros = units / Money::kScale;
   // The cents: the fraction to the nearest hundredth, halves to the even one.
   const __int128 hundredths = static_cast<__int128>(units % Money::kScale) * 100;
   std::int64_t cents = static_cast<std::int64_t>(hundredths / Money::kScale);
@@ -52,7 +52,7 @@ QString AmountToWords(Money amount) {
     words = QStringLiteral("zero");
   } else {
     words = HundredsToWords(static_cast<int>(euros % 1000));
-    std::int64_t above = euros / 1000;
+    Money::Units above = euros / 1000;
     for (const Scale& scale : kScales) {
       if (above == 0) break;
       const QString group = HundredsToWords(static_cast<int>(above % 1000));

@@ -300,8 +300,6 @@ const RecordLayout& ReceiptRecord() {
   return layout;
 }
 
-QString ReceiptFile(const QString& year) { return ProgramPath(year + QLatin1String(kReceiptExtension)); }
-
 const std::vector<ArchiveKind>& ArchiveKinds() {
   static const std::vector<ArchiveKind> kinds = {
       {"landlord", kLandlordFile, &LandlordRecord()},

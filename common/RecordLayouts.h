@@ -16,11 +16,9 @@ const RecordLayout& LandlordRecord();
 const RecordLayout& TenantRecord();
 const RecordLayout& PropertyRecord();
 
-// Rent receipts: one file per calendar year, the program folder + the
-// four-digit year + ".ric". The caller checks the year (IsFourDigitYear).
-inline constexpr char kReceiptExtension[] = ".ric";
+// Rent receipts: one file per calendar year (receipts/YearSection.h,
+// YearFilePath: the program folder + the four-digit year + ".ric").
 const RecordLayout& ReceiptRecord();
-QString ReceiptFile(const QString& year);
 
 // Every archive kind by a short key, for tools that work on any of them.
 struct ArchiveKind {

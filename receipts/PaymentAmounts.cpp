@@ -46,14 +46,14 @@ QString CompleteAmountText(const QString& text) {
 QString IstatAmountText(const QString& rent, const QString& percentage) {
   const auto a = AmountOf(rent), p = AmountOf(percentage);
   if (!a || !p) return QStringLiteral("0,00");
-  // a x p / 100 in cents is (units of a) x (units of p) / 10^8: one rounding.
-  const __int128 product = static_cast<__int128>(a->units()) * p->units();
-  const __int128 scale = static_cast<__int128>(Money::kScale) * Money::kScale;
-  const __int128 magnitude = product < 0 ? -product : product;
-  const __int128 cents = (magnitude * 2 + scale) / (scale * 2);
-  if (cents > std::numeric_limits<std::int64_t>::max() / 100) return QStringLiteral("0,00");
-  const auto c = static_cast<std::int64_t>(cents);
-  return Money::FromCents(product < 0 ? -c : c).ToText(2);
+  // a x p / 100 in cents is (units of a) x (units of p) / 10^28: one rounding,
+  // half away from zero.
+  __int128 product = 0;
+  if (__builtin_mul_overflow(a->units(), p->units(), &product)) return QStringLiteral("0,00");
+  const __int128 cents = DivRoundHalfAway(product, static_cast<__int128>(Money::kScale) * Money::kScale);
+  if (cents > std::numeric_limits<std::int64_t>::max() / 100 || cents < -(std::numeric_limits<std::int64_t>::max() / 100))
+    return QStringLiteral("0,00");
+  return Money::FromCents(static_cast<std::int64_t>(cents)).ToText(2);
 }
 
 std::optional<PaymentTotal> ComputePaymentTotal(const std::array<QString, 9>& amounts) {
@@ -70,7 +70,7 @@ std::optional<PaymentTotal> ComputePaymentTotal(const std::array<QString, 9>& am
   out.total = total.ToText(2);
   out.withoutIstat = (sum - istat).Rounded(2).ToText(2);
   out.cents = RightStr(out.total, 2);
-  QString words = AmountToWords(Money::FromEuros(total.euros()));
+  QString words = AmountToWords(Money::FromUnits(total.euros() * Money::kScale));
   if (total < Money() && total.euros() == 0) words.prepend(QStringLiteral("- "));
   out.words = words;
   return out;

@@ -234,7 +234,7 @@ QString PaymentCard::archivePath() const {
   // Only a year file of the program folder: the folder, four digits, the extension.
   const QString path = Trim(lblFile->text());
   const QString folder = ProgramFolder();
-  const QString extension = QString::fromLatin1(config_.extension);
+  const QString extension = QString::fromLatin1(config_.section.extension);
   if (!path.startsWith(folder) || !path.endsWith(extension)) return QString();
   const QString year = path.mid(folder.size(), path.size() - folder.size() - extension.size());
   return IsFourDigitYear(year) ? path : QString();
@@ -248,9 +248,8 @@ void PaymentCard::clearForm() {
 }
 
 void PaymentCard::cmdNuovoClick() {
-  QString start = IniReadString(QString::fromLatin1(kSettingsFile), QString::fromLatin1(config_.numberingSection),
-                                QStringLiteral("Inizio"));
-  if (Trim(start).isEmpty()) start = QStringLiteral("1");
+  QString start = Trim(ReadNumberingStartText(config_.section));
+  if (start.isEmpty()) start = QStringLiteral("1");
   lblInizio->setText(start);
   qint64 count = 0;
   try {
@@ -262,11 +261,7 @@ void PaymentCard::cmdNuovoClick() {
     return;
   }
   clearForm();
-  // A start that is not a whole number counts as 1.
-  bool whole = false;
-  qint64 first = Trim(start).toLongLong(&whole);
-  if (!whole || first > 999999999999999LL || first < -999999999999999LL) first = 1;
-  setFieldText(QString::fromLatin1(config_.numberControl), QString::number(first + count));
+  setFieldText(QString::fromLatin1(config_.numberControl), ProposedDocumentNumber(NumberingStartValue(start), count));
   setFieldText(QStringLiteral("txtData"), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
   field(QStringLiteral("txtUfficioTer"))->setFocus();
 }

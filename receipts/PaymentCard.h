@@ -6,6 +6,7 @@
 // the automatic number and date of Nuovo, the payment lines with the ISTAT
 // update, the total in figures and in words, and the import of a let property.
 
+#include "YearSection.h"
 #include "shell/RecordCard.h"
 
 #include <QCheckBox>
@@ -15,17 +16,16 @@
 
 namespace domarel {
 
-// What tells a receipt card from a notice card: the card's declaration and
-// the few names and texts its own code needs. A notice adds its due date
-// through the card's edits and rows.
+// What tells a receipt card from a notice card: the section's settings (year
+// file extension, numbering setting, reason tokens, pages and captions), the
+// card's declaration and the few names and texts its own code needs. A notice
+// adds its due date through the card's edits and rows.
 struct PaymentCardConfig {
+  const YearSection& section;     // ReceiptsSection(), NoticesSection()
   CardSpec card;
-  const char* extension;          // ".ric": the year files lblFile may name
-  const char* numberingSection;   // Domarel.ini section holding "Inizio"
   const char* numberControl;      // "txtNumRic"
   const char* totalControl;       // the total label, "txtTotRicevuta"
   const char* importToken;        // the property picker's token, "ricevute"
-  const char* reasonToken;        // the reason list's token prefix, "ric_art_"
   const char* paidCaption;        // "Saldata"
   const char* paidHint;
   const char* totalHint;          // "Calcola totale >>"

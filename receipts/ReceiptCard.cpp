@@ -1,5 +1,8 @@
 #include "Receipts.h"
 
+#include "ReceiptsHelp.h"
+#include "YearMenu.h"
+
 #include "common/RecordLayouts.h"
 #include "shell/LogoAndCalendar.h"
 
@@ -29,8 +32,9 @@ const PaymentCardConfig& ReceiptCardConfig() {
     return CardEdit{control, "", K::None, T::Nothing, -1, false, Qt::AlignRight};
   };
   static const PaymentCardConfig config{
+      ReceiptsSection(),
       CardSpec{
-          "frmRicevute",
+          ReceiptsSection().cardPage,
           " Domarel 4.0 - Archivio ricevute d'affitto",
           "panRicevuta",
           nullptr,  // the year file is named by lblFile
@@ -102,30 +106,15 @@ const PaymentCardConfig& ReceiptCardConfig() {
           "txtCognomeLoc01",
           "Attenzione: per salvare la scheda \u00e8 necessario indicare il cognome del Locatore.",
           "ricevute",
-          "Emissione di avvisi di pagamento e ricevute di affitto.",
-          {
-              "Questa sezione del programma crea o apre un archivio distinto per ogni anno solare, nel quale "
-              "vengono conservate le ricevute d'affitto emesse per i propri Conduttori. Gli avvisi di pagamento "
-              "servono invece a ricordare al Conduttore l'importo e la scadenza della rata da versare. Sono "
-              "gestiti anche i canoni aggiornati in base alla variazione percentuale dell'indice ISTAT.",
-              "La schermata di lavoro riduce al minimo la compilazione: la numerazione progressiva si ottiene "
-              "con un solo pulsante, la data di un nuovo documento viene proposta dal sistema, il totale viene "
-              "scritto anche in lettere e la stampa \u00e8 disponibile in due formati: quello piccolo, con due "
-              "copie su un foglio A4, e quello grande, con una sola copia.",
-              "I dati del Conduttore, del Locatore, dell'unit\u00e0 immobiliare e della registrazione del "
-              "contratto possono essere importati dall'archivio degli immobili, mentre le causali di pagamento "
-              "si richiamano da un elenco personalizzabile dall'utente.",
-              "Per emettere un nuovo documento bisogna fare clic sul pulsante Nuovo, compilare i campi che "
-              "interessano e premere il pulsante Salva. La numerazione pu\u00f2 partire da un numero maggiore "
-              "di 1 e sul documento pu\u00f2 essere stampato il logo del Locatore.",
-              "La sezione offre inoltre i riepiloghi annuale, trimestrale e mensile, i grafici tridimensionali "
-              "degli incassi mensili, l'elenco dei documenti non saldati (il pulsante con la mano e la moneta), "
-              "l'esportazione in un file di Microsoft Excel e l'anteprima di stampa.",
-          },
+          kReceiptsHelpTopic,
+          ReceiptsHelpParagraphs(),
           "RICEVUTA D'AFFITTO",
           "Ricevuta.pdf",
           {},
           false,
+          {},
+          {},
+          nullptr,
           {
               {"Nuovo", "Predispone la schermata per l'emissione di una nuova ricevuta."},
               {"Salva", "Salva o aggiorna la ricevuta corrente."},
@@ -182,12 +171,9 @@ const PaymentCardConfig& ReceiptCardConfig() {
                "necessario ricalcolare il totale."},
           },
       },
-      kReceiptExtension,
-      "Numerazione Ricevute",
       "txtNumRic",
       "txtTotRicevuta",
       "ricevute",
-      "ric_art_",
       "Saldata",
       "Contrassegna come ricevuta saldata.",
       "Calcola il totale della ricevuta.",
@@ -218,6 +204,7 @@ void RegisterPaymentCard(const PaymentCardConfig& config, FormFactory factory) {
 
 void RegisterReceiptForms() {
   RegisterPaymentCard(ReceiptCardConfig(), [] { return new TfrmRicevute; });
+  RegisterReceiptsMenu();
 }
 
 }  // namespace domarel

@@ -43,7 +43,7 @@ class ReceiptCard : public ::testing::Test {
   // Opens the card over the year 2026 as the year menu does.
   TfrmRicevute& Open() {
     auto& card = Global<TfrmRicevute>(QStringLiteral("frmRicevute"));
-    card.lblFile->setText(ReceiptFile(QStringLiteral("2026")));
+    card.lblFile->setText(YearFilePath(ReceiptsSection(), QStringLiteral("2026")));
     card.lblAnno->setText(QStringLiteral("2026"));
     auto& menu = GlobalForm(QStringLiteral("frmAvvio"));
     ShowPage(menu);
@@ -110,7 +110,7 @@ TEST_F(ReceiptCard, RecordLayoutMatchesTheStoredFile) {
     EXPECT_STREQ(layout.fields()[i].name, expected[i].field);
     EXPECT_EQ(layout.offset(i), expected[i].offset) << expected[i].field;
   }
-  EXPECT_EQ(ReceiptFile(QStringLiteral("2024")), ProgramFolder() + QStringLiteral("2024.ric"));
+  EXPECT_EQ(YearFilePath(ReceiptsSection(), QStringLiteral("2024")), ProgramFolder() + QStringLiteral("2024.ric"));
 }
 
 TEST_F(ReceiptCard, NuovoNumbersFromTheStartPlusTheReceiptsOfTheYear) {
@@ -416,7 +416,7 @@ TEST_F(ReceiptCard, ShowAndClearLeaveTheYearAndStateLabels) {
   EXPECT_EQ(card.txtTotImporti->text(), QStringLiteral("700,00"));
   EXPECT_EQ(card.lblInizio->text(), QStringLiteral("120"));
   EXPECT_EQ(card.lblAnno->text(), QStringLiteral("2026"));
-  EXPECT_EQ(card.lblFile->text(), ReceiptFile(QStringLiteral("2026")));
+  EXPECT_EQ(card.lblFile->text(), YearFilePath(ReceiptsSection(), QStringLiteral("2026")));
 }
 
 TEST_F(ReceiptCard, AYearFileOutsideTheProgramFolderIsNeverOpened) {
