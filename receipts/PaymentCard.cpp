@@ -83,12 +83,9 @@ void PaymentCard::buildPaymentSection() {
   auto* outer = static_cast<QVBoxLayout*>(panel->layout());
   const QFont font = FieldFont();
   const QFontMetrics metrics(font);
-  const int amountWidth = metrics.horizontalAdvance(QStringLiteral("-0000000,00")) + 16;
-  // Dates and tax codes are never shown cut.
-  for (const char* date : {"txtData", "txtDataStipula", "txtDataReg"})
-    field(QString::fromLatin1(date))->setMinimumWidth(metrics.horizontalAdvance(QStringLiteral("00/00/0000")) + 16);
-  for (const char* code : {"txtCodFiscLoc01", "txtCodFiscCon01"})
-    field(QString::fromLatin1(code))->setMinimumWidth(metrics.horizontalAdvance(QStringLiteral("MMMMMM00M00M000M")) + 16);
+  // The amount fields keep the width that shows ten digits whole (the card
+  // sizes them from their sample); the total takes the same.
+  const int amountWidth = WidthToShow(field(QStringLiteral("txtImporto01")), QString::fromLatin1(kAmountSample));
 
   auto* grid = new QGridLayout;
   grid->setHorizontalSpacing(6);
@@ -113,7 +110,6 @@ void PaymentCard::buildPaymentSection() {
     grid->addWidget(field(QStringLiteral("txtCausale") + nn), rowOf[n - 1], column);
     if (auto* mag = findChild<QWidget*>(QStringLiteral("impMag") + nn)) grid->addWidget(mag, rowOf[n - 1], column + 1);
     QWidget* amount = field(QStringLiteral("txtImporto") + nn);
-    amount->setFixedWidth(amountWidth);
     grid->addWidget(amount, rowOf[n - 1], column + 2);
   }
   // The ISTAT row: percentage, link, "Calcola >>", and the ISTAT amount in the amount column.
@@ -121,7 +117,6 @@ void PaymentCard::buildPaymentSection() {
   istat->setSpacing(6);
   istat->addWidget(caption(QStringLiteral("ISTAT:"), QStringLiteral("lblIstat")));
   QWidget* percent = field(QStringLiteral("txtPercIstat"));
-  percent->setFixedWidth(amountWidth);
   istat->addWidget(percent);
   istat->addWidget(caption(QStringLiteral("%"), QStringLiteral("lblPercento")));
   webIstat = new ClickLabel(QStringLiteral("webIstat"), panel);
@@ -138,7 +133,6 @@ void PaymentCard::buildPaymentSection() {
   istat->addWidget(cmdIstat);
   grid->addLayout(istat, 2, 0, 1, 2);
   QWidget* istatAmount = field(QStringLiteral("txtIstat"));
-  istatAmount->setFixedWidth(amountWidth);
   grid->addWidget(istatAmount, 2, 2);
   // The total under the right column.
   auto* total = new QHBoxLayout;

@@ -16,6 +16,9 @@
 
 namespace domarel {
 
+// The widest text an amount field (ten characters) holds: ten digits.
+inline constexpr char kAmountSample[] = "0000000000";
+
 // What tells a receipt card from a notice card: the section's settings (year
 // file extension, numbering setting, reason tokens, pages and captions), the
 // card's declaration and the few names and texts its own code needs. A notice

@@ -29,7 +29,7 @@ const PaymentCardConfig& ReceiptCardConfig() {
   using K = KeyRule;
   using T = TypedRule;
   const auto amount = [](const char* control) {
-    return CardEdit{control, "", K::None, T::Nothing, -1, false, Qt::AlignRight};
+    return CardEdit{control, "", K::None, T::Nothing, -1, false, Qt::AlignRight, nullptr, kAmountSample};
   };
   static const PaymentCardConfig config{
       ReceiptsSection(),
@@ -41,10 +41,10 @@ const PaymentCardConfig& ReceiptCardConfig() {
           &ReceiptRecord(),
           {
               {"txtNumRic", "Ricevuta d'affitto n.", K::None, T::Nothing, -1, false, Qt::AlignHCenter},
-              {"txtData", "Data emissione:", K::None, T::Nothing, -1, false, Qt::AlignHCenter},
+              {"txtData", "Data emissione:", K::None, T::Nothing, -1, false, Qt::AlignHCenter, nullptr, kDateSample},
               {"txtUfficioTer", "Ufficio territoriale:"},
-              {"txtDataStipula", "Data stipula:", K::None, T::Nothing, -1, false, Qt::AlignHCenter},
-              {"txtDataReg", "Data registrazione:", K::None, T::Nothing, -1, false, Qt::AlignHCenter},
+              {"txtDataStipula", "Data stipula:", K::None, T::Nothing, -1, false, Qt::AlignHCenter, nullptr, kDateSample},
+              {"txtDataReg", "Data registrazione:", K::None, T::Nothing, -1, false, Qt::AlignHCenter, nullptr, kDateSample},
               {"txtCodContratto", "Codice identificativo del contratto:"},
               {"txtDurataCon", "Durata contratto:"},
               {"txtCognomeLoc01", "Cognome Locatore:"},
