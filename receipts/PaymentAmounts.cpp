@@ -47,10 +47,20 @@ QString IstatAmountText(const QString& rent, const QString& percentage) {
   const auto a = AmountOf(rent), p = AmountOf(percentage);
   if (!a || !p) return QStringLiteral("0,00");
   // a x p / 100 in cents is (units of a) x (units of p) / 10^28: one rounding,
-  // half away from zero.
+  // half away from zero. Texts of an amount field (ten characters) have at
+  // most nine decimals, so their units are exact at 10^9 too, where the
+  // product of the largest of them still fits.
+  constexpr Money::Units kFewer = 100'000;  // 10^14 / 10^9
   __int128 product = 0;
-  if (__builtin_mul_overflow(a->units(), p->units(), &product)) return QStringLiteral("0,00");
-  const __int128 cents = DivRoundHalfAway(product, static_cast<__int128>(Money::kScale) * Money::kScale);
+  __int128 cents = 0;
+  if (!__builtin_mul_overflow(a->units(), p->units(), &product)) {
+    cents = DivRoundHalfAway(product, Money::kScale * Money::kScale);
+  } else if (a->units() % kFewer == 0 && p->units() % kFewer == 0 &&
+             !__builtin_mul_overflow(a->units() / kFewer, p->units() / kFewer, &product)) {
+    cents = DivRoundHalfAway(product, (Money::kScale / kFewer) * (Money::kScale / kFewer));
+  } else {
+    return QStringLiteral("0,00");
+  }
   if (cents > std::numeric_limits<std::int64_t>::max() / 100 || cents < -(std::numeric_limits<std::int64_t>::max() / 100))
     return QStringLiteral("0,00");
   return Money::FromCents(static_cast<std::int64_t>(cents)).ToText(2);

@@ -90,6 +90,8 @@ TEST(PaymentAmounts, IstatUpdateIsExactAndRoundsOnceHalfAwayFromZero) {
       {"650,00", "1,50", "9,75"},  {"500,00", "1,70", "8,50"},  {"333,33", "2,10", "7,00"},
       {"315,00", "1,50", "4,73"},  {"1005,00", "0,10", "1,01"}, {"650,00", "-1,50", "-9,75"},
       {"315,00", "-1,50", "-4,73"}, {"abc", "1,50", "0,00"},    {"650,00", "1,5,0", "0,00"},
+      // The widest texts the fields take, worked out by hand.
+      {"9999999999", "999999,99", "99999998990000,00"}, {"-9999999,99", "-0,000005", "0,50"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(IstatAmountText(QString::fromLatin1(c.rent), QString::fromLatin1(c.percentage)),
