@@ -5,6 +5,8 @@
 #include "shell/QtPlatform.h"
 #include "registries/Cards.h"
 #include "properties/PropertyCard.h"
+#include "receipts/Receipts.h"
+#include "f24/F24Card.h"
 
 #include <QLocale>
 #include <QTimer>
@@ -26,6 +28,8 @@ int main(int argc, char** argv) {
   domarel::RegisterShellForms();
   domarel::RegisterRegistryForms();
   domarel::RegisterPropertyForms();
+  domarel::RegisterReceiptForms();
+  domarel::f24::RegisterF24Forms();
 
   QWidget& login = domarel::GlobalForm(QStringLiteral("frmPassword"));
   domarel::ShowCentred(login);

@@ -18,6 +18,10 @@ const RecordLayout& TenantRecord();
 const RecordLayout& PropertyRecord();
 const RecordLayout& F24ElideRecord();
 
+// Rent receipts: one file per calendar year (receipts/YearSection.h,
+// YearFilePath: the program folder + the four-digit year + ".ric").
+const RecordLayout& ReceiptRecord();
+
 // Every archive kind by a short key, for tools that work on any of them.
 struct ArchiveKind {
   const char* key;
