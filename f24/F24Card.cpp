@@ -88,18 +88,17 @@ const CardSpec& F24CardSpec() {
           upper("txtCodice01", "Codice:", Qt::AlignHCenter),
           year("txtAnnoRif01", "Anno riferimento:"),
           amount("txtImporto01", "Importi a debito versati:"),
-          upper("txtTipo02", "", Qt::AlignHCenter),
-          upper("txtElementi02", ""),
-          upper("txtCodice02", "", Qt::AlignHCenter),
-          year("txtAnnoRif02", ""),
-          amount("txtImporto02", ""),
+          upper("txtTipo02", "Tipo:", Qt::AlignHCenter),
+          upper("txtElementi02", "Elementi identificativi:"),
+          upper("txtCodice02", "Codice:", Qt::AlignHCenter),
+          year("txtAnnoRif02", "Anno riferimento:"),
+          amount("txtImporto02", "Importi a debito versati:"),
           centred("txtData", "DATA VERSAMENTO:", kDateSample),
           amount("txtTotale", "SALDO FINALE IN  EURO:"),
       },
       {
           {"icoAgenzia", "icoModF24"},
-          {"txtDelegato", "txtAgenzia", "txtProvAg"},
-          {"lblTesoreria"},
+          {"txtDelegato", "txtAgenzia", "txtProvAg", "lblTesoreria"},
           {"icoContribuente"},
           {"txtCodFiscCont", "btnCodFiscCont", "txtCognomeCont", "txtNomeCont"},
           {"txtDataNasc", "txtSesso", "icoSesso", "txtComuneNasc", "txtProvNasc"},
@@ -204,14 +203,14 @@ TfrmModello_F24_Elide::TfrmModello_F24_Elide() : RecordCard(F24CardSpec()) {
   const auto strip = [this](const char* name, const char* style) {
     if (auto* label = findChild<QLabel*>(QString::fromLatin1(name))) {
       label->setStyleSheet(QString::fromLatin1(style));
-      label->setFixedHeight(label->sizeHint().height() + 6);
+      label->setFixedHeight(label->sizeHint().height() + 2);
       label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     }
   };
-  strip("icoAgenzia", "QLabel { color: #1F4E8C; font: bold 12pt 'Verdana'; }");
-  strip("icoModF24", "QLabel { color: #1F4E8C; font: bold 12pt 'Verdana'; qproperty-alignment: AlignRight; }");
-  strip("icoContribuente", "QLabel { background: #1F4E8C; color: white; font: bold 10pt 'Verdana'; padding-left: 6px; }");
-  strip("icoErario", "QLabel { background: #1F4E8C; color: white; font: bold 10pt 'Verdana'; padding-left: 6px; }");
+  strip("icoAgenzia", "QLabel { color: #1F4E8C; font: bold 11pt 'Verdana'; }");
+  strip("icoModF24", "QLabel { color: #1F4E8C; font: bold 11pt 'Verdana'; qproperty-alignment: AlignRight; }");
+  strip("icoContribuente", "QLabel { background: #1F4E8C; color: white; font: bold 9pt 'Verdana'; padding: 1px 6px; }");
+  strip("icoErario", "QLabel { background: #1F4E8C; color: white; font: bold 9pt 'Verdana'; padding: 1px 6px; }");
   strip("lblTesoreria", "QLabel { color: #1F4E8C; font: bold 8pt 'Verdana'; }");
   if (auto* sex = findChild<QLabel*>(QStringLiteral("icoSesso"))) sex->setPixmap(SexPicture());
   cmdCalcola = findChild<ClickLabel*>(QStringLiteral("cmdCalcola"));

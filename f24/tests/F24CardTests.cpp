@@ -199,7 +199,7 @@ TEST_F(F24Card, TaxCodeTableFindWalkAndChoice) {
     find(d, "imposta di registro");
     d.btnChiudi->click();
   });
-  card.command(QStringLiteral("impCodice01"))->clicked();
+  card.findChild<ClickLabel*>(QStringLiteral("impCodice01"))->clicked();
   EXPECT_EQ(selected, (std::vector<QString>{QStringLiteral("1505"), QStringLiteral("A136"), QStringLiteral("1505"),
                                             QStringLiteral("A135"), QStringLiteral("1500")}));
   EXPECT_EQ(Text(card, QStringLiteral("txtCodice01")), QString());  // Chiudi writes nothing
@@ -210,7 +210,7 @@ TEST_F(F24Card, TaxCodeTableFindWalkAndChoice) {
     d.lstRecords->setCurrentRow(13);  // A137
     d.lstRecordsDblClick();
   });
-  card.command(QStringLiteral("impCodice02"))->clicked();
+  card.findChild<ClickLabel*>(QStringLiteral("impCodice02"))->clicked();
   EXPECT_EQ(selected.back(), QStringLiteral("1501"));
   EXPECT_EQ(Text(card, QStringLiteral("txtCodice02")), QStringLiteral("A137"));
   EXPECT_EQ(Text(card, QStringLiteral("txtCodice01")), QString());
