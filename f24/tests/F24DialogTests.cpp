@@ -7,6 +7,7 @@
 #include "common/RecordLayouts.h"
 #include "common/testing/PdfReader.h"
 #include "common/testing/ReadOnly.h"
+#include "shell/ReportPreview.h"
 #include "f24/tests/F24Fixture.h"
 
 #include <gtest/gtest.h>
@@ -209,4 +210,47 @@ TEST_F(F24Output, PicturesOfTheCardAndTheDialogs) {
   TfrmCodici_Tributo codes(&card);
   codes.show();
   if (!out.isEmpty()) codes.grab().save(QStringLiteral("%1/codici.png").arg(out));
+}
+
+TEST_F(F24Output, PreviewShowsThreePagesAtFullSizeAndTheListsPrintThroughTheSeam) {
+  auto& card = OpenF24();
+  FillCard(card);
+  int pages = 0, zoom = 0;
+  PressAction();
+  ui.dialogScripts.push_back([&](QDialog& dialog) {
+    auto& preview = static_cast<TReportPreview&>(dialog);
+    pages = preview.pageCount();
+    zoom = preview.zoom();
+  });
+  card.command(QStringLiteral("Anteprima"))->clicked();
+  EXPECT_EQ(ui.dialogsShown.value(0), QStringLiteral("frmAnteprimaF24"));
+  EXPECT_EQ(pages, 3);
+  EXPECT_EQ(zoom, 100);
+
+  // The search list and the tax-code table, printed to files and read back.
+  card.command(QStringLiteral("Salva"))->clicked();
+  const QString list = folder.file(QStringLiteral("riepilogo.pdf"));
+  const QString codes = folder.file(QStringLiteral("codici.pdf"));
+  ui.printAnswers = {list, codes};
+  ui.dialogScripts.push_back([](QDialog& dialog) {
+    auto& d = static_cast<TfrmTrovaF24&>(dialog);
+    d.btnCercaClick();
+    d.btnStampaClick();
+    d.btnChiudi->click();
+  });
+  card.command(QStringLiteral("Trova"))->clicked();
+  ui.dialogScripts.push_back([](QDialog& dialog) {
+    auto& d = static_cast<TfrmCodici_Tributo&>(dialog);
+    d.btnStampaClick();
+    d.btnChiudi->click();
+  });
+  card.findChild<ClickLabel*>(QStringLiteral("impCodice01"))->clicked();
+  const QString listText = PdfPages(list).join(u'\f');
+  EXPECT_TRUE(listText.contains(QStringLiteral("Riepilogo Modelli F24 ELIDE")));
+  EXPECT_TRUE(listText.contains(QStringLiteral("Rossi <b>& Niccol\u00f2")));
+  EXPECT_TRUE(listText.contains(QStringLiteral("Tot. \u20ac 166,50")));
+  const QString codesText = PdfPages(codes).join(u'\f');
+  EXPECT_TRUE(codesText.contains(QStringLiteral("Tabella Codici Tributo per versamenti con Modello F24 ELIDE")));
+  EXPECT_TRUE(codesText.contains(QStringLiteral("Imposta di Bollo")) && codesText.contains(QStringLiteral("1505")));
+  EXPECT_TRUE(codesText.contains(QStringLiteral("A138")));
 }
