@@ -101,6 +101,27 @@ void BM_F24PdfAndPrintPages(benchmark::State& state) {
   }
 }
 
+// The parts of it.
+void BM_F24PdfOnly(benchmark::State& state) {
+  using namespace domarel::f24;
+  const F24CardTexts card = testing::FilledCard();
+  for (auto _ : state) {
+    domarel::report::Report pdf = F24Report(F24Template::Pdf);
+    FillF24Report(pdf, F24CopySuffixes(F24Template::Pdf), true, card);
+    domarel::report::ExportReportPdf(pdf, domarel::ProgramPath(kF24PdfFile));
+  }
+}
+
+void BM_F24PrintPagesOnly(benchmark::State& state) {
+  using namespace domarel::f24;
+  const F24CardTexts card = testing::FilledCard();
+  for (auto _ : state) {
+    domarel::report::Report print = F24Report(F24Template::Print);
+    FillF24Report(print, F24CopySuffixes(F24Template::Print), false, card);
+    benchmark::DoNotOptimize(print.prepare().pages.size());
+  }
+}
+
 void BM_F24PdfRawWrite(benchmark::State& state) { RawWriteThroughRename(state, QStringLiteral("raw.pdf"), PdfBytes()); }
 
 BENCHMARK(BM_F24Search)->Unit(benchmark::kMillisecond);
@@ -108,6 +129,8 @@ BENCHMARK(BM_F24RawRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_F24Export)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_F24ExportRawWrite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_F24PdfAndPrintPages)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_F24PdfOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_F24PrintPagesOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_F24PdfRawWrite)->Unit(benchmark::kMillisecond);
 
 }  // namespace

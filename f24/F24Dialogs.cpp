@@ -69,9 +69,8 @@ const F24OutputSpec& F24PrintSpec() {
   static const F24OutputSpec spec{
       "frmStampaElide", " Stampa Modello F24 ELIDE", {364, 295}, {24, 30, 313, 187}, "Stampa", {208, 246, 137, 28},
       F24Template::Print, F24OutputSpec::Action::Print, QColor(0x42, 0x7A, 0xA8), "Stampa Modello F24 ELIDE",
-      {"Il modello compilato nella scheda viene stampato in tre copie su normali fogli A4, come il modello ufficiale: "
-       "due per la banca o l'ufficio postale e una per chi effettua il versamento.",
-       "Premere Stampa per scegliere la stampante e avviare la stampa, oppure Annulla per tornare alla scheda."}};
+      {"Il modello compilato viene stampato in tre copie su normali fogli A4, come il modello ufficiale.",
+       "Premere Stampa per avviare la stampa, oppure Annulla per tornare alla scheda."}};
   return spec;
 }
 
@@ -80,9 +79,8 @@ const F24OutputSpec& F24PreviewSpec() {
       "frmAnteprimaF24", " Anteprima di stampa", {364, 287}, {25, 30, 313, 183}, "Mostra anteprima",
       {200, 243, 145, 28}, F24Template::Preview, F24OutputSpec::Action::Preview, QColor(0x42, 0x7A, 0xA8),
       "Anteprima del Modello F24 ELIDE",
-      {"Le tre copie del modello compilato vengono mostrate a video esattamente come verranno stampate; "
-       "dall'anteprima \u00e8 possibile anche stamparle.",
-       "Premere Mostra anteprima per aprire l'anteprima di stampa, oppure Annulla per tornare alla scheda."}};
+      {"Le tre copie del modello compilato vengono mostrate a video come verranno stampate.",
+       "Premere Mostra anteprima per aprirla, oppure Annulla per tornare alla scheda."}};
   return spec;
 }
 
@@ -90,10 +88,8 @@ const F24OutputSpec& F24PdfSpec() {
   static const F24OutputSpec spec{
       "frmCrea_PDF_F24", "Esporta in PDF", {370, 308}, {30, 30, 313, 202}, "Crea PDF", {216, 262, 137, 28},
       F24Template::Pdf, F24OutputSpec::Action::Pdf, QColor(0x46, 0x82, 0xB4), "Esporta il Modello F24 ELIDE in PDF",
-      {"Il modello compilato viene salvato nel file Modello_F24_ELIDE.pdf, nella cartella del programma; un file "
-       "con lo stesso nome viene sostituito.",
-       "Premere Crea PDF per creare il file, che potr\u00e0 poi essere aperto subito, oppure Annulla per tornare alla "
-       "scheda."}};
+      {"Il modello compilato viene salvato nel file Modello_F24_ELIDE.pdf, nella cartella del programma.",
+       "Premere Crea PDF per creare il file, oppure Annulla per tornare alla scheda."}};
   return spec;
 }
 
