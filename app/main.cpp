@@ -7,6 +7,7 @@
 #include "properties/AllegaCartella.h"
 #include "properties/PropertyExport.h"
 #include "properties/PropertyPicker.h"
+#include "contracts/ContractPages.h"
 
 #include <QLocale>
 #include <QTimer>
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
   domarel::RegisterPropertyPicker();
   domarel::RegisterAttachmentCommands();
   domarel::RegisterPropertyExport();
+  domarel::RegisterContractForms();
 
   QWidget& login = domarel::GlobalForm(QStringLiteral("frmPassword"));
   domarel::ShowCentred(login);
