@@ -62,12 +62,15 @@ ContractPage::ContractPage(const QString& name, const ContractPageSpec& spec)
   pal.setBrush(QPalette::Window, gradient);
   setPalette(pal);
 
-  auto* outer = new QVBoxLayout(this);
+  // The content keeps its width when the window grows, centred.
+  auto* outer = new QHBoxLayout(this);
   outer->setContentsMargins(4, 4, 4, 4);
   auto* container = new QWidget(this);
   container->setObjectName(QStringLiteral("panContainer"));
-  container->setMaximumWidth(1100);
-  outer->addWidget(container, 1, Qt::AlignHCenter);
+  container->setMaximumWidth(1180);
+  outer->addStretch(1);
+  outer->addWidget(container, 100);
+  outer->addStretch(1);
   auto* column = new QVBoxLayout(container);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(4);
@@ -150,6 +153,12 @@ QWidget* ContractPage::makeInput(const ContractField& f, QWidget* parent) {
   font.setBold(true);
   edit->setFont(font);
   edit->setAlignment(f.align);
+  // Codes and dates are never cut: room for the longest of them.
+  const QString caption = QString::fromUtf8(f.caption);
+  const QString sample = f.limit == 16 ? QStringLiteral("RSSMRA80A01H501U")
+                         : f.limit == 10 || caption.startsWith(u"Data") ? QStringLiteral("00/00/0000")
+                                                                         : QString();
+  if (!sample.isEmpty()) edit->setMinimumWidth(QFontMetrics(font).horizontalAdvance(sample) + 16);
   QWidget* widget = edit;
   if (province) {
     auto* combo = new QComboBox(parent);

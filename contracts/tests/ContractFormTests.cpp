@@ -392,3 +392,36 @@ TEST_F(Import, EachResidentialTokenWritesTheCoreRowsAndNothingElse) {
 }
 
 }  // namespace
+
+namespace {
+
+// Pictures of the menu and the pages at the two screen sizes, to look at;
+// set DOMAREL_SHOTS to a folder to write them.
+TEST_F(Menu, Pictures) {
+  const QString dir = qEnvironmentVariable("DOMAREL_SHOTS");
+  if (dir.isEmpty()) GTEST_SKIP() << "DOMAREL_SHOTS not set";
+  const QSize sizes[] = {{1024, 600}, {1366, 768}};
+  for (const QSize size : sizes) {
+    const QString suffix = QStringLiteral("_%1x%2.png").arg(size.width()).arg(size.height());
+    TfrmContratti& menu = OpenMenu();
+    menu.setWindowState(Qt::WindowNoState);
+    menu.resize(size);
+    QApplication::processEvents();
+    menu.grab().save(dir + QStringLiteral("/frmContratti") + suffix);
+    for (const char* token : {"abitativo", "concordato", "cedolare"}) {
+      ContractPage& page = OpenPage(token);
+      page.setWindowState(Qt::WindowNoState);
+      page.resize(size);
+      page.edit(QStringLiteral("txtLocatore01"))->setText(QStringLiteral("Rossi Mario"));
+      page.edit(QStringLiteral("txtCodFiscLoc01"))->setText(QStringLiteral("RSSMRA80A01H501U"));
+      page.edit(QStringLiteral("txtProvLoc01"))->setText(QStringLiteral("RM"));
+      page.edit(QStringLiteral("txtDataNascLoc01"))->setText(QStringLiteral("01/01/1980"));
+      page.edit(QStringLiteral("txtComuneImm"))->setText(QStringLiteral("Roma"));
+      QApplication::processEvents();
+      page.grab().save(dir + QStringLiteral("/frmCon_") + QString::fromLatin1(token) + suffix);
+      page.close();
+    }
+  }
+}
+
+}  // namespace
