@@ -223,7 +223,7 @@ TEST_F(Frame, APastedPlaceWithLineBreaksStaysOneSettingsLine) {
   {
     IniFile probe;
     probe.setValue(QStringLiteral("S"), QStringLiteral("K"), QStringLiteral("a\r\n[T]"));
-    if (probe.toBytes().count('\n') > 1)
+    if (probe.toBytes().count('\n') > 2)  // the section line and the key line
       GTEST_SKIP() << "the settings file does not yet make a value one line";
   }
   IniWriteString(QString::fromLatin1(kSettingsFile), QStringLiteral("Numerazione Ricevute"), QStringLiteral("Inizio"),
