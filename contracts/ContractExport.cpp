@@ -89,6 +89,7 @@ ContractDocumentWriter FindContractWriter(const QString& exportToken) {
   static const std::pair<const char*, ContractDocumentWriter> writers[] = {
       {"con_abitativo", &WriteAbitativoContractRtf},
       {"con_concordato", &WriteConcordatoContractRtf},
+      {"con_transitorio", &WriteTransitorioContractRtf},
       {"con_cedolare", &WriteCedolareContractRtf},
   };
   for (const auto& [token, writer] : writers)

@@ -70,6 +70,31 @@ std::vector<ContractField> ResidentialTerms() {
   };
 }
 
+// The property and the terms of the transitory lease: months with start and
+// end dates, no renewal, the tenant's identity document and the needs that
+// make the lease transitory.
+std::vector<ContractField> TransitoryTerms() {
+  std::vector<ContractField> fields = ResidentialTerms();
+  std::vector<ContractField> out;
+  for (const ContractField& f : fields) {
+    const QLatin1String name(f.control);
+    if (name == QLatin1String("txtDurataCon")) {
+      out.push_back({"txtDurataCon", "Durata contratto:", 25, 1, I::Edit, 0, false, kCentre, "mesi: dal"});
+      out.push_back({"txtInizioCon", "", 25, 2, I::Edit, 0, false, kCentre});
+      out.push_back({"txtFineCon", "al", 25, 2, I::Edit, 0, false, kCentre});
+      continue;
+    }
+    if (name == QLatin1String("txtDurataPro")) continue;
+    ContractField g = f;
+    // The rent row moves down by one to make room for the period.
+    if (name == QLatin1String("txtNumRate")) g.row = 26;
+    out.push_back(g);
+  }
+  out.push_back({"txtDocumento", "Estremi documento Conduttore:", 28, 6});
+  out.push_back({"txtEsigenze", "Esigenze per transitorietà:", 29, 6});
+  return out;
+}
+
 // Visits, state, further agreements, place and date: the last rows.
 std::vector<ContractField> Closing() {
   return {
@@ -129,11 +154,18 @@ const ContractPageSpec& CedolarePageSpec() {
   return spec;
 }
 
+const ContractPageSpec& TransitorioPageSpec() {
+  static const ContractPageSpec spec = {"transitorio", "CONTRATTO DI LOCAZIONE AD USO ABITATIVO DI NATURA TRANSITORIA",
+                                        Join({Parties(), TransitoryTerms(), Closing()}), {}, true};
+  return spec;
+}
+
 void RegisterContractForms() {
   RegisterGlobalForm(QStringLiteral("frmContratti"), [] { return new TfrmContratti; });
   RegisterGlobalForm(QStringLiteral("frmCon_Abitativo"), [] { return new TfrmCon_Abitativo; });
   RegisterGlobalForm(QStringLiteral("frmCon_Concordato"), [] { return new TfrmCon_Concordato; });
   RegisterGlobalForm(QStringLiteral("frmCon_Cedolare"), [] { return new TfrmCon_Cedolare; });
+  RegisterGlobalForm(QStringLiteral("frmCon_Transitorio"), [] { return new TfrmCon_Transitorio; });
   for (const ContractKind& kind : ContractKinds())
     RegisterPageCaption(QString::fromLatin1(kind.page), QString::fromLatin1(kContractsCaption));
 }

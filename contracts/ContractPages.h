@@ -9,6 +9,7 @@ namespace domarel {
 const ContractPageSpec& AbitativoPageSpec();
 const ContractPageSpec& ConcordatoPageSpec();
 const ContractPageSpec& CedolarePageSpec();
+const ContractPageSpec& TransitorioPageSpec();
 
 class TfrmCon_Abitativo : public ContractPage {
   Q_OBJECT
@@ -26,6 +27,12 @@ class TfrmCon_Cedolare : public ContractPage {
   Q_OBJECT
  public:
   TfrmCon_Cedolare() : ContractPage(QStringLiteral("frmCon_Cedolare"), CedolarePageSpec()) {}
+};
+
+class TfrmCon_Transitorio : public ContractPage {
+  Q_OBJECT
+ public:
+  TfrmCon_Transitorio() : ContractPage(QStringLiteral("frmCon_Transitorio"), TransitorioPageSpec()) {}
 };
 
 // The contract menu and the contract pages; the kinds still to come keep the

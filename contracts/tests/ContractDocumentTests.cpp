@@ -30,12 +30,16 @@ const DocumentCase kDocuments[] = {
     {"abitativo", 20, {"memIstat", "memPrelaVendita", "memPrelaLocazione"}},
     {"concordato", 18, {}},
     {"cedolare", 20, {"memPrelaVendita", "memPrelaLocazione"}},
+    {"transitorio", 20, {}},
 };
 
 const ContractKind& Kind(const char* token) { return *FindContractKindByMenuToken(QString::fromLatin1(token)); }
 const ContractPageSpec& SpecOf(const char* token) {
   const QString t = QString::fromLatin1(token);
-  return t == u"abitativo" ? AbitativoPageSpec() : t == u"concordato" ? ConcordatoPageSpec() : CedolarePageSpec();
+  return t == u"abitativo"    ? AbitativoPageSpec()
+         : t == u"concordato" ? ConcordatoPageSpec()
+         : t == u"cedolare"   ? CedolarePageSpec()
+                              : TransitorioPageSpec();
 }
 
 // The headings in the order they appear.
@@ -72,7 +76,10 @@ TEST(ContractText, ArticlesRunFromOneAndTheApprovalListNamesThemAll) {
     EXPECT_TRUE(rtf.contains(QStringLiteral("specificatamente, gli artt. \\b0 ") + Numbers(c.articles) + u'.') ||
                 rtf.contains(QStringLiteral("specificatamente, gli artt. ") + Numbers(c.articles) + u'.'))
         << c.token;
-    EXPECT_TRUE(rtf.endsWith(QStringLiteral("\\par \\cf0\\b0\\f3\\fs16\\par }"))) << c.token;
+    EXPECT_TRUE(rtf.endsWith(QLatin1String(c.token) == QLatin1String("transitorio")
+                                 ? QStringLiteral("\\par \\cf0\\f3\\par }")
+                                 : QStringLiteral("\\par \\cf0\\b0\\f3\\fs16\\par }")))
+        << c.token;
     EXPECT_FALSE(rtf.contains(u'\n'));
   }
 }
@@ -192,7 +199,7 @@ TEST_F(Writer, AFailedWriteShowsThePlainMessageAndKeepsTheOldDocument) {
 }
 
 // The documents as a word processor reads them.
-TEST_F(Writer, AWordProcessorReadsTheThreeResidentialDocuments) {
+TEST_F(Writer, AWordProcessorReadsTheFourResidentialDocuments) {
   if (OfficeProgram().isEmpty()) GTEST_SKIP() << "LibreOffice is not installed";
   QTemporaryDir work;
   for (const DocumentCase& c : kDocuments) {
@@ -226,9 +233,18 @@ TEST_F(Writer, AWordProcessorReadsTheThreeResidentialDocuments) {
       if (name == u"txtLocatore01" || name == u"txtConduttore01" || name == u"txtComuneRes") continue;
       EXPECT_EQ(text.count(value), 1) << c.token << " " << f.control;
     }
-    EXPECT_TRUE(text.contains(QStringLiteral("per la durata di anni DurataCon-v e alla prima scadenza si intender\u00e0 "
-                                             "prorogato di anni DurataPro-v, fatta salva")))
-        << c.token;
+    if (QLatin1String(c.token) == QLatin1String("transitorio")) {
+      EXPECT_TRUE(text.contains(QStringLiteral("per la durata di mesi\u00b2 DurataCon-v, dal InizioCon-v al FineCon-v, "
+                                               "allorch\u00e9")));
+      EXPECT_TRUE(text.contains(QStringLiteral("documento di riconoscimento:\u00b9 Documento-v, l'unit\u00e0 immobiliare")));
+      EXPECT_TRUE(text.contains(QStringLiteral("\u00b9 Tipo ed estremi del documento di riconoscimento.")));
+      EXPECT_TRUE(text.contains(QStringLiteral("\u00b2 La durata minima \u00e8 di mesi uno mentre quella massima \u00e8 di mesi diciotto.")));
+      EXPECT_TRUE(text.contains(QStringLiteral("giustificano da entrambe le parti la transitoriet\u00e0 del contratto: Esigenze-v")));
+    } else {
+      EXPECT_TRUE(text.contains(QStringLiteral("per la durata di anni DurataCon-v e alla prima scadenza si intender\u00e0 "
+                                               "prorogato di anni DurataPro-v, fatta salva")))
+          << c.token;
+    }
     if (QString::fromLatin1(c.token) == u"abitativo") {
       EXPECT_TRUE(text.contains(QStringLiteral("criteri e parametri: Criteri-v. Articolo 5.")));
       EXPECT_TRUE(text.contains(QStringLiteral("Il Locatore concede il diritto di prelazione al Conduttore in caso di vendita")));

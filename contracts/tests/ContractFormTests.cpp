@@ -4,12 +4,14 @@
 #include "contracts/tests/ContractTest.h"
 #include "contracts/ContractExport.h"
 #include "properties/PropertyImportMap.h"
+#include "common/ArchiveFile.h"
 #include "common/IniFile.h"
 #include "common/Messages.h"
 #include "common/RecordLayouts.h"
 #include "common/testing/Files.h"
 #include "common/testing/ReadOnly.h"
 #include "shell/HelpWindows.h"
+#include "shell/PickerDialog.h"
 
 #include <QDate>
 #include <QMouseEvent>
@@ -105,6 +107,7 @@ const PageCase kPages[] = {
     {"abitativo", 52, "txtVisitaImm", {"chkIstat", "chkPrelaVendita", "chkPrelaLocazione"}},
     {"concordato", 55, "txtDataAccordo", {}},
     {"cedolare", 52, "txtVisitaImm", {"chkPrelaVendita", "chkPrelaLocazione"}},
+    {"transitorio", 55, "txtDocumento", {}},
 };
 
 using Frame = ContractTest;
@@ -267,7 +270,14 @@ TEST_F(Frame, TodayAndTheExportTokenOfEachPage) {
     page.command(QStringLiteral("Esporta"))->click();
     EXPECT_EQ(token, QStringLiteral("con_") + QString::fromLatin1(c.token));
     EXPECT_EQ(ui.dialogsShown.back(), QStringLiteral("frmStampaContratto"));
-    EXPECT_EQ(page.command(QStringLiteral("impDocumento")), nullptr);  // no document line on these pages
+    if (page.spec().documentLine) {
+      ui.dialogScripts.push_back([&](QDialog& d) { token = static_cast<Dialog&>(d).token(); });
+      page.command(QStringLiteral("impDocumento"))->click();
+      EXPECT_EQ(token, QStringLiteral("con_") + QString::fromLatin1(c.token));
+      EXPECT_EQ(ui.dialogsShown.back(), QStringLiteral("frmTrovaConduttori"));
+    } else {
+      EXPECT_EQ(page.command(QStringLiteral("impDocumento")), nullptr);
+    }
     page.close();
   }
 }
@@ -352,13 +362,31 @@ std::vector<Golden> ResidentialGolden() {
   };
 }
 
+// The transitory page: the period form of the core.
+std::vector<Golden> TransitoryGolden() {
+  std::vector<Golden> out;
+  for (const Golden& g : ResidentialGolden()) {
+    const QLatin1String name(g.control);
+    if (name == QLatin1String("txtDurataPro")) continue;
+    if (name == QLatin1String("txtDurataCon")) {
+      out.push_back({"txtDurataCon", S("DurataCon"), QString()});
+      out.push_back({"txtInizioCon", S("DurataDAL"), QString()});
+      out.push_back({"txtFineCon", S("DurataAL"), QString()});
+      continue;
+    }
+    out.push_back(g);
+  }
+  return out;
+}
+
 using Import = ContractTest;
 
-TEST_F(Import, EachResidentialTokenWritesTheCoreRowsAndNothingElse) {
-  const auto golden = ResidentialGolden();
-  ASSERT_EQ(golden.size(), 48u);
+TEST_F(Import, EachTokenWritesItsRowsAndNothingElse) {
+  ASSERT_EQ(ResidentialGolden().size(), 48u);
+  ASSERT_EQ(TransitoryGolden().size(), 49u);
   Record empty(PropertyRecord());
-  for (const char* token : {"abitativo", "concordato", "cedolare"}) {
+  for (const char* token : {"abitativo", "concordato", "cedolare", "transitorio"}) {
+    const auto golden = QLatin1String(token) == QLatin1String("transitorio") ? TransitoryGolden() : ResidentialGolden();
     ContractPage& page = OpenPage(token);
     const PropertyImport* entry = FindPropertyImport(QStringLiteral("con_") + QString::fromLatin1(token));
     ASSERT_NE(entry, nullptr);
@@ -391,6 +419,32 @@ TEST_F(Import, EachResidentialTokenWritesTheCoreRowsAndNothingElse) {
   }
 }
 
+TEST_F(Import, TheTenantPickerFillsOnlyTheDocumentLine) {
+  {
+    ArchiveFile file(QString::fromLatin1(kTenantFile), TenantRecord().recordSize());
+    Record r(TenantRecord());
+    r.setText("CognomeCon01", QStringLiteral("Verdi"));
+    r.setText("TipoDoc", QStringLiteral("Passaporto"));
+    r.setText("NumDoc", QStringLiteral("YA1234567"));
+    r.setText("DataSca", QStringLiteral("01/01/2030"));
+    file.append(r.bytes());
+    file.close();
+  }
+  ContractPage& page = OpenPage("transitorio");
+  page.edit(QStringLiteral("txtConduttore01"))->setText(QStringLiteral("prima"));
+  ui.dialogScripts.push_back([](QDialog& d) {
+    auto& picker = static_cast<PickerDialog&>(d);
+    picker.btnCercaClick();
+    picker.lstRecords->setCurrentRow(0);
+    picker.lstRecordsDblClick();
+  });
+  page.command(QStringLiteral("impDocumento"))->click();
+  EXPECT_EQ(page.input(QStringLiteral("txtDocumento")),
+            QStringLiteral("tipo: Passaporto, numero: YA1234567, ente di rilascio: , data di rilascio: , "
+                           "data di scadenza: 01/01/2030"));
+  EXPECT_EQ(page.input(QStringLiteral("txtConduttore01")), QStringLiteral("prima"));
+}
+
 }  // namespace
 
 namespace {
@@ -408,7 +462,7 @@ TEST_F(Menu, Pictures) {
     menu.resize(size);
     QApplication::processEvents();
     menu.grab().save(dir + QStringLiteral("/frmContratti") + suffix);
-    for (const char* token : {"abitativo", "concordato", "cedolare"}) {
+    for (const char* token : {"abitativo", "concordato", "cedolare", "transitorio"}) {
       ContractPage& page = OpenPage(token);
       page.setWindowState(Qt::WindowNoState);
       page.resize(size);
