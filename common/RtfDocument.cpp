@@ -80,6 +80,11 @@ RtfDocument& RtfDocument::fixed(QStringView rtf) {
   return *this;
 }
 
+RtfDocument& RtfDocument::fixedEscaped(const QByteArray& escaped) {
+  bytes_ += escaped;
+  return *this;
+}
+
 RtfDocument& RtfDocument::value(const QString& text) {
   bytes_ += EscapeValue(text);
   return *this;

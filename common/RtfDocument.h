@@ -34,6 +34,8 @@ class RtfDocument {
   // outside ASCII becomes \'xx (lower-case hexadecimal) when the code page
   // has it and \uN? otherwise; line breaks are dropped.
   RtfDocument& fixed(QStringView rtf);
+  // Fixed text already escaped by EscapeFixed (document texts prepared once).
+  RtfDocument& fixedEscaped(const QByteArray& escaped);
   // A value as plain text in the document.
   RtfDocument& value(const QString& text);
 

@@ -99,6 +99,31 @@ void Walk(const QStringList& lines, const QString& variant, const TextVisitor& v
   if (active.size() != 1) throw ContractTextError("@if without @end");
 }
 
+// A text prepared for one variant: escaped fixed pieces, each followed by
+// the input whose value comes after it (none after the last).
+struct Piece {
+  QByteArray fixed;
+  QString control;
+};
+
+const std::vector<Piece>& Prepared(const char* resource, const QString& variant) {
+  static QHash<QString, std::vector<Piece>> cache;
+  const QString key = QString::fromLatin1(resource) + u'|' + variant;
+  auto it = cache.find(key);
+  if (it == cache.end()) {
+    std::vector<Piece> pieces(1);
+    Walk(TextLines(resource), variant,
+         {[&pieces](QStringView piece) { pieces.back().fixed += RtfDocument::EscapeFixed(piece); },
+          [&pieces](const QString& control) {
+            pieces.back().fixed += "\\b ";
+            pieces.back().control = control;
+            pieces.push_back({QByteArray("\\b0 "), QString()});
+          }});
+    it = cache.insert(key, pieces);
+  }
+  return *it;
+}
+
 void Opening(RtfDocument& doc, const ContractKind& kind, const ContractInputs& input) {
   doc.fixed(u"\\viewkind4\\uc1\\pard\\qc\\cf1\\b\\f0\\fs24 ").fixed(QString::fromUtf8(kind.title));
   switch (kind.tail) {
@@ -127,9 +152,10 @@ RtfDocument ComposeContractDocument(const ContractKind& kind, const ContractInpu
   if (!resource) throw ContractTextError(std::string("no text for ") + kind.menuToken);
   RtfDocument doc(QString::fromLatin1(kind.fontTable));
   Opening(doc, kind, input);
-  Walk(TextLines(resource), QString::fromLatin1(kind.menuToken),
-       {[&doc](QStringView piece) { doc.fixed(piece); },
-        [&doc, &input](const QString& control) { doc.fixed(u"\\b ").value(input(control)).fixed(u"\\b0 "); }});
+  for (const Piece& piece : Prepared(resource, QString::fromLatin1(kind.menuToken))) {
+    doc.fixedEscaped(piece.fixed);
+    if (!piece.control.isEmpty()) doc.value(input(piece.control));
+  }
   return doc;
 }
 
