@@ -10,7 +10,7 @@ namespace domarel {
 namespace {
 
 // A sheet with a folded corner and a few lines of text.
-void DrawSheet(QPainter& p, const QRectF& r, QColor ink) {
+void DrawSheet(QPainter& p, const QRectF& r, QColor ink, int lines = 4) {
   const qreal fold = r.width() * 0.3;
   QPainterPath sheet;
   sheet.moveTo(r.topLeft());
@@ -24,7 +24,6 @@ void DrawSheet(QPainter& p, const QRectF& r, QColor ink) {
   p.drawPath(sheet);
   p.drawLine(QPointF(r.right() - fold, r.top()), QPointF(r.right() - fold, r.top() + fold));
   p.drawLine(QPointF(r.right() - fold, r.top() + fold), QPointF(r.right(), r.top() + fold));
-  const int lines = 4;
   for (int i = 0; i < lines; ++i) {
     const qreal y = r.top() + fold + (r.height() - fold) * (i + 1) / (lines + 1);
     p.drawLine(QPointF(r.left() + r.width() * 0.2, y), QPointF(r.right() - r.width() * 0.2, y));
@@ -84,13 +83,13 @@ QPixmap ContractExportPicture(int width, int height) {
   p.drawLine(QPointF(width * 0.58, height / 2.0), QPointF(width * 0.52, height * 0.4));
   p.drawLine(QPointF(width * 0.58, height / 2.0), QPointF(width * 0.52, height * 0.6));
   const QRectF doc(width * 0.64, height * 0.15, width * 0.24, height * 0.7);
-  DrawSheet(p, doc, ink);
+  DrawSheet(p, doc, ink, 0);
   QFont f(QStringLiteral("DejaVu Sans"));
   f.setBold(true);
   f.setPixelSize(static_cast<int>(height * 0.16));
   p.setFont(f);
   p.setPen(QColor(0xC0, 0x39, 0x2B));
-  p.drawText(doc.adjusted(0, doc.height() * 0.45, 0, 0), Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("RTF"));
+  p.drawText(doc.adjusted(0, doc.height() * 0.3, 0, 0), Qt::AlignCenter, QStringLiteral("RTF"));
   return pixmap;
 }
 

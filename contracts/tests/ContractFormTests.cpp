@@ -473,6 +473,10 @@ TEST_F(Menu, Pictures) {
       page.edit(QStringLiteral("txtComuneImm"))->setText(QStringLiteral("Roma"));
       QApplication::processEvents();
       page.grab().save(dir + QStringLiteral("/frmCon_") + QString::fromLatin1(token) + suffix);
+      if (size.width() == 1024 && QLatin1String(token) == QLatin1String("abitativo")) {
+        ui.dialogScripts.push_back([&](QDialog& d) { d.grab().save(dir + QStringLiteral("/frmStampaContratto.png")); });
+        page.command(QStringLiteral("Esporta"))->click();
+      }
       page.close();
     }
   }
