@@ -13,6 +13,7 @@
 #include <QHash>
 #include <QTemporaryDir>
 
+#include <chrono>
 #include <cstdio>
 
 namespace {
@@ -59,9 +60,35 @@ void BM_ComposeOnly(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(domarel::ComposeContractDocument(Transitorio(), Value).bytes().size());
 }
 
-BENCHMARK(BM_ComposeAndWriteTransitorio)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_WriteFileAtomicallySameBytes)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ComposeOnly)->Unit(benchmark::kMicrosecond);
+// Both, one after the other in every iteration, so that the ratio compares
+// writes made under the same load of the disk.
+double& PairedRatio() {
+  static double ratio = 0;
+  return ratio;
+}
+
+void BM_PairedComposeAndWriteAgainstWrite(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  Clock::duration composed{}, written{};
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    const domarel::RtfDocument doc = domarel::ComposeContractDocument(Transitorio(), Value);
+    doc.save(Path());
+    const auto middle = Clock::now();
+    if (!domarel::WriteFileAtomically(Path(), doc.bytes())) state.SkipWithError("write failed");
+    composed += middle - start;
+    written += Clock::now() - middle;
+  }
+  PairedRatio() = std::chrono::duration<double>(composed).count() / std::chrono::duration<double>(written).count();
+  state.counters["ratio"] = PairedRatio();
+}
+
+// The writes wait on the disk, whose time varies from run to run on a shared
+// machine: repeated runs, compared by their medians.
+BENCHMARK(BM_ComposeAndWriteTransitorio)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly();
+BENCHMARK(BM_WriteFileAtomicallySameBytes)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly();
+BENCHMARK(BM_ComposeOnly)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly();
+BENCHMARK(BM_PairedComposeAndWriteAgainstWrite)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 }  // namespace
 
@@ -71,14 +98,15 @@ int main(int argc, char** argv) {
   domarel::bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   auto& t = domarel::bench::Timings();
-  const double all = t["BM_ComposeAndWriteTransitorio"];
-  const double write = t["BM_WriteFileAtomicallySameBytes"];
+  const auto median = [&t](const std::string& name) { return t.count(name + "/repeats:9_median") ? t[name + "/repeats:9_median"] : t[name]; };
+  const double all = median("BM_ComposeAndWriteTransitorio");
+  const double write = median("BM_WriteFileAtomicallySameBytes");
   if (all > 0 && write > 0)
     std::printf(
-        "\nTransitory document, %lld bytes: compose and write %.1f us, write alone %.1f us, ratio %.2f (target 1.5); "
-        "compose alone %.1f us\n",
+        "\nTransitory document, %lld bytes, medians: compose and write %.1f us, write alone %.1f us, compose alone "
+        "%.1f us; paired in each iteration, compose and write against write alone: ratio %.2f (target 1.5)\n",
         static_cast<long long>(domarel::ComposeContractDocument(Transitorio(), Value).bytes().size()), all, write,
-        all / write, t["BM_ComposeOnly"]);
+        median("BM_ComposeOnly"), PairedRatio());
   benchmark::Shutdown();
   return 0;
 }

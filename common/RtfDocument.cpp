@@ -2,30 +2,43 @@
 
 #include "Cp1252.h"
 #include "IniFile.h"
-#include "Text.h"
 
 namespace domarel {
 namespace {
 
 const char kHex[] = "0123456789abcdef";
 
-void AppendHexEscape(QByteArray& out, int byte) {
-  out += "\\'";
-  out += kHex[(byte >> 4) & 0xF];
-  out += kHex[byte & 0xF];
-}
+// The longest escape of one UTF-16 unit: "\u-32768?".
+constexpr qsizetype kLongestEscape = 9;
 
-// A character outside ASCII: its code-page byte escaped, or its UTF-16 unit
-// as a signed \u with "?" for readers without Unicode.
-void AppendNonAscii(QByteArray& out, QChar ch) {
+// Writes the escape of a character outside ASCII at out: its code-page byte
+// as \'xx, or its UTF-16 unit as a signed \u with "?" for readers without
+// Unicode. Returns the position after it.
+char* PutNonAscii(char* out, QChar ch) {
   const int byte = CharToCp1252(ch);
   if (byte >= 0) {
-    AppendHexEscape(out, byte);
-    return;
+    *out++ = '\\';
+    *out++ = '\'';
+    *out++ = kHex[(byte >> 4) & 0xF];
+    *out++ = kHex[byte & 0xF];
+    return out;
   }
-  out += "\\u";
-  out += QByteArray::number(static_cast<qint16>(ch.unicode()));
-  out += '?';
+  *out++ = '\\';
+  *out++ = 'u';
+  int n = static_cast<qint16>(ch.unicode());
+  if (n < 0) {
+    *out++ = '-';
+    n = -n;
+  }
+  char digits[6];
+  int count = 0;
+  do {
+    digits[count++] = static_cast<char>('0' + n % 10);
+    n /= 10;
+  } while (n > 0);
+  while (count > 0) *out++ = digits[--count];
+  *out++ = '?';
+  return out;
 }
 
 bool IsControl(char16_t u) { return u < 0x20 || u == 0x7F || (u >= 0x80 && u <= 0x9F); }
@@ -42,36 +55,42 @@ RtfDocument::RtfDocument(QStringView fontTable) {
 }
 
 QByteArray RtfDocument::EscapeFixed(QStringView rtf) {
-  QByteArray out;
-  out.reserve(rtf.size() + 16);
+  QByteArray out(rtf.size() * kLongestEscape, Qt::Uninitialized);
+  char* at = out.data();
   for (const QChar ch : rtf) {
     const char16_t u = ch.unicode();
     if (u < 0x80) {
-      if (u >= 0x20) out += static_cast<char>(u);  // line breaks and other controls are dropped
+      if (u >= 0x20) *at++ = static_cast<char>(u);  // line breaks and other controls are dropped
     } else if (!IsControl(u)) {
-      AppendNonAscii(out, ch);
+      at = PutNonAscii(at, ch);
     }
   }
+  out.truncate(at - out.constData());
   return out;
 }
 
 QByteArray RtfDocument::EscapeValue(const QString& text) {
-  const QString trimmed = Trim(text);
-  QByteArray out;
-  out.reserve(trimmed.size() + 8);
-  for (const QChar ch : trimmed) {
+  // Trimmed: blanks and control characters at both ends.
+  qsizetype begin = 0, end = text.size();
+  while (begin < end && text.at(begin).unicode() <= 32) ++begin;
+  while (end > begin && text.at(end - 1).unicode() <= 32) --end;
+  QByteArray out((end - begin) * kLongestEscape, Qt::Uninitialized);
+  char* at = out.data();
+  for (qsizetype i = begin; i < end; ++i) {
+    const QChar ch = text.at(i);
     const char16_t u = ch.unicode();
     if (IsControl(u)) {
-      out += ' ';
+      *at++ = ' ';
     } else if (u == u'\\' || u == u'{' || u == u'}') {
-      out += '\\';
-      out += static_cast<char>(u);
+      *at++ = '\\';
+      *at++ = static_cast<char>(u);
     } else if (u < 0x80) {
-      out += static_cast<char>(u);
+      *at++ = static_cast<char>(u);
     } else {
-      AppendNonAscii(out, ch);
+      at = PutNonAscii(at, ch);
     }
   }
+  out.truncate(at - out.constData());
   return out;
 }
 
