@@ -53,9 +53,5 @@ inline constexpr char kContractsCaption[] = " Domarel 4.0 - Contratti di locazio
 // The setting that brings back the place of signing.
 inline constexpr char kContractsSection[] = "Contratti Locazione";
 inline constexpr char kPlaceKey[] = "Luogo";
-// The topic of the contracts help.
-inline constexpr char kContractsHelpTopic[] = "Contratti di locazione.";
-// The help of the contract menu and of every contract page.
-QString ContractsHelpText();
 
 }  // namespace domarel

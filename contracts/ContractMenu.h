@@ -10,6 +10,12 @@
 
 namespace domarel {
 
+// The topic of the contracts help.
+inline constexpr char kContractsHelpTopic[] = "Contratti di locazione.";
+// The help of the contract menu and of every contract page: the contracts
+// the section offers, their legal frame, the import and the RTF export.
+QString ContractsHelpText();
+
 class TfrmContratti : public Page {
   Q_OBJECT
  public:

@@ -3,6 +3,7 @@
 #include "ContractArtwork.h"
 #include "ContractExport.h"
 #include "ContractKind.h"
+#include "ContractMenu.h"
 #include "common/IniFile.h"
 #include "common/Messages.h"
 #include "common/Platform.h"
