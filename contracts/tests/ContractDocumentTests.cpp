@@ -254,8 +254,9 @@ TEST_F(Writer, AWordProcessorReadsTheFourResidentialDocuments) {
       EXPECT_TRUE(text.contains(QStringLiteral("depositato in data DataAccordo-v presso il Comune di Depositario-v")));
       EXPECT_FALSE(text.contains(QStringLiteral("prelazione")));
     }
-    if (QString::fromLatin1(c.token) == u"cedolare")
+    if (QString::fromLatin1(c.token) == u"cedolare") {
       EXPECT_TRUE(text.contains(QStringLiteral("dichiara di optare per il regime fiscale della cedolare secca")));
+    }
 
     // Values in bold.
     const QString html = QString::fromUtf8(ReadAll(ConvertWithOffice(path, QStringLiteral("html"), work.path())));

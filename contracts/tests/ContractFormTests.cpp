@@ -407,7 +407,9 @@ TEST_F(Import, EachTokenWritesItsRowsAndNothingElse) {
       for (const ContractField& f : page.spec().fields) {
         const bool written = std::any_of(golden.begin(), golden.end(),
                                          [&](const Golden& g) { return qstrcmp(g.control, f.control) == 0; });
-        if (!written) EXPECT_EQ(page.edit(QString::fromLatin1(f.control))->text(), QStringLiteral("prima")) << f.control;
+        if (!written) {
+          EXPECT_EQ(page.edit(QString::fromLatin1(f.control))->text(), QStringLiteral("prima")) << f.control;
+        }
       }
       for (const ContractOption& o : page.spec().options) {
         EXPECT_TRUE(page.check(QString::fromLatin1(o.check))->isChecked());
