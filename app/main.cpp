@@ -5,6 +5,7 @@
 #include "shell/QtPlatform.h"
 #include "registries/Cards.h"
 #include "properties/PropertyCard.h"
+#include "receipts/Receipts.h"
 
 #include <QLocale>
 #include <QTimer>
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
   domarel::RegisterShellForms();
   domarel::RegisterRegistryForms();
   domarel::RegisterPropertyForms();
+  domarel::RegisterReceiptForms();
 
   QWidget& login = domarel::GlobalForm(QStringLiteral("frmPassword"));
   domarel::ShowCentred(login);

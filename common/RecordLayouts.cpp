@@ -234,6 +234,49 @@ constexpr FieldSpec kPropertyFields[] = {
 };
 static_assert(RecordSizeOf(kPropertyFields) == 6653);
 
+// Rent receipts, one file per year ("2024.ric"): 38 fields, 2314 bytes.
+constexpr FieldSpec kReceiptFields[] = {
+    {"NumRic", "txtNumRic", 30, FieldKind::Text},
+    {"Data", "txtData", 20, FieldKind::Text},
+    {"UfficioTer", "txtUfficioTer", 30, FieldKind::Text},
+    {"DataStipula", "txtDataStipula", 10, FieldKind::Text},
+    {"DataReg", "txtDataReg", 10, FieldKind::Text},
+    {"CodContratto", "txtCodContratto", 50, FieldKind::Text},
+    {"DurataCon", "txtDurataCon", 30, FieldKind::Text},
+    {"CognomeLoc01", "txtCognomeLoc01", 30, FieldKind::Text},
+    {"NomeLoc01", "txtNomeLoc01", 30, FieldKind::Text},
+    {"CodFiscLoc01", "txtCodFiscLoc01", 16, FieldKind::Text},
+    {"CognomeCon01", "txtCognomeCon01", 30, FieldKind::Text},
+    {"NomeCon01", "txtNomeCon01", 30, FieldKind::Text},
+    {"CodFiscCon01", "txtCodFiscCon01", 16, FieldKind::Text},
+    {"Immobile", "txtImmobile", 250, FieldKind::Text},
+    {"Note", "txtNote", 250, FieldKind::Text},
+    {"Causale01", "txtCausale01", 120, FieldKind::Text},
+    {"Importo01", "txtImporto01", 10, FieldKind::Text},
+    {"PercIstat", "txtPercIstat", 10, FieldKind::Text},
+    {"Istat", "txtIstat", 10, FieldKind::Text},
+    {"Causale02", "txtCausale02", 120, FieldKind::Text},
+    {"Importo02", "txtImporto02", 10, FieldKind::Text},
+    {"Causale03", "txtCausale03", 120, FieldKind::Text},
+    {"Importo03", "txtImporto03", 10, FieldKind::Text},
+    {"Causale04", "txtCausale04", 120, FieldKind::Text},
+    {"Importo04", "txtImporto04", 10, FieldKind::Text},
+    {"Causale05", "txtCausale05", 120, FieldKind::Text},
+    {"Importo05", "txtImporto05", 10, FieldKind::Text},
+    {"Causale06", "txtCausale06", 120, FieldKind::Text},
+    {"Importo06", "txtImporto06", 10, FieldKind::Text},
+    {"Causale07", "txtCausale07", 120, FieldKind::Text},
+    {"Importo07", "txtImporto07", 10, FieldKind::Text},
+    {"Causale08", "txtCausale08", 120, FieldKind::Text},
+    {"Importo08", "txtImporto08", 10, FieldKind::Text},
+    {"ImpLettere", "txtImpLettere", 250, FieldKind::Text},
+    {"Cents", "txtCents", 2, FieldKind::Text},
+    {"TotRicevuta", "txtTotRicevuta", 10, FieldKind::Text},
+    {"Bollo", "txtBollo", 120, FieldKind::Text},
+    {"Saldata", "chkSaldata", 2, FieldKind::YesNo},
+};
+static_assert(std::size(kReceiptFields) == 38);
+static_assert(RecordSizeOf(kReceiptFields) == 2314);
 // Deadlines, one file per year ("2024.sca"): 25 fields, 1348 bytes. The
 // controls of the deadline card do not follow the field names.
 constexpr FieldSpec kDeadlineFields[] = {
@@ -283,6 +326,11 @@ const RecordLayout& PropertyRecord() {
   return layout;
 }
 
+const RecordLayout& ReceiptRecord() {
+  static const RecordLayout layout("ReceiptRecord", kReceiptFields);
+  return layout;
+}
+
 const RecordLayout& DeadlineRecord() {
   static const RecordLayout layout("DeadlineRecord", kDeadlineFields);
   return layout;
@@ -298,6 +346,7 @@ const std::vector<ArchiveKind>& ArchiveKinds() {
       {"landlord", kLandlordFile, &LandlordRecord()},
       {"tenant", kTenantFile, &TenantRecord()},
       {"property", kPropertyFile, &PropertyRecord()},
+      {"receipt", "yyyy.ric", &ReceiptRecord()},
       {"deadline", "yyyy.sca", &DeadlineRecord()},
   };
   return kinds;

@@ -19,6 +19,10 @@ const RecordLayout& LandlordRecord();
 const RecordLayout& TenantRecord();
 const RecordLayout& PropertyRecord();
 
+// Rent receipts: one file per calendar year (receipts/YearSection.h,
+// YearFilePath: the program folder + the four-digit year + ".ric").
+const RecordLayout& ReceiptRecord();
+
 // Deadlines and appointments: one file per calendar year, the program folder
 // + the four-digit year + ".sca". The path is built only for a year of
 // exactly four digits 0-9; any other text gives nothing.

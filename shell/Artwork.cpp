@@ -1,5 +1,6 @@
 #include "Artwork.h"
 
+#include <QDate>
 #include <QHash>
 #include <QPainter>
 #include <QPainterPath>
@@ -115,6 +116,18 @@ void Triangle(QPainter& p, qreal x, bool left, const QColor& ink) {
   p.drawPolygon(t);
 }
 
+// A summary: a calendar leaf over bars, the leaf showing how many months.
+void Bars(QPainter& p, const QColor& ink, int months) {
+  p.setPen(Qt::NoPen);
+  p.setBrush(ink);
+  const qreal heights[] = {26, 44, 34, 56};
+  for (int i = 0; i < 4; ++i) p.drawRect(QRectF(14 + i * 18, 88 - heights[i], 12, heights[i]));
+  p.setPen(Line(ink, 5));
+  p.setBrush(Qt::NoBrush);
+  p.drawRoundedRect(QRectF(48, 8, 40, 34), 4, 4);
+  Text(p, QRectF(48, 12, 40, 30), QString::number(months), 22, ink);
+}
+
 // The symbols of the card commands, white on the command's colour.
 const QHash<QString, Symbol>& CommandSymbols() {
   static const QHash<QString, Symbol> symbols = {
@@ -228,6 +241,57 @@ const QHash<QString, Symbol>& CommandSymbols() {
          for (qreal y : {49.0, 64.0}) p.drawLine(QPointF(16, y), QPointF(84, y));
        }},
       {QStringLiteral("Guida"), [](QPainter& p, const QColor& ink, const QColor&) { Text(p, QRectF(0, 0, 100, 100), QStringLiteral("?"), 66, ink); }},
+      {QStringLiteral("Sospese"),
+       [](QPainter& p, const QColor& ink, const QColor&) {
+         // A clock over a coin: rents still waiting.
+         p.setPen(Line(ink, 7));
+         p.setBrush(Qt::NoBrush);
+         p.drawEllipse(QRectF(16, 16, 56, 56));
+         p.drawLine(QPointF(44, 44), QPointF(44, 26));
+         p.drawLine(QPointF(44, 44), QPointF(58, 52));
+         p.setPen(Qt::NoPen);
+         p.setBrush(ink);
+         p.drawEllipse(QRectF(56, 56, 32, 32));
+       }},
+      {QStringLiteral("Importa"),
+       [](QPainter& p, const QColor& ink, const QColor&) {
+         // An arrow down into a tray.
+         p.setPen(Line(ink, 9));
+         p.setBrush(Qt::NoBrush);
+         p.drawLine(QPointF(50, 14), QPointF(50, 60));
+         p.drawLine(QPointF(32, 42), QPointF(50, 60));
+         p.drawLine(QPointF(68, 42), QPointF(50, 60));
+         QPolygonF tray;
+         tray << QPointF(18, 60) << QPointF(18, 84) << QPointF(82, 84) << QPointF(82, 60);
+         p.drawPolyline(tray);
+       }},
+      {QStringLiteral("Numerazione"),
+       [](QPainter& p, const QColor& ink, const QColor&) {
+         // A sheet with the number sign.
+         Sheet(p, QRectF(20, 10, 60, 80), ink, Qt::transparent, 6);
+         p.setPen(Line(ink, 6));
+         p.drawLine(QPointF(42, 32), QPointF(38, 72));
+         p.drawLine(QPointF(60, 32), QPointF(56, 72));
+         p.drawLine(QPointF(32, 44), QPointF(68, 44));
+         p.drawLine(QPointF(30, 60), QPointF(66, 60));
+       }},
+      {QStringLiteral("Esporta"),
+       [](QPainter& p, const QColor& ink, const QColor&) {
+         // A grid with an arrow leaving it.
+         p.setPen(Line(ink, 5));
+         p.setBrush(Qt::NoBrush);
+         p.drawRect(QRectF(14, 22, 50, 56));
+         p.drawLine(QPointF(14, 40), QPointF(64, 40));
+         p.drawLine(QPointF(14, 58), QPointF(64, 58));
+         p.drawLine(QPointF(38, 22), QPointF(38, 78));
+         p.setPen(Line(ink, 8));
+         p.drawLine(QPointF(56, 50), QPointF(88, 50));
+         p.drawLine(QPointF(76, 38), QPointF(88, 50));
+         p.drawLine(QPointF(76, 62), QPointF(88, 50));
+       }},
+      {QStringLiteral("RiepMensile"), [](QPainter& p, const QColor& ink, const QColor&) { Bars(p, ink, 1); }},
+      {QStringLiteral("RiepTrimestrale"), [](QPainter& p, const QColor& ink, const QColor&) { Bars(p, ink, 3); }},
+      {QStringLiteral("RiepAnnuale"), [](QPainter& p, const QColor& ink, const QColor&) { Bars(p, ink, 12); }},
       {QStringLiteral("Esci"),
        [](QPainter& p, const QColor& ink, const QColor&) {
          // An open door with an arrow leaving through it.
@@ -473,6 +537,35 @@ QPixmap SmallIcon(const QString& kind, int size) {
     p.drawLine(QPointF(2, size / 2.0), QPointF(size - 2, size / 2.0));
     return pixmap;
   }
+  if (kind == QLatin1String("today")) {
+    // A calendar leaf with today's day.
+    const QRectF leaf(8 * unit, 8 * unit, 84 * unit, 88 * unit);
+    p.setPen(Line(colour, 7 * unit));
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(leaf, 8 * unit, 8 * unit);
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawRect(QRectF(leaf.left(), leaf.top(), leaf.width(), leaf.height() * 0.28));
+    Text(p, leaf.adjusted(0, leaf.height() * 0.28, 0, 0), QString::number(QDate::currentDate().day()), size * 0.4, colour);
+    return pixmap;
+  }
+  if (kind == QLatin1String("logo")) {
+    // A framed picture: a sun over a hill.
+    const QRectF frame(6 * unit, 14 * unit, 88 * unit, 72 * unit);
+    p.setPen(Line(colour, 7 * unit));
+    p.setBrush(Qt::white);
+    p.drawRect(frame);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xF5, 0xC5, 0x18));
+    p.drawEllipse(QPointF(frame.left() + frame.width() * 0.3, frame.top() + frame.height() * 0.35), 10 * unit, 10 * unit);
+    p.setBrush(QColor(0x3C, 0x8D, 0x5A));
+    QPainterPath hill;
+    hill.moveTo(frame.bottomLeft());
+    hill.quadTo(QPointF(frame.center().x() + 10 * unit, frame.top() + frame.height() * 0.2), frame.bottomRight());
+    hill.closeSubpath();
+    p.drawPath(hill);
+    return pixmap;
+  }
   if (kind == QLatin1String("exit")) {
     // The same door as the cards' Esci command.
     return CommandIcon(QStringLiteral("Esci"), size);
@@ -539,6 +632,9 @@ QPixmap CommandIcon(const QString& word, int size) {
       {QStringLiteral("PDF"), 0xC0392B},      {QStringLiteral("Primo"), 0x1F4E8C},  {QStringLiteral("Indietro"), 0x1F4E8C},
       {QStringLiteral("Avanti"), 0x1F4E8C},   {QStringLiteral("Ultimo"), 0x1F4E8C}, {QStringLiteral("Excel"), 0x217346},
       {QStringLiteral("Guida"), 0x2E6DA4},    {QStringLiteral("Esci"), 0x9C3D4E},   {QStringLiteral("Duplica"), 0x3C8D5A},
+      {QStringLiteral("Sospese"), 0xB5852C},  {QStringLiteral("Importa"), 0xB55D2C}, {QStringLiteral("Numerazione"), 0x5A6B7D},
+      {QStringLiteral("Esporta"), 0x217346},  {QStringLiteral("RiepMensile"), 0x2B7F8C},
+      {QStringLiteral("RiepTrimestrale"), 0x2B7F8C}, {QStringLiteral("RiepAnnuale"), 0x2B7F8C},
   };
   const QColor colour = QColor::fromRgb(colours.value(word, 0x606060));
   QPixmap pixmap = Canvas(size, size);

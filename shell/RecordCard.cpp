@@ -8,6 +8,8 @@
 #include "common/ArchiveFile.h"
 #include "common/Messages.h"
 #include "common/Platform.h"
+#include "common/ProgramFolder.h"
+#include "common/Cp1252.h"
 #include "common/Text.h"
 
 #include <QEvent>
@@ -237,7 +239,10 @@ void RecordCard::buildCommandBar(QWidget* parent, QVBoxLayout* outer) {
     bar->addWidget(frame);
   };
   newFrame();
-  for (const auto& c : kCommands) {
+  std::vector<CommandInfo> words;
+  for (const auto& c : spec_.commandBar) words.push_back({c.word, c.hint});
+  if (words.empty()) words.assign(std::begin(kCommands), std::end(kCommands));
+  for (const auto& c : words) {
     const QString word = QString::fromLatin1(c.word);
     if (word.isEmpty()) {
       newFrame();
@@ -284,10 +289,17 @@ void RecordCard::buildCommandBar(QWidget* parent, QVBoxLayout* outer) {
       {"PDF", &RecordCard::cmdPDFClick},           {"Guida", &RecordCard::cmdGuidaClick},
   };
   for (const auto& [word, handler] : handlers)
-    connect(commands_.value(QString::fromLatin1(word)), &ClickLabel::clicked, this, Safe([this, h = handler] { (this->*h)(); }));
-  for (const char* word : {"Trova", "Allega", "Excel"})
-    connect(commands_.value(QString::fromLatin1(word)), &ClickLabel::clicked, this,
-            Safe([this, w = QString::fromLatin1(word)] { runCardCommand(w); }));
+    if (ClickLabel* cmd = commands_.value(QString::fromLatin1(word)))
+      connect(cmd, &ClickLabel::clicked, this, Safe([this, h = handler] { (this->*h)(); }));
+  // Every other command belongs to another part of the program (SetCardCommand).
+  for (auto it = commands_.cbegin(); it != commands_.cend(); ++it) {
+    const QString w = it.key();
+    if (w == QLatin1String("Esci") || std::any_of(std::begin(handlers), std::end(handlers), [&w](const auto& h) {
+          return w == QLatin1String(h.first);
+        }))
+      continue;
+    connect(it.value(), &ClickLabel::clicked, this, Safe([this, w] { runCardCommand(w); }));
+  }
   connect(commands_.value(QStringLiteral("Esci")), &ClickLabel::clicked, this, Safe([this] { close(); }));
 }
 
@@ -418,7 +430,10 @@ void RecordCard::buildFields(QWidget* panel) {
   QHash<QString, QWidget*> buttons;
   for (const auto& b : spec_.buttons) {
     auto* button = new ClickLabel(QString::fromLatin1(b.name), sectionHome_.value(QString::fromLatin1(b.name), panel));
-    const char* icon = b.kind == FieldButtonKind::Email ? "email" : b.kind == FieldButtonKind::Import ? "import" : "check";
+    const char* icon = b.icon                                ? b.icon
+                       : b.kind == FieldButtonKind::Email  ? "email"
+                       : b.kind == FieldButtonKind::Import ? "import"
+                                                           : "check";
     button->setPixmap(SmallIcon(QString::fromLatin1(icon), 22));
     button->installEventFilter(this);
     hints_[button] = QString::fromUtf8(b.hint);
@@ -743,6 +758,18 @@ bool RecordCard::eventFilter(QObject* watched, QEvent* event) {
 
 void RecordCard::hint(const QString& text) { panInfo->setText(text); }
 
+void RecordCard::addField(const QString& control, QWidget* widget) { fields_[control] = widget; }
+
+void RecordCard::setHint(QWidget* widget, const QString& text) {
+  widget->installEventFilter(this);
+  hints_[widget] = text;
+}
+
+QString RecordCard::archivePath() const {
+  const QString name = QString::fromLatin1(spec_.fileName);
+  return IsBareFileName(name) ? ProgramPath(name) : QString();
+}
+
 ClickLabel* RecordCard::command(const QString& name) const { return commands_.value(name); }
 
 QWidget* RecordCard::field(const QString& control) const { return fields_.value(control); }
@@ -823,6 +850,7 @@ void RecordCard::cmdNuovoClick() {
 }
 
 void RecordCard::cmdSalvaClick() {
+  beforeSave();
   const QString required = QString::fromLatin1(spec_.requiredField);
   if (fieldText(required).isEmpty()) {
     ShowWarning(QString::fromUtf8(spec_.requiredMessage));
@@ -830,10 +858,33 @@ void RecordCard::cmdSalvaClick() {
     fields_.value(required)->setFocus();
     return;
   }
+  for (const CardCheck& check : spec_.checks) {
+    const QString control = QString::fromLatin1(check.control);
+    const QString text = fieldText(control);
+    bool failed = false;
+    switch (check.kind) {
+      case CardCheckKind::Required:
+        failed = text.isEmpty();
+        break;
+      case CardCheckKind::ValidDate:
+        failed = !IsValidDate(text);
+        break;
+      case CardCheckKind::Fits: {
+        const int field = spec_.layout->indexOf(ShortName(control).toStdString());
+        failed = field >= 0 && ToCp1252(text).size() > spec_.layout->fields()[field].width;
+        break;
+      }
+    }
+    if (failed) {
+      ShowWarning(QString::fromUtf8(check.message));
+      if (QWidget* w = fields_.value(control)) w->setFocus();
+      return;
+    }
+  }
   const Record filled = cardToRecord();
   qint64 number = position();
   try {
-    ArchiveFile file(QString::fromLatin1(spec_.fileName), spec_.layout->recordSize());
+    ArchiveFile file(ArchiveFile::FullPath{archivePath()}, spec_.layout->recordSize());
     if (number > 0) {
       file.write(number, filled.bytes());
     } else {
@@ -856,7 +907,7 @@ void RecordCard::navigate(Move move) {
   qint64 target = 0;
   bool empty = false;
   try {
-    ArchiveFile file(QString::fromLatin1(spec_.fileName), spec_.layout->recordSize());
+    ArchiveFile file(ArchiveFile::FullPath{archivePath()}, spec_.layout->recordSize());
     const qint64 c = file.count();
     empty = c == 0;
     if (!empty) {

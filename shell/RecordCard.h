@@ -78,6 +78,28 @@ struct CardButton {
   const char* field;  // the field it works on (the import: none)
   FieldButtonKind kind;
   const char* hint;
+  const char* icon = nullptr;  // a SmallIcon kind in place of the kind's own picture
+};
+
+// A command of the bar: "cmd" + word, with its hint. An empty word starts a
+// new frame of the bar; "@" places lblPosizione.
+struct CardCommandSpec {
+  const char* word;
+  const char* hint;
+};
+
+// A check of Salva, run in order after the required field; the first that
+// fails shows its warning, puts the focus on its control and nothing is
+// written.
+enum class CardCheckKind {
+  Required,   // the trimmed text is not empty
+  ValidDate,  // the text is a valid dd/mm/yyyy date
+  Fits,       // the text fits its stored field whole (never stored cut)
+};
+struct CardCheck {
+  const char* control;
+  CardCheckKind kind;
+  const char* message;
 };
 
 // One row of the sheet: a caption and a value template in which
@@ -131,6 +153,8 @@ struct CardSpec {
   std::vector<CardSection> sections = {};
   std::vector<CardText> texts = {};        // check-box captions and fixed texts of the rows
   const char* duplicaHint = nullptr;    // a Duplica command after Nuovo, wired by the card
+  std::vector<CardCommandSpec> commandBar = {};  // empty: the bar of the registry cards
+  std::vector<CardCheck> checks = {};            // further checks of Salva, in order
 };
 
 // Hints of the shared commands.
@@ -153,14 +177,14 @@ class RecordCard : public Page {
   QWidget* field(const QString& control) const;
 
   // Commands.
-  void cmdNuovoClick();
+  virtual void cmdNuovoClick();
   void cmdSalvaClick();
   void cmdPrimoClick();
   void cmdIndietroClick();
   void cmdAvantiClick();
   void cmdUltimoClick();
-  void cmdStampaClick();
-  void cmdAnteprimaClick();
+  virtual void cmdStampaClick();
+  virtual void cmdAnteprimaClick();
   void cmdPDFClick();
   void cmdGuidaClick();
   // Commands whose dialogs belong to other parts of the program; each card
@@ -176,7 +200,7 @@ class RecordCard : public Page {
 
   // Loads a record onto the card and sets the position (pickers).
   void showRecord(const Record& record, qint64 number);
-  void clearForm();
+  virtual void clearForm();
   // The card's fields into a zero-filled record.
   Record cardToRecord() const;
   // The 24 sheet values as they stand on screen.
@@ -186,6 +210,15 @@ class RecordCard : public Page {
   void FormShow() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  // The archive's full path: the card's file in the program folder, unless a
+  // card keeps it elsewhere (the per-year files).
+  virtual QString archivePath() const;
+  // Runs first in Salva, before any check.
+  virtual void beforeSave() {}
+  // Makes a control of the card's own a field of the record (a total label)
+  // and gives a control a status-line hint.
+  void addField(const QString& control, QWidget* widget);
+  void setHint(QWidget* widget, const QString& text);
 
  private:
   enum class Move { First, Previous, Next, Last };

@@ -199,17 +199,22 @@ void TrimWhileTyping(QLineEdit* edit) { ShapeWhileTyping(edit, TEdit::Shape::Tri
 namespace {
 class DigitFilter : public QObject {
  public:
-  DigitFilter(QLineEdit* edit, std::function<void()> onEnter) : QObject(edit), onEnter_(std::move(onEnter)) {}
+  DigitFilter(QLineEdit* edit, std::function<void()> onEnter, QString extra = QString(),
+              std::function<void()> onAnyKey = {})
+      : QObject(edit), onEnter_(std::move(onEnter)), extra_(std::move(extra)), onAnyKey_(std::move(onAnyKey)) {}
 
  protected:
+  bool passes(QChar c) const { return (c >= u'0' && c <= u'9') || extra_.contains(c); }
+
   bool eventFilter(QObject*, QEvent* event) override {
     if (event->type() == QEvent::InputMethod) {
       const auto* im = static_cast<QInputMethodEvent*>(event);
       for (const QChar c : im->commitString())
-        if (c < u'0' || c > u'9') return true;
+        if (!passes(c)) return true;
       return false;
     }
     if (event->type() != QEvent::KeyPress) return false;
+    if (onAnyKey_) Guarded(onAnyKey_);
     const auto* key = static_cast<QKeyEvent*>(event);
     for (const auto shortcut : {QKeySequence::Paste, QKeySequence::Copy, QKeySequence::Cut, QKeySequence::SelectAll,
                                 QKeySequence::Undo, QKeySequence::Redo})
@@ -217,6 +222,7 @@ class DigitFilter : public QObject {
     switch (key->key()) {
       case Qt::Key_Return:
       case Qt::Key_Enter:
+        if (!onEnter_ && onAnyKey_) return false;  // the field's own Enter handler moves on
         if (onEnter_) Guarded(onEnter_);
         return true;
       case Qt::Key_Backspace:
@@ -230,16 +236,25 @@ class DigitFilter : public QObject {
         break;
     }
     const QString text = key->text();
-    return !(text.size() == 1 && text.at(0) >= u'0' && text.at(0) <= u'9');
+    return !(text.size() == 1 && passes(text.at(0)));
   }
 
  private:
   std::function<void()> onEnter_;
+  QString extra_;
+  std::function<void()> onAnyKey_;
 };
 }  // namespace
 
 void DigitKeyFilter(QLineEdit* edit, std::function<void()> onEnter) {
   edit->installEventFilter(new DigitFilter(edit, std::move(onEnter)));
+}
+
+void AmountKeyFilter(QLineEdit* edit, const QString& extra, std::function<void()> onEnter,
+                     std::function<void()> onAnyKey) {
+  if (!onAnyKey) onAnyKey = [] {};
+  edit->installEventFilter(new DigitFilter(edit, std::move(onEnter), extra, std::move(onAnyKey)));
+  edit->setContextMenuPolicy(Qt::NoContextMenu);
 }
 
 HighlightFrame::HighlightFrame(QWidget* field, const QString& name, QColor colour)

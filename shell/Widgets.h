@@ -70,6 +70,13 @@ void TrimWhileTyping(QLineEdit* edit);
 // selection shortcuts pass too: what they insert meets the edit's own rules.
 void DigitKeyFilter(QLineEdit* edit, std::function<void()> onEnter);
 
+// The key rule of amount fields: as DigitKeyFilter, with the extra characters
+// passing too (the receipt cards: the comma and the minus sign) and Tab
+// moving on; onAnyKey runs first on every key press, whatever the key. With
+// no onEnter, Enter is left to the field's own Enter handler.
+void AmountKeyFilter(QLineEdit* edit, const QString& extra, std::function<void()> onEnter,
+                     std::function<void()> onAnyKey = {});
+
 // A highlight frame: a coloured rectangle around a field, shown while the
 // field has the focus and hidden otherwise.
 class HighlightFrame : public QFrame {

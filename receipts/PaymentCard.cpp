@@ -1,0 +1,319 @@
+#include "PaymentCard.h"
+
+#include "PaymentAmounts.h"
+#include "common/ArchiveFile.h"
+#include "common/IniFile.h"
+#include "common/Messages.h"
+#include "common/Platform.h"
+#include "common/ProgramFolder.h"
+#include "common/Text.h"
+#include "properties/PropertyPicker.h"
+#include "shell/Artwork.h"
+#include "shell/TMisc.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+
+namespace domarel {
+namespace {
+
+const QString kIstatPercentMissing = QStringLiteral(
+    "Attenzione: per effettuare l'aggiornamento ISTAT \u00e8 necessario inserire un valore in percentuale.");
+const QString kIstatRentMissing = QStringLiteral(
+    "Attenzione: per effettuare l'aggiornamento ISTAT \u00e8 necessario specificare l'importo del canone di "
+    "locazione.");
+// The consumer-price revaluation page of the national statistics institute.
+const char kRevaluationPage[] = "https://rivaluta.istat.it/";
+
+QLabel* HiddenLabel(QWidget* parent, const char* name, const char* text) {
+  auto* label = new QLabel(QString::fromLatin1(text), parent);
+  label->setObjectName(QString::fromLatin1(name));
+  label->hide();
+  return label;
+}
+
+QFont FieldFont() {
+  QFont f(QStringLiteral("Verdana"), 11);
+  f.setBold(true);
+  return f;
+}
+
+}  // namespace
+
+const std::array<const char*, 10>& PaymentCard::AmountFields() {
+  static const std::array<const char*, 10> fields = {"txtImporto01", "txtPercIstat", "txtIstat",     "txtImporto02",
+                                                     "txtImporto03", "txtImporto04", "txtImporto05", "txtImporto06",
+                                                     "txtImporto07", "txtImporto08"};
+  return fields;
+}
+
+PaymentCard::PaymentCard(const PaymentCardConfig& config) : RecordCard(config.card), config_(config) {
+  QPalette pal = palette();
+  QLinearGradient gradient(0, 0, 0, 800);
+  gradient.setColorAt(0, QColor::fromRgb(config.gradientTop));
+  gradient.setColorAt(1, Qt::white);
+  pal.setBrush(QPalette::Window, gradient);
+  setPalette(pal);
+
+  lblFile = HiddenLabel(this, "lblFile", "");
+  lblAnno = HiddenLabel(this, "lblAnno", "");
+  lblInizio = HiddenLabel(this, "lblInizio", "1");
+  txtTotImporti = HiddenLabel(this, "txtTotImporti", "0,00");
+  // Salva takes the focus here, so that the field being edited is left first.
+  focusSink_ = new QWidget(this);
+  focusSink_->setObjectName(QStringLiteral("ctlFuoco"));
+  focusSink_->setFocusPolicy(Qt::StrongFocus);
+  focusSink_->setGeometry(0, 0, 1, 1);
+  buildPaymentSection();
+  clearForm();
+}
+
+QLineEdit* PaymentCard::lineOf(const char* control) const {
+  QWidget* w = field(QString::fromLatin1(control));
+  if (auto* combo = qobject_cast<QComboBox*>(w)) return combo->lineEdit();
+  return qobject_cast<QLineEdit*>(w);
+}
+
+void PaymentCard::buildPaymentSection() {
+  auto* panel = findChild<QWidget*>(QString::fromLatin1(config_.card.panel));
+  auto* outer = static_cast<QVBoxLayout*>(panel->layout());
+  const QFont font = FieldFont();
+  const QFontMetrics metrics(font);
+  // The amount fields keep the width that shows ten digits whole (the card
+  // sizes them from their sample); the total takes the same.
+  const int amountWidth = WidthToShow(field(QStringLiteral("txtImporto01")), QString::fromLatin1(kAmountSample));
+
+  auto* grid = new QGridLayout;
+  grid->setHorizontalSpacing(6);
+  grid->setVerticalSpacing(4);
+  grid->setColumnStretch(0, 1);
+  grid->setColumnMinimumWidth(3, 18);
+  grid->setColumnStretch(4, 1);
+  const auto caption = [panel](const QString& text, const QString& name) {
+    auto* l = new QLabel(text, panel);
+    l->setObjectName(name);
+    return l;
+  };
+  for (int side = 0; side < 2; ++side) {
+    grid->addWidget(caption(QStringLiteral("Causale:"), QStringLiteral("lblCausale%1").arg(side + 1)), 0, side * 4);
+    grid->addWidget(caption(QStringLiteral("Importo:"), QStringLiteral("lblImporto%1").arg(side + 1)), 0, side * 4 + 2);
+  }
+  // Lines 1-4 on the left with the ISTAT row after line 1, lines 5-8 on the right.
+  const int rowOf[8] = {1, 3, 4, 5, 1, 2, 3, 4};
+  for (int n = 1; n <= 8; ++n) {
+    const int column = n <= 4 ? 0 : 4;
+    const QString nn = QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+    grid->addWidget(field(QStringLiteral("txtCausale") + nn), rowOf[n - 1], column);
+    if (auto* mag = findChild<QWidget*>(QStringLiteral("impMag") + nn)) grid->addWidget(mag, rowOf[n - 1], column + 1);
+    QWidget* amount = field(QStringLiteral("txtImporto") + nn);
+    grid->addWidget(amount, rowOf[n - 1], column + 2);
+  }
+  // The ISTAT row: percentage, link, "Calcola >>", and the ISTAT amount in the amount column.
+  auto* istat = new QHBoxLayout;
+  istat->setSpacing(6);
+  istat->addWidget(caption(QStringLiteral("ISTAT:"), QStringLiteral("lblIstat")));
+  QWidget* percent = field(QStringLiteral("txtPercIstat"));
+  istat->addWidget(percent);
+  istat->addWidget(caption(QStringLiteral("%"), QStringLiteral("lblPercento")));
+  webIstat = new ClickLabel(QStringLiteral("webIstat"), panel);
+  webIstat->setPixmap(SmallIcon(QStringLiteral("web"), 22));
+  setHint(webIstat, QStringLiteral("Collegati al sito dell'Istat per calcolare le rivalutazioni monetarie in base "
+                                   "all'indice dei prezzi al consumo."));
+  connect(webIstat, &ClickLabel::clicked, this, Safe([] { TMisc::Open(QUrl(QString::fromLatin1(kRevaluationPage))); }));
+  istat->addWidget(webIstat);
+  istat->addStretch();
+  cmdIstat = new QPushButton(QStringLiteral("Calcola >>"), panel);
+  cmdIstat->setObjectName(QStringLiteral("cmdIstat"));
+  setHint(cmdIstat, QStringLiteral("Aggiorna l'importo della rata mensile in base all'indice ISTAT."));
+  connect(cmdIstat, &QPushButton::clicked, this, Safe([this] { cmdIstatClick(); }));
+  istat->addWidget(cmdIstat);
+  grid->addLayout(istat, 2, 0, 1, 2);
+  QWidget* istatAmount = field(QStringLiteral("txtIstat"));
+  grid->addWidget(istatAmount, 2, 2);
+  // The total under the right column.
+  auto* total = new QHBoxLayout;
+  total->addStretch();
+  cmdCalcola = new QPushButton(QStringLiteral("Calcola totale >>"), panel);
+  cmdCalcola->setObjectName(QStringLiteral("cmdCalcola"));
+  setHint(cmdCalcola, QString::fromUtf8(config_.totalHint));
+  connect(cmdCalcola, &QPushButton::clicked, this, Safe([this] { cmdCalcolaClick(); }));
+  total->addWidget(cmdCalcola);
+  grid->addLayout(total, 5, 4, 1, 2);
+  auto* totalLabel = new QLabel(QStringLiteral("0,00"), panel);
+  totalLabel->setObjectName(QString::fromLatin1(config_.totalControl));
+  totalLabel->setFont(font);
+  totalLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  totalLabel->setFixedWidth(amountWidth);
+  totalLabel->setStyleSheet(QStringLiteral("QLabel { border-top: 2px solid #4f6d8f; padding-right: 4px; }"));
+  addField(totalLabel->objectName(), totalLabel);
+  grid->addWidget(totalLabel, 5, 6);
+
+  // Stamp duty, the amount in words and the cents, the paid box.
+  auto* bollo = new QHBoxLayout;
+  bollo->addWidget(caption(QStringLiteral("Bollo:"), QStringLiteral("lblBollo")));
+  bollo->addWidget(field(QStringLiteral("txtBollo")), 1);
+  grid->addLayout(bollo, 6, 0, 1, 7);
+  auto* words = new QHBoxLayout;
+  words->addWidget(caption(QStringLiteral("Euro:"), QStringLiteral("lblEuro")));
+  QWidget* previous = lineOf("txtBollo");
+  for (const auto& [name, limit] : {std::pair{"txtImpLettere", 250}, std::pair{"txtCents", 2}}) {
+    auto* edit = new TEdit(QString::fromLatin1(name), panel);
+    edit->setTypingLimit(limit);
+    edit->setReadOnly(true);
+    edit->setFont(font);
+    new HighlightFrame(edit, QStringLiteral("eff") + QString::fromLatin1(name + 3), QColor(0xF5, 0xC5, 0x18));
+    addField(edit->objectName(), edit);
+    if (limit == 2) {
+      words->addWidget(caption(QStringLiteral("/"), QStringLiteral("lblBarra")));
+      edit->setFixedWidth(metrics.horizontalAdvance(QStringLiteral("000")) + 16);
+      edit->setAlignment(Qt::AlignCenter);
+      words->addWidget(edit);
+    } else {
+      words->addWidget(edit, 1);
+    }
+    QWidget::setTabOrder(previous, edit);
+    previous = edit;
+  }
+  chkSaldata = qobject_cast<QCheckBox*>(field(QStringLiteral("chkSaldata")));
+  chkSaldata->setText(QString::fromUtf8(config_.paidCaption));
+  chkSaldata->setFont(font);
+  setHint(chkSaldata, QString::fromUtf8(config_.paidHint));
+  words->addSpacing(18);
+  words->addWidget(chkSaldata);
+  grid->addLayout(words, 7, 0, 1, 7);
+  outer->insertLayout(outer->count() - 1, grid);
+
+  // Tab order: "Calcola totale >>" between line 8 and the stamp duty; after
+  // the stamp duty the words, the cents, "Calcola >>" and the paid box.
+  QWidget::setTabOrder(field(QStringLiteral("txtImporto08")), cmdCalcola);
+  QWidget::setTabOrder(cmdCalcola, field(QStringLiteral("txtBollo")));
+  QWidget::setTabOrder(lineOf("txtBollo"), field(QStringLiteral("txtImpLettere")));
+  QWidget::setTabOrder(field(QStringLiteral("txtImpLettere")), field(QStringLiteral("txtCents")));
+  QWidget::setTabOrder(field(QStringLiteral("txtCents")), cmdIstat);
+  QWidget::setTabOrder(cmdIstat, chkSaldata);
+
+  // The amount fields: their key rule and their completion on leaving.
+  for (const char* name : AmountFields()) {
+    QLineEdit* edit = lineOf(name);
+    const bool percentage = QLatin1String(name) == QLatin1String("txtPercIstat");
+    AmountKeyFilter(edit, QStringLiteral(",-"), nullptr, [this, percentage] { resetTotal(percentage); });
+    edit->installEventFilter(this);
+    amountEdits_[edit] = QString::fromLatin1(name);
+  }
+}
+
+bool PaymentCard::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusOut && amountEdits_.contains(watched))
+    Guarded([this, watched] { completeAmount(static_cast<QLineEdit*>(watched)); });
+  return RecordCard::eventFilter(watched, event);
+}
+
+void PaymentCard::completeAmount(QLineEdit* edit) {
+  const QString done = CompleteAmountText(edit->text());
+  if (done != edit->text()) static_cast<TEdit*>(edit)->setTextQuietly(done);
+}
+
+void PaymentCard::resetTotal(bool istatToo) {
+  setFieldText(QString::fromLatin1(config_.totalControl), QStringLiteral("0,00"));
+  setFieldText(QStringLiteral("txtImpLettere"), QString());
+  setFieldText(QStringLiteral("txtCents"), QString());
+  if (istatToo) setFieldText(QStringLiteral("txtIstat"), QString());
+}
+
+QString PaymentCard::archivePath() const {
+  // Only a year file of the program folder: the folder, four digits, the extension.
+  const QString path = Trim(lblFile->text());
+  const QString folder = ProgramFolder();
+  const QString extension = QString::fromLatin1(config_.section.extension);
+  if (!path.startsWith(folder) || !path.endsWith(extension)) return QString();
+  const QString year = path.mid(folder.size(), path.size() - folder.size() - extension.size());
+  return IsFourDigitYear(year) ? path : QString();
+}
+
+void PaymentCard::clearForm() {
+  RecordCard::clearForm();
+  setFieldText(QString::fromLatin1(config_.totalControl), QStringLiteral("0,00"));
+  for (const CardEdit& e : config_.card.edits)
+    if (e.items && !e.items->isEmpty()) setFieldText(QString::fromLatin1(e.control), e.items->front());
+}
+
+void PaymentCard::cmdNuovoClick() {
+  QString start = Trim(ReadNumberingStartText(config_.section));
+  if (start.isEmpty()) start = QStringLiteral("1");
+  lblInizio->setText(start);
+  qint64 count = 0;
+  try {
+    ArchiveFile file(ArchiveFile::FullPath{archivePath()}, config_.card.layout->recordSize());
+    count = file.count();
+    file.close();
+  } catch (const ArchiveError&) {
+    ShowError(msg::kArchiveFailure);
+    return;
+  }
+  clearForm();
+  setFieldText(QString::fromLatin1(config_.numberControl), ProposedDocumentNumber(NumberingStartValue(start), count));
+  setFieldText(QStringLiteral("txtData"), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+  field(QStringLiteral("txtUfficioTer"))->setFocus();
+}
+
+void PaymentCard::beforeSave() {
+  // Leave the field being edited, so that its completion runs before the
+  // values are read, even when the window is not the active one.
+  if (auto* focused = qobject_cast<QLineEdit*>(focusWidget()); focused && amountEdits_.contains(focused))
+    completeAmount(focused);
+  focusSink_->setFocus();
+  cmdCalcolaClick();
+}
+
+void PaymentCard::cmdIstatClick() {
+  if (fieldText(QStringLiteral("txtPercIstat")).isEmpty()) {
+    ShowWarning(kIstatPercentMissing);
+    field(QStringLiteral("txtPercIstat"))->setFocus();
+    return;
+  }
+  if (fieldText(QStringLiteral("txtImporto01")).isEmpty()) {
+    ShowWarning(kIstatRentMissing);
+    field(QStringLiteral("txtImporto01"))->setFocus();
+    return;
+  }
+  setFieldText(QStringLiteral("txtIstat"),
+               IstatAmountText(fieldText(QStringLiteral("txtImporto01")), fieldText(QStringLiteral("txtPercIstat"))));
+}
+
+void PaymentCard::cmdCalcolaClick() {
+  std::array<QString, 9> amounts;
+  int i = 0;
+  for (const char* name : AmountFields())
+    if (QLatin1String(name) != QLatin1String("txtPercIstat")) amounts[i++] = fieldText(QString::fromLatin1(name));
+  const auto total = ComputePaymentTotal(amounts);
+  if (!total) {
+    setFieldText(QString::fromLatin1(config_.totalControl), QStringLiteral("0,00"));
+    return;
+  }
+  setFieldText(QString::fromLatin1(config_.totalControl), total->total);
+  txtTotImporti->setText(total->withoutIstat);
+  setFieldText(QStringLiteral("txtCents"), total->cents);
+  setFieldText(QStringLiteral("txtImpLettere"), total->words);
+}
+
+void PaymentCard::cmdImportaClick() {
+  OpenPropertyPicker(this, QString::fromLatin1(config_.importToken));
+  // The instalment may have changed: the total follows it.
+  cmdCalcolaClick();
+}
+
+void PaymentCard::cmdStampaClick() {
+  cmdCalcolaClick();
+  runCardCommand(QStringLiteral("Stampa"));
+}
+
+void PaymentCard::cmdAnteprimaClick() {
+  cmdCalcolaClick();
+  runCardCommand(QStringLiteral("Anteprima"));
+}
+
+}  // namespace domarel

@@ -1,0 +1,168 @@
+// The receipts year menu as a user meets it: from the main menu, the year
+// typed, the card opened over that year's file, the statistics entry, help
+// and exit.
+#include "receipts/tests/ReceiptsTest.h"
+#include "registries/Cards.h"
+#include "shell/HelpWindows.h"
+
+#include <QDate>
+#include <QFile>
+#include <QTest>
+
+using namespace domarel;
+using domarel::testing::kBefore;
+
+namespace {
+
+class ReceiptsYearMenu : public domarel::testing::ReceiptsTest {};
+
+TEST_F(ReceiptsYearMenu, YearMustBeFourDigitsBeforeAnyPath) {
+  struct Case {
+    QString typed;
+    bool opens;
+  };
+  const Case cases[] = {
+      {QStringLiteral("2026"), true},
+      {QStringLiteral("0000"), true},
+      {QStringLiteral("../x"), false},
+      {QStringLiteral("..\\x"), false},
+      {QStringLiteral("202"), false},
+      {QStringLiteral("20266"), false},
+      {QStringLiteral("\uFF12\uFF10\uFF12\uFF16"), false},  // full-width digits
+      {QStringLiteral("\u0662\u0660\u0662\u0666"), false},  // Arabic-Indic digits
+      {QStringLiteral(" 2026"), false},
+      {QStringLiteral("2026 "), false},
+      {QStringLiteral(" 202"), false},
+      {QStringLiteral("20a6"), false},
+      {QString(), false},
+  };
+  auto& card = Card();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed.toStdString());
+    ui.clear();
+    card.hide();
+    SetPageField(QStringLiteral("frmRicevute"), QStringLiteral("lblFile"), kBefore);
+    SetPageField(QStringLiteral("frmRicevute"), QStringLiteral("lblAnno"), kBefore);
+    card.setWindowTitle(QStringLiteral("frmRicevute"));
+    auto& menu = OpenMenu();
+    // Written past the field's typing rules: the check does not rely on them.
+    menu.txtAnnoFatture->setTextQuietly(c.typed);
+    menu.btnApriFatture->click();
+    if (c.opens) {
+      EXPECT_TRUE(ui.boxes.empty());
+      EXPECT_TRUE(card.isVisible());
+      EXPECT_FALSE(menu.isVisible());
+      EXPECT_EQ(card.value(QStringLiteral("lblFile")), folder.file(c.typed + QStringLiteral(".ric")));
+      EXPECT_EQ(card.value(QStringLiteral("lblAnno")), c.typed);
+      EXPECT_EQ(card.windowTitle(), QStringLiteral(" Domarel 4.0 - Archivio ricevute d'affitto anno ") + c.typed);
+      // The year file is left to the card's first command.
+      EXPECT_FALSE(QFile::exists(folder.file(c.typed + QStringLiteral(".ric"))));
+    } else {
+      ASSERT_EQ(ui.boxes.size(), 1u);
+      EXPECT_EQ(ui.last().kind, BoxKind::Warning);
+      EXPECT_EQ(ui.last().text, QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre."));
+      EXPECT_TRUE(menu.isVisible());
+      EXPECT_FALSE(card.isVisible());
+      EXPECT_EQ(menu.focusWidget(), menu.txtAnnoFatture);
+      EXPECT_EQ(card.value(QStringLiteral("lblFile")), kBefore);
+      EXPECT_EQ(card.value(QStringLiteral("lblAnno")), kBefore);
+      EXPECT_EQ(card.windowTitle(), QStringLiteral("frmRicevute"));
+    }
+  }
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList());
+}
+
+TEST_F(ReceiptsYearMenu, ShowTypingAndEntries) {
+  Card();
+  auto& menu = OpenMenu();
+  EXPECT_TRUE(menu.isVisible());
+  EXPECT_FALSE(GlobalForm(QStringLiteral("frmAvvio")).isVisible());
+  EXPECT_EQ(menu.windowTitle(), QStringLiteral(" Domarel 4.0 - Emissione Ricevute d'Affitto"));
+  EXPECT_EQ(menu.lblInformazioni->text(),
+            QStringLiteral("In questo ambiente \u00e8 possibile emettere ricevute d'affitto per i propri Conduttori e "
+                           "visualizzare grafici statistici degli incassi mensili."));
+  const QString thisYear = QString::number(QDate::currentDate().year());
+  EXPECT_EQ(menu.txtAnnoFatture->text(), thisYear);
+  EXPECT_EQ(menu.token(), QStringLiteral("avvio"));
+  EXPECT_EQ(menu.focusWidget(), menu.txtAnnoFatture);
+
+  // Only digits can be typed, four at most; Enter only moves to "Apri".
+  menu.txtAnnoFatture->clear();
+  QTest::keyClicks(menu.txtAnnoFatture, QStringLiteral("2a0-2./5x7"));
+  EXPECT_EQ(menu.txtAnnoFatture->text(), QStringLiteral("2025"));
+  QTest::keyClick(menu.txtAnnoFatture, Qt::Key_Return);
+  EXPECT_EQ(menu.focusWidget(), menu.btnApriFatture);
+  EXPECT_TRUE(menu.isVisible());
+  EXPECT_FALSE(Card().isVisible());
+
+  // Help: the section's topic.
+  QString topic;
+  ui.dialogScripts.push_back([&](QDialog& d) { topic = static_cast<TfrmGuida&>(d).lblTitolo->text(); });
+  menu.imgGuida->click();
+  EXPECT_EQ(topic, QStringLiteral("Emissione di avvisi di pagamento e ricevute di affitto."));
+
+  // Statistics: the typed year is ignored, the statistics page is shown.
+  menu.txtAnnoFatture->setText(QStringLiteral("12"));
+  menu.btnApriRiepStats->click();
+  EXPECT_TRUE(ui.boxes.empty());
+  EXPECT_FALSE(menu.isVisible());
+  QWidget& stats = GlobalForm(QStringLiteral("frmStatisticheRic"));
+  EXPECT_TRUE(stats.isVisible());
+  EXPECT_EQ(stats.windowTitle(), QStringLiteral(" Domarel 4.0 - Statistiche ricevute emesse"));
+  stats.close();
+  EXPECT_TRUE(GlobalForm(QStringLiteral("frmAvvio")).isVisible());
+
+  // Each showing proposes the current year and resets the token; the exit
+  // image returns to the main menu.
+  auto& again = OpenMenu();
+  EXPECT_EQ(again.txtAnnoFatture->text(), thisYear);
+  EXPECT_EQ(again.token(), QStringLiteral("avvio"));
+  again.imgEsci->click();
+  EXPECT_FALSE(again.isVisible());
+  EXPECT_TRUE(GlobalForm(QStringLiteral("frmAvvio")).isVisible());
+  EXPECT_FALSE(Card().isVisible());
+}
+
+// The notices are the second configuration of the same menu.
+TEST_F(ReceiptsYearMenu, NoticesConfiguration) {
+  auto& card = domarel::testing::MakeStandIn(QStringLiteral("frmAvvisi"), domarel::testing::ReceiptCardControls());
+  RegisterGlobalForm(QStringLiteral("frmMenuAvvisi"), [] { return new YearMenu(NoticesSection()); });
+  auto& menu = Global<YearMenu>(QStringLiteral("frmMenuAvvisi"));
+  ShowPage(menu);
+  EXPECT_EQ(menu.windowTitle(), QStringLiteral(" Domarel 4.0 - Emissione Avvisi di Pagamento"));
+  EXPECT_EQ(menu.intAnnoFatture->text(), QStringLiteral("Archivio avvisi di pagamento:"));
+  menu.txtAnnoFatture->setText(QStringLiteral("2024"));
+  menu.btnApriFatture->click();
+  EXPECT_TRUE(card.isVisible());
+  EXPECT_EQ(card.value(QStringLiteral("lblFile")), folder.file(QStringLiteral("2024.avv")));
+  EXPECT_EQ(card.windowTitle(), QStringLiteral(" Domarel 4.0 - Archivio avvisi di pagamento anno 2024"));
+  EXPECT_EQ(ExistingGlobalForm(QStringLiteral("frmRicevute")), nullptr);
+}
+
+// The receipt card's numbering command and reason images open the dialogs
+// with their tokens (any record card under the card's name will do here).
+TEST_F(ReceiptsYearMenu, CardCommandsOpenTheDialogs) {
+  static const CardSpec spec = [] {
+    CardSpec s = LandlordCardSpec();
+    s.name = "frmRicevute";
+    return s;
+  }();
+  RecordCard card(spec);
+  QStringList seen;
+  const auto record = [&](QDialog& d) { seen << d.objectName() + u' ' + static_cast<Dialog&>(d).token() + u' ' + d.windowTitle(); };
+  ui.dialogScripts = {record, record, record};
+  card.runCardCommand(QStringLiteral("Numerazione"));
+  card.runCardCommand(QStringLiteral("impMag01"));
+  card.runCardCommand(QStringLiteral("impMag08"));
+  EXPECT_EQ(seen, (QStringList{"frmNumerazioneRic ricevute  Impostazione inizio numerazione ricevute",
+                               "frmImportaMagazzino ric_art_01  Causali di pagamento",
+                               "frmImportaMagazzino ric_art_08  Causali di pagamento"}));
+}
+
+TEST_F(ReceiptsYearMenu, Pictures) {
+  if (qEnvironmentVariable("DOMAREL_SHOTS").isEmpty()) GTEST_SKIP() << "DOMAREL_SHOTS not set";
+  auto& menu = OpenMenu();
+  Shot(menu, QStringLiteral("menu-ricevute"), true);
+}
+
+}  // namespace
