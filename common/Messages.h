@@ -18,6 +18,12 @@ inline const QString kEmptyArchive = QStringLiteral("L'archivio non contiene nes
 inline const QString kRecordAppended = QStringLiteral("La scheda corrente \u00e8 stata inserita in archivio.");
 inline const QString kRecordOverwritten =
     QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
+inline const QString kDuplicateNotStored = QStringLiteral(
+    "Attenzione: la duplicazione di una scheda pu\u00f2 avvenire soltanto dopo che questa \u00e8 stata inserita in "
+    "archivio.");
+inline const QString kDuplicated = QStringLiteral(
+    "E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\r"
+    "Al termine premere Salva per inserire la scheda in archivio.");
 inline const QString kEmptyListSearch =
     QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce.");
 

@@ -64,3 +64,26 @@ QString ComposeAppointmentTime(const QString& hours, const QString& minutes) {
 }
 
 }  // namespace domarel
+
+#include "common/ArchiveFile.h"
+#include "common/RecordLayouts.h"
+
+namespace domarel {
+
+ImminentSignal CheckImminentDeadlines(const QString& path, const QDate& today) {
+  try {
+    ArchiveFile file(ArchiveFile::FullPath{path}, DeadlineRecord().recordSize());
+    Record record(DeadlineRecord());
+    bool found = false;
+    for (qint64 n = 1, count = file.count(); n <= count && !found; ++n) {
+      file.read(n, record.bytes());
+      found = IsImminentDeadline(record, today);
+    }
+    file.close();
+    return found ? ImminentSignal::Present : ImminentSignal::Absent;
+  } catch (const ArchiveError&) {
+    return ImminentSignal::Unreadable;
+  }
+}
+
+}  // namespace domarel

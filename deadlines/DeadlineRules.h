@@ -42,3 +42,19 @@ std::optional<QString> ComposeDeadlineDate(const QString& day, const QString& mo
 QString ComposeAppointmentTime(const QString& hours, const QString& minutes);
 
 }  // namespace domarel
+
+namespace domarel {
+
+// What the start panel shows after looking through a year file.
+enum class ImminentSignal {
+  Present,     // at least one imminent deadline
+  Absent,      // none (an empty or new file included)
+  Unreadable,  // the file could not be opened or read: nothing is known
+};
+
+// Looks through the year file at path (created empty when missing) for
+// imminent deadlines on `today`. A record whose date or notice days do not
+// convert is not imminent and the rest are still looked at.
+ImminentSignal CheckImminentDeadlines(const QString& path, const QDate& today);
+
+}  // namespace domarel
