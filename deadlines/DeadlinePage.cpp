@@ -1,5 +1,6 @@
 #include "DeadlinePage.h"
 
+#include "DeadlineExports.h"
 #include "DeadlinePictures.h"
 
 #include "shell/Artwork.h"
@@ -301,6 +302,12 @@ QWidget* TfrmScadenzario::buildStartPanel() {
   imgEsci = new ClickLabel(QStringLiteral("imgEsci"), panAvvio);
   imgEsci->setPixmap(CommandIcon(QStringLiteral("Esci")));
   connect(imgGuida, &ClickLabel::clicked, this, Safe([this] { cmdGuidaClick(); }));
+  connect(btnOK, &QPushButton::clicked, this,
+          Safe([this] { RunDialog<TfrmExpImminenti>(this, std::function<void(TfrmExpImminenti&)>()); }));
+  connect(btnGiorno, &ClickLabel::clicked, this,
+          Safe([this] { RunDialog<TfrmExpGiornaliere>(this, std::function<void(TfrmExpGiornaliere&)>()); }));
+  connect(btnMese, &ClickLabel::clicked, this,
+          Safe([this] { RunDialog<TfrmExpMensili>(this, std::function<void(TfrmExpMensili&)>()); }));
   connect(imgEsci, &ClickLabel::clicked, this, Safe([this] { close(); }));
   lblFile = new QLabel(QStringLiteral("FilePath"), panAvvio);
   lblFile->setObjectName(QStringLiteral("lblFile"));
@@ -442,6 +449,9 @@ void RegisterDeadlineForms() {
   RegisterGlobalForm(QStringLiteral("frmScadenzario"), [] { return new TfrmScadenzario; });
   SetCardCommand(QStringLiteral("frmScadenzario"), QStringLiteral("Importa"),
                  [](RecordCard& card) { OpenPropertyPicker(&card, QStringLiteral("scadenzario")); });
+  SetCardCommand(QStringLiteral("frmScadenzario"), QStringLiteral("Esporta"), [](RecordCard& card) {
+    RunDialog<TfrmExpScadenzario>(&card, std::function<void(TfrmExpScadenzario&)>());
+  });
 }
 
 }  // namespace domarel

@@ -432,7 +432,7 @@ TEST_F(DeadlinePage, HintsOfTheCommands) {
     EXPECT_EQ(page.panInfo->text(), QString::fromUtf8(hint)) << command;
   }
   // Commands whose dialogs are not there yet do nothing visible.
-  for (const char* command : {"Trova", "Esporta", "DaConfermare", "DaEffettuare", "Effettuate"})
+  for (const char* command : {"Trova", "DaConfermare", "DaEffettuare", "Effettuate"})
     page.command(QString::fromLatin1(command))->click();
   EXPECT_TRUE(ui.boxes.empty());
   EXPECT_TRUE(ui.dialogsShown.isEmpty());

@@ -205,6 +205,11 @@ TEST_F(DeadlineSheet, Pictures) {
     QApplication::processEvents();
     page.grab().save(QStringLiteral("%1/scadenzario-avvio-%2x%3.png").arg(dir).arg(screen.width()).arg(screen.height()));
   }
+  ui.dialogScripts.push_back([&](QDialog& d) {
+    QApplication::processEvents();
+    d.grab().save(dir + QStringLiteral("/scadenzario-imminenti.png"));
+  });
+  page.btnOK->click();
   page.btnApri->click();
   Fill(page);
   Set(page, "txtVeicolo", QStringLiteral("Trilocale al secondo piano con cantina e posto auto coperto"));
