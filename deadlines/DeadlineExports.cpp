@@ -59,7 +59,8 @@ ExportSpec ViewSpec(const char* name, const char* caption, const char* file, con
                     "Visualizzazione scadenze pagamenti.", kViewHelp};
 }
 
-QString YearOf(const QDate& day) { return day.toString(QStringLiteral("dd/MM/yyyy")).mid(6, 4).trimmed(); }
+// The year as the date dd/mm/yyyy writes it.
+QString YearOf(const QDate& day) { return QStringLiteral("%1").arg(day.year(), 4, 10, QChar(u'0')); }
 
 // Lower case for the letters A-Z only.
 QString LowerAscii(QString text) {
@@ -80,9 +81,13 @@ bool ListedOnDay(const Record& deadline, const QDate& day) {
 }
 
 bool ListedInMonth(const Record& deadline, const QDate& day) {
-  const int month = MidStr(day.toString(QStringLiteral("dd/MM/yyyy")), 4, 2).toInt();
-  return month >= 1 && month <= 12 && LowerAscii(deadline.text("Mese")) == MonthNames()[month - 1].toLower() &&
-         deadline.text("Anno") == YearOf(day);
+  static const int mese = DeadlineRecord().require("Mese"), anno = DeadlineRecord().require("Anno");
+  static const QStringList names = [] {
+    QStringList lower;
+    for (const QString& m : MonthNames()) lower << m.toLower();
+    return lower;
+  }();
+  return LowerAscii(deadline.text(mese)) == names[day.month() - 1] && deadline.text(anno) == YearOf(day);
 }
 
 const ExportSpec& ImminentViewSpec() {

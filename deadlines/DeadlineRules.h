@@ -19,6 +19,8 @@ namespace domarel {
 // days. The flags play no part. A record whose date or notice days do not
 // convert is never imminent.
 bool IsImminentDeadline(const Record& deadline, const QDate& today);
+// The same rule on the bytes of one stored deadline (DeadlineRecord layout).
+bool IsImminentDeadline(const char* deadline, const QDate& today);
 
 // "Gennaio" ... "Dicembre", as the month drop-down shows them.
 const QStringList& MonthNames();
