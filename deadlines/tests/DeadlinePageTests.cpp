@@ -7,6 +7,7 @@
 #include "common/testing/ReadOnly.h"
 
 #include <QDir>
+#include <QPlainTextEdit>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -439,6 +440,9 @@ TEST_F(DeadlinePage, HintsOfTheCommands) {
 
   ui.dialogScripts.push_back([](QDialog& help) {
     EXPECT_EQ(help.findChild<QLabel*>(QStringLiteral("lblTitolo"))->text(), QStringLiteral("Scadenzario pagamenti."));
+    const auto* text = help.findChild<QPlainTextEdit*>(QStringLiteral("txtGuida"));
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->toPlainText().split(QStringLiteral("\n\n")).size(), 9);
   });
   page.command(QStringLiteral("Guida"))->click();
   EXPECT_EQ(ui.dialogsShown.size(), 1);
