@@ -3,7 +3,9 @@
 // of 50,000 deadlines, each against a raw read of the same bytes in the same
 // run; and the check over a realistic year of 3,000 deadlines.
 #include "deadlines/DeadlineExports.h"
+#include "deadlines/DeadlinePage.h"
 #include "deadlines/DeadlineRules.h"
+#include "common/Clock.h"
 #include "common/ProgramFolder.h"
 #include "common/RecordLayouts.h"
 #include "common/SyntheticRecords.h"
@@ -67,27 +69,61 @@ void BM_ImminentCheckRealYear(benchmark::State& state) {
 // The monthly view of March over the large file: selection, grid and sort.
 class MarchView : public domarel::DeadlineView {
  public:
-  MarchView() : DeadlineView(nullptr, domarel::MonthlyViewSpec(), QDate(2030, 3, 15)) {}
+  explicit MarchView(QString path, int year = 2030)
+      : DeadlineView(nullptr, domarel::MonthlyViewSpec(), QDate(year, 3, 15)), path_(std::move(path)) {}
 
  protected:
   bool lists(const domarel::Record& r) const override { return domarel::ListedInMonth(r, day_); }
-  std::optional<QString> archivePath() const override { return Large(); }
+  std::optional<QString> archivePath() const override { return path_; }
+
+ private:
+  QString path_;
 };
 
 void BM_MonthlyViewFillAndSort50k(benchmark::State& state) {
   int rows = 0;
   for (auto _ : state) {
-    MarchView view;
+    MarchView view(Large());
     view.fillGrid();
     rows = view.grdRecords->rowCount();
   }
   state.counters["rows"] = rows;
 }
 
+void BM_MonthlyViewRealYear(benchmark::State& state) {
+  int rows = 0;
+  for (auto _ : state) {
+    MarchView view(YearFile("2029", 3000), 2029);
+    view.fillGrid();
+    rows = view.grdRecords->rowCount();
+  }
+  state.counters["rows"] = rows;
+}
+
+// Showing the deadline page over a realistic current year: the start panel
+// and the imminent check, as the user waits for it.
+void BM_ShowPageRealYear(benchmark::State& state) {
+  domarel::SetProgramFolder(Folder().path());
+  const QString year = QStringLiteral("%1").arg(domarel::Today().year(), 4, 10, QChar(u'0'));
+  const QString current = Folder().filePath(year + QStringLiteral(".sca"));
+  QFile::remove(current);
+  domarel::SyntheticRecords::WriteArchive(current, domarel::DeadlineRecord(), 3000);
+  domarel::TfrmScadenzario page;
+  page.resize(1366, 768);
+  for (auto _ : state) {
+    page.show();
+    QApplication::processEvents();
+    page.hide();
+  }
+  domarel::SetProgramFolder(QString());
+}
+
 BENCHMARK(BM_RawRead50k)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImminentCheck50k)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImminentCheckRealYear)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MonthlyViewFillAndSort50k)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MonthlyViewRealYear)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShowPageRealYear)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
