@@ -24,6 +24,12 @@ inline const QString kDuplicateNotStored = QStringLiteral(
 inline const QString kDuplicated = QStringLiteral(
     "E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\r"
     "Al termine premere Salva per inserire la scheda in archivio.");
+inline const QString kPdfDone =
+    QStringLiteral("L'esportazione della scheda in PDF \u00e8 terminata con successo.\r\n\r\nSi vuole aprire il file?");
+inline const QString kPdfFailed = QStringLiteral(
+    "Attenzione: il sistema non permette di esportare la scheda in PDF.\n\r\n\r"
+    "Accertarsi che il file non sia gi\u00e0 aperto e di possedere i privilegi di scrittura nella cartella di "
+    "installazione del programma.");
 inline const QString kEmptyListSearch =
     QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce.");
 

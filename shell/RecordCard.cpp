@@ -1002,6 +1002,12 @@ void RecordCard::cmdSalvaClick() {
       case CardCheckKind::MinLength:
         failed = text.size() < check.length;
         break;
+      case CardCheckKind::ValidDateAsTyped:
+        failed = !IsValidDate(LineOf(fields_.value(control)) ? LineOf(fields_.value(control))->text() : text);
+        break;
+      case CardCheckKind::EmptyOrValidDate:
+        failed = !text.isEmpty() && !IsValidDate(text);
+        break;
       case CardCheckKind::Fits: {
         const int field = spec_.layout->indexOfControl(control.toStdString());
         failed = field >= 0 && ToCp1252(text).size() > spec_.layout->fields()[field].width;
