@@ -266,6 +266,30 @@ TEST_F(DeadlinePage, ReadOnlyFolderChangesNothing) {
   EXPECT_EQ(YearFile(), before);
 }
 
+// A folder where nothing can be written: a new year's file cannot be made;
+// Salva, Duplica and the navigation report it and nothing changes.
+TEST_F(DeadlinePage, ReadOnlyFolderReportsTheArchiveFailure) {
+  auto& page = Open(QStringLiteral("2026"));
+  ReadOnlyGuard guard(folder.path());
+  if (!guard.active()) GTEST_SKIP() << "cannot make the folder read-only here";
+  Fill(page);
+  for (const char* command : {"Salva", "Primo", "Ultimo"}) {
+    ui.clear();
+    page.command(QString::fromLatin1(command))->click();
+    ASSERT_EQ(ui.boxes.size(), 1u) << command;
+    EXPECT_EQ(ui.last().kind, BoxKind::Error) << command;
+    EXPECT_EQ(ui.last().text, msg::kArchiveFailure) << command;
+    EXPECT_TRUE(page.lblPosizione->text().isEmpty()) << command;
+  }
+  page.lblPosizione->setText(QStringLiteral("1"));
+  ui.clear();
+  page.command(QStringLiteral("Duplica"))->click();
+  EXPECT_EQ(ui.last().kind, BoxKind::Error);
+  EXPECT_EQ(page.lblPosizione->text(), QStringLiteral("1"));  // the card stays as it was
+  EXPECT_EQ(Text(page, "txtGiorno"), QStringLiteral("05"));
+  EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("2026.sca"))));
+}
+
 TEST_F(DeadlinePage, DuplicaPreparesACopyForANewDate) {
   auto& page = Open();
   page.command(QStringLiteral("Duplica"))->click();
