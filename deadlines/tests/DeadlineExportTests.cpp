@@ -7,6 +7,7 @@
 #include "common/testing/Files.h"
 
 #include <QDir>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -100,6 +101,29 @@ TEST_F(DeadlineViews, ThreeSelectionsOverOneYear) {
   EXPECT_TRUE(Listed([&] { page.btnMese->click(); }).isEmpty());
   EXPECT_TRUE(QFile::exists(folder.file(QStringLiteral("2031.sca"))));
   EXPECT_TRUE(ui.boxes.empty());
+}
+
+TEST_F(DeadlineViews, HelpOfTheViewsAndOfTheYearExport) {
+  auto& page = Show();
+  const auto help = [&](const std::function<void()>& open) {
+    QString topic;
+    int paragraphs = 0;
+    ui.dialogScripts.push_back([&](QDialog& d) {
+      ui.dialogScripts.push_front([&](QDialog& h) {
+        topic = h.findChild<QLabel*>(QStringLiteral("lblTitolo"))->text();
+        paragraphs = static_cast<int>(
+            h.findChild<QPlainTextEdit*>(QStringLiteral("txtGuida"))->toPlainText().split(QStringLiteral("\n\n")).size());
+      });
+      static_cast<ExportDialog&>(d).cmdGuida->click();
+    });
+    open();
+    return std::make_pair(topic, paragraphs);
+  };
+  EXPECT_EQ(help([&] { page.btnMese->click(); }),
+            std::make_pair(QStringLiteral("Visualizzazione scadenze pagamenti."), 5));
+  page.btnApri->click();
+  EXPECT_EQ(help([&] { page.command(QStringLiteral("Esporta"))->click(); }),
+            std::make_pair(QStringLiteral("Esportazione archivio Scadenzario pagamenti in Microsoft Excel."), 3));
 }
 
 TEST_F(DeadlineViews, SortKeyAndSelectionRules) {
