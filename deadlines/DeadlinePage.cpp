@@ -434,6 +434,7 @@ void TfrmScadenzario::ShowDeadlineRecord(const Record& deadline, qint64 number) 
 QString TfrmScadenzario::archivePath() const { return Trim(lblFile->text()); }
 
 void TfrmScadenzario::beforeSave() {
+  clearListSelections();
   // An empty amount is saved as 0,00; a typed one was completed on leaving it.
   if (fieldText(QStringLiteral("txtCosto")).isEmpty()) setFieldText(QStringLiteral("txtCosto"), QStringLiteral("0,00"));
   // The time and the date the record is given; the checks test the date.
