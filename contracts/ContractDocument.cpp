@@ -11,6 +11,10 @@ namespace {
 
 constexpr char16_t kOpen = u'\u27e8';
 constexpr char16_t kClose = u'\u27e9';
+// A value whose bold comes from the pieces around it, as the later texts
+// quote them: ⟪txtName⟫.
+constexpr char16_t kOpenBare = u'\u27ea';
+constexpr char16_t kCloseBare = u'\u27eb';
 
 // The text of a kind, by menu token.
 const char* TextResource(const QString& menuToken) {
@@ -19,12 +23,18 @@ const char* TextResource(const QString& menuToken) {
       {QStringLiteral("concordato"), ":/contracts/texts/residenziale.rtft"},
       {QStringLiteral("cedolare"), ":/contracts/texts/residenziale.rtft"},
       {QStringLiteral("transitorio"), ":/contracts/texts/transitorio.rtft"},
+      // The tourist lease and the four documents told as changes to it.
+      {QStringLiteral("turistico"), ":/contracts/texts/turistico.rtft"},
+      {QStringLiteral("studenti"), ":/contracts/texts/studenti.rtft"},
+      {QStringLiteral("comodato"), ":/contracts/texts/comodato.rtft"},
+      {QStringLiteral("azienda"), ":/contracts/texts/azienda.rtft"},
+      {QStringLiteral("diverso"), ":/contracts/texts/diverso.rtft"},
   };
   return texts.value(menuToken, nullptr);
 }
 
 // The lines of a text, comments and empty lines left out; read once.
-const QStringList& TextLines(const char* resource) {
+QStringList TextLines(const char* resource) {
   static QHash<QString, QStringList> cache;
   const QString name = QString::fromLatin1(resource);
   auto it = cache.find(name);
@@ -36,6 +46,13 @@ const QStringList& TextLines(const char* resource) {
       QString l = line;
       if (l.endsWith(u'\r')) l.chop(1);
       if (l.isEmpty() || l.startsWith(u'#')) continue;
+      // "@include name": the lines of another text of the same folder.
+      if (l.startsWith(QLatin1String("@include "))) {
+        const QString other = name.left(name.lastIndexOf(u'/') + 1) + l.mid(9).trimmed();
+        if (other == name) throw ContractTextError("a text includes itself: " + name.toStdString());
+        lines << TextLines(other.toLatin1().constData());
+        continue;
+      }
       lines << l;
     }
     it = cache.insert(name, lines);
@@ -47,12 +64,15 @@ const QStringList& TextLines(const char* resource) {
 // headings to the visitor.
 struct TextVisitor {
   std::function<void(QStringView)> fixed;
-  std::function<void(const QString& control)> value;
+  std::function<void(const QString& control, bool bold)> value;
 };
 
 void Walk(const QStringList& lines, const QString& variant, const TextVisitor& visit) {
   std::vector<bool> active{true};  // one entry per open @if, and the outer level
   int articles = 0;
+  // "@intestazione rtf": the heading of the articles that follow, before
+  // their number.
+  QString heading = QStringLiteral("\\par \\pard\\qc\\b Articolo");
   for (const QString& line : lines) {
     if (line.startsWith(u'@')) {
       const QStringList words = line.mid(1).split(u' ', Qt::SkipEmptyParts);
@@ -66,9 +86,10 @@ void Walk(const QStringList& lines, const QString& variant, const TextVisitor& v
       } else if (directive == u"end") {
         if (active.size() < 2) throw ContractTextError("@end without @if");
         active.pop_back();
+      } else if (directive == u"intestazione") {
+        if (active.back()) heading = line.mid(14);
       } else if (directive == u"articolo") {
-        if (active.back())
-          visit.fixed(QStringLiteral("\\par \\pard\\qc\\b Articolo %1.").arg(++articles));
+        if (active.back()) visit.fixed(QStringLiteral("%1 %2.").arg(heading).arg(++articles));
       } else {
         throw ContractTextError("unknown directive " + line.toStdString());
       }
@@ -77,21 +98,24 @@ void Walk(const QStringList& lines, const QString& variant, const TextVisitor& v
     if (!active.back()) continue;
     qsizetype at = 0;
     while (at < line.size()) {
-      const qsizetype open = line.indexOf(kOpen, at);
+      const qsizetype boldOpen = line.indexOf(kOpen, at);
+      const qsizetype bareOpen = line.indexOf(kOpenBare, at);
+      const bool bare = bareOpen >= 0 && (boldOpen < 0 || bareOpen < boldOpen);
+      const qsizetype open = bare ? bareOpen : boldOpen;
       if (open < 0) {
         visit.fixed(QStringView(line).mid(at));
         break;
       }
-      const qsizetype close = line.indexOf(kClose, open);
+      const qsizetype close = line.indexOf(bare ? kCloseBare : kClose, open);
       if (close < 0) throw ContractTextError("unclosed marker in " + line.toStdString());
       visit.fixed(QStringView(line).mid(at, open - at));
       const QString name = line.mid(open + 1, close - open - 1);
-      if (name == u"#") {
+      if (name == u"#" && !bare) {
         QStringList numbers;
         for (int i = 1; i <= articles; ++i) numbers << QString::number(i);
         visit.fixed(numbers.join(QStringLiteral(", ")));
       } else {
-        visit.value(name);
+        visit.value(name, !bare);
       }
       at = close + 1;
     }
@@ -114,10 +138,10 @@ const std::vector<Piece>& Prepared(const char* resource, const QString& variant)
     std::vector<Piece> pieces(1);
     Walk(TextLines(resource), variant,
          {[&pieces](QStringView piece) { pieces.back().fixed += RtfDocument::EscapeFixed(piece); },
-          [&pieces](const QString& control) {
-            pieces.back().fixed += "\\b ";
+          [&pieces](const QString& control, bool bold) {
+            if (bold) pieces.back().fixed += "\\b ";
             pieces.back().control = control;
-            pieces.push_back({QByteArray("\\b0 "), QString()});
+            pieces.push_back({bold ? QByteArray("\\b0 ") : QByteArray(), QString()});
           }});
     it = cache.insert(key, pieces);
   }
@@ -132,6 +156,9 @@ void Opening(RtfDocument& doc, const ContractKind& kind, const ContractInputs& i
       break;
     case TitleTail::SecondFont:
       doc.fixed(u"\\f1 ").fixed(QString::fromUtf8(kind.titleTail));
+      break;
+    case TitleTail::SecondFontThenFirst:
+      doc.fixed(u"\\f1 ").fixed(QString::fromUtf8(kind.titleTail)).fixed(u"\\f0");
       break;
     case TitleTail::UseText:
       doc.value(input(QStringLiteral("txtUtilizzo")));
@@ -165,7 +192,7 @@ QStringList ContractTextInputs(const ContractKind& kind) {
   if (!resource) return names;
   if (kind.tail == TitleTail::UseText) names << QStringLiteral("txtUtilizzo");
   Walk(TextLines(resource), QString::fromLatin1(kind.menuToken),
-       {[](QStringView) {}, [&names](const QString& control) { names << control; }});
+       {[](QStringView) {}, [&names](const QString& control, bool) { names << control; }});
   return names;
 }
 

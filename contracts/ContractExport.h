@@ -39,6 +39,11 @@ void WriteAbitativoContractRtf();
 void WriteConcordatoContractRtf();
 void WriteCedolareContractRtf();
 void WriteTransitorioContractRtf();
+void WriteTuristicoContractRtf();
+void WriteStudentiContractRtf();
+void WriteComodatoContractRtf();
+void WriteAziendaContractRtf();
+void WriteDiversoContractRtf();
 // The writer of an export token; null for none.
 ContractDocumentWriter FindContractWriter(const QString& exportToken);
 

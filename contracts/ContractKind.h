@@ -16,6 +16,7 @@ enum class TitleTail {
   None,
   NewLine,     // on a title line of its own
   SecondFont,  // on the same line, in the second font of the table
+  SecondFontThenFirst,  // the same, then back to the first font
   UseText,     // the page's use of the premises (txtUtilizzo), as a value
 };
 

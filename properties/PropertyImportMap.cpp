@@ -3,6 +3,8 @@
 #include "common/RecordLayouts.h"
 #include "shell/PageImport.h"
 
+#include <algorithm>
+
 namespace domarel {
 namespace {
 
@@ -112,6 +114,21 @@ std::vector<ImportRow> ContractCore(bool period) {
   return rows;
 }
 
+// The tourist, student, free-loan, business and non-residential pages: the
+// period form with rows left out and rows written in the place of a core row.
+std::vector<ImportRow> PeriodFormChanged(std::initializer_list<const char*> without,
+                                         std::initializer_list<std::pair<const char*, ImportRow>> inPlaceOf = {}) {
+  std::vector<ImportRow> rows;
+  for (const ImportRow& row : ContractCore(true)) {
+    const auto named = [&row](const char* control) { return qstrcmp(control, row.control) == 0; };
+    if (std::any_of(without.begin(), without.end(), named)) continue;
+    const auto replaced = std::find_if(inPlaceOf.begin(), inPlaceOf.end(),
+                                       [&named](const auto& change) { return named(change.first); });
+    rows.push_back(replaced == inPlaceOf.end() ? row : replaced->second);
+  }
+  return rows;
+}
+
 }  // namespace
 
 const std::vector<PropertyImport>& PropertyImportMap() {
@@ -210,6 +227,16 @@ const std::vector<PropertyImport>& PropertyImportMap() {
       {"con_concordato", "frmCon_Concordato", ContractCore(false)},
       {"con_transitorio", "frmCon_Transitorio", ContractCore(true)},
       {"con_cedolare", "frmCon_Cedolare", ContractCore(false)},
+      {"con_turistico", "frmCon_Turistico", PeriodFormChanged({"txtImpRata", "txtScadeRata", "txtCriteri"})},
+      {"con_studenti", "frmCon_Studenti", PeriodFormChanged({"txtConviventi"})},
+      {"con_comodato", "frmCon_Comodato",
+       PeriodFormChanged(
+           {"txtImpCanone", "txtImpRata", "txtScadeRata", "txtCriteri", "txtPagamento", "txtImpCauzione"})},
+      {"con_azienda", "frmCon_Azienda",
+       PeriodFormChanged({"txtScala", "txtInterno", "txtPiano", "txtVani", "txtAccessori", "txtTabelle"},
+                         {{"txtConviventi", Field("txtPartitaIvaLoc01", "PartitaIvaLoc01")}})},
+      {"con_diverso", "frmCon_Diverso",
+       PeriodFormChanged({"txtVisitaImm"}, {{"txtConviventi", Field("txtUtilizzo", "Utilizzo")}})},
   };
   return map;
 }
