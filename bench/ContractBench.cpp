@@ -15,6 +15,8 @@
 
 #include <chrono>
 #include <cstdio>
+#include <map>
+#include <string>
 
 namespace {
 
@@ -90,6 +92,38 @@ BENCHMARK(BM_WriteFileAtomicallySameBytes)->Unit(benchmark::kMicrosecond)->Repet
 BENCHMARK(BM_ComposeOnly)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly();
 BENCHMARK(BM_PairedComposeAndWriteAgainstWrite)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
+// The tourist, student, free-loan, business and non-residential documents,
+// each composed and written, then its bytes written alone, in every
+// iteration.
+std::map<std::string, double>& LeaseRatios() {
+  static std::map<std::string, double> ratios;
+  return ratios;
+}
+
+void BM_PairedLeaseKind(benchmark::State& state, const char* token) {
+  using Clock = std::chrono::steady_clock;
+  const domarel::ContractKind& kind = *domarel::FindContractKindByMenuToken(QString::fromLatin1(token));
+  const QString path = Folder().filePath(QString::fromLatin1(kind.fileName));
+  Clock::duration composed{}, written{};
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    const domarel::RtfDocument doc = domarel::ComposeContractDocument(kind, Value);
+    doc.save(path);
+    const auto middle = Clock::now();
+    if (!domarel::WriteFileAtomically(path, doc.bytes())) state.SkipWithError("write failed");
+    composed += middle - start;
+    written += Clock::now() - middle;
+  }
+  LeaseRatios()[token] = std::chrono::duration<double>(composed).count() / std::chrono::duration<double>(written).count();
+  state.counters["ratio"] = LeaseRatios()[token];
+}
+
+BENCHMARK_CAPTURE(BM_PairedLeaseKind, turistico, "turistico")->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK_CAPTURE(BM_PairedLeaseKind, studenti, "studenti")->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK_CAPTURE(BM_PairedLeaseKind, comodato, "comodato")->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK_CAPTURE(BM_PairedLeaseKind, azienda, "azienda")->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK_CAPTURE(BM_PairedLeaseKind, diverso, "diverso")->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -107,6 +141,9 @@ int main(int argc, char** argv) {
         "%.1f us; paired in each iteration, compose and write against write alone: ratio %.2f (target 1.5)\n",
         static_cast<long long>(domarel::ComposeContractDocument(Transitorio(), Value).bytes().size()), all, write,
         median("BM_ComposeOnly"), PairedRatio());
+  for (const auto& [token, ratio] : LeaseRatios())
+    std::printf("%s document, paired compose and write against write alone: ratio %.2f (target 1.5)\n", token.c_str(),
+                ratio);
   benchmark::Shutdown();
   return 0;
 }
