@@ -24,12 +24,14 @@ const char* const kAmounts[] = {"txtImporto01", "txtImporto02", "txtTotale"};
 
 QString Today() { return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")); }
 
-// The sex picture beside its field: a man and a woman, drawn.
-QPixmap SexPicture() {
-  QPixmap pixmap(34, 30);
+// The sex picture beside its field: a man and a woman, drawn as tall as
+// the field.
+QPixmap SexPicture(int height) {
+  QPixmap pixmap(qRound(height * 34 / 30.0), height);
   pixmap.fill(Qt::transparent);
   QPainter p(&pixmap);
   p.setRenderHint(QPainter::Antialiasing);
+  p.scale(height / 30.0, height / 30.0);
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(0x1F, 0x4E, 0x8C));
   p.drawEllipse(QPointF(9, 6), 4, 4);
@@ -208,11 +210,13 @@ TfrmModello_F24_Elide::TfrmModello_F24_Elide() : RecordCard(F24CardSpec()) {
     }
   };
   strip("icoAgenzia", "QLabel { color: #1F4E8C; font: bold 11pt 'Verdana'; }");
-  strip("icoModF24", "QLabel { color: #1F4E8C; font: bold 11pt 'Verdana'; qproperty-alignment: AlignRight; }");
+  strip("icoModF24", "QLabel { color: #1F4E8C; font: bold 11pt 'Verdana'; }");
   strip("icoContribuente", "QLabel { background: #1F4E8C; color: white; font: bold 9pt 'Verdana'; padding: 1px 6px; }");
   strip("icoErario", "QLabel { background: #1F4E8C; color: white; font: bold 9pt 'Verdana'; padding: 1px 6px; }");
   strip("lblTesoreria", "QLabel { color: #1F4E8C; font: bold 8pt 'Verdana'; }");
-  if (auto* sex = findChild<QLabel*>(QStringLiteral("icoSesso"))) sex->setPixmap(SexPicture());
+  // The picture stands on the line of the edits, as tall as they are.
+  if (auto* sex = findChild<QLabel*>(QStringLiteral("icoSesso"))) sex->setPixmap(SexPicture(sex->maximumHeight()));
+  if (auto* heading = findChild<QLabel*>(QStringLiteral("icoModF24"))) heading->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   cmdCalcola = findChild<ClickLabel*>(QStringLiteral("cmdCalcola"));
   cmdCalcola->setPixmap(QPixmap());
   cmdCalcola->setText(QStringLiteral("Calcola"));
