@@ -4,7 +4,9 @@
 // their pictures there.
 #include "f24/tests/F24Test.h"
 
+#include "f24/tests/F24Fixture.h"
 #include "registries/tests/CardLook.h"
+#include "common/testing/PdfReader.h"
 #include "shell/ExportDialog.h"
 
 #include <gtest/gtest.h>
@@ -60,6 +62,29 @@ TEST_F(F24Look, TheExportDialogFitsTheSmallScreenWithTheLongestValues) {
   });
   card.command(QStringLiteral("Excel"))->clicked();
   EXPECT_TRUE(shown);
+}
+
+// The printed form and the PDF of a filled card, to be looked at: where
+// each fill word lies is checked by the form's own tests.
+TEST_F(F24Look, TheFormPrintsAndSavesThePicturesOfItsPages) {
+  auto& card = OpenF24();
+  const f24::F24CardTexts texts = f24::testing::FilledCard();
+  for (auto it = texts.cbegin(); it != texts.cend(); ++it) card.setFieldText(it.key(), it.value());
+  const auto press = [this] {
+    ui.dialogScripts.push_back([](QDialog& d) { static_cast<f24::F24OutputDialog&>(d).btnStampa->click(); });
+  };
+  const QString printed = folder.file(QStringLiteral("stampa.pdf"));
+  ui.printAnswers.push_back(printed);
+  press();
+  card.command(QStringLiteral("Stampa"))->clicked();
+  ui.confirmAnswers = {false};
+  press();
+  card.command(QStringLiteral("PDF"))->clicked();
+  const QString pdf = folder.file(QStringLiteral("Modello_F24_ELIDE.pdf"));
+  EXPECT_EQ(PdfInfo(printed, QStringLiteral("Pages")), QStringLiteral("3"));
+  EXPECT_EQ(PdfInfo(pdf, QStringLiteral("Pages")), QStringLiteral("1"));
+  ShotPdf(printed, QStringLiteral("F24-stampa"));
+  ShotPdf(pdf, QStringLiteral("F24-pdf"));
 }
 
 }  // namespace

@@ -10,9 +10,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QProcess>
 
 #include <vector>
 
@@ -25,6 +27,18 @@ inline void Shot(QWidget& w, const QString& name) {
   if (folder.isEmpty()) return;
   QDir().mkpath(folder);
   w.grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
+}
+
+// The pages of a printed PDF as pictures at 80 dpi, name-1.png, name-2.png...,
+// beside a copy of the PDF.
+inline void ShotPdf(const QString& pdf, const QString& name) {
+  const QString folder = ShotsFolder();
+  if (folder.isEmpty()) return;
+  QDir().mkpath(folder);
+  QFile::remove(QDir(folder).filePath(name + QStringLiteral(".pdf")));
+  QFile::copy(pdf, QDir(folder).filePath(name + QStringLiteral(".pdf")));
+  QProcess::execute(QStringLiteral("pdftoppm"),
+                    {QStringLiteral("-r"), QStringLiteral("80"), QStringLiteral("-png"), pdf, QDir(folder).filePath(name)});
 }
 
 inline int StoredWidth(const RecordCard& card, const CardEdit& e) {
