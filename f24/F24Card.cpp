@@ -6,6 +6,7 @@
 #include "common/Text.h"
 #include "properties/PropertyPicker.h"
 
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QDate>
 #include <QKeyEvent>
@@ -44,6 +45,15 @@ QPixmap SexPicture(int height) {
   p.drawRect(QRectF(22, 23, 2.5, 6));
   p.drawRect(QRectF(25.5, 23, 2.5, 6));
   return pixmap;
+}
+
+// The row of a card's layout that holds a widget.
+QBoxLayout* RowOf(QLayout* layout, QWidget* widget) {
+  if (!layout) return nullptr;
+  if (layout->indexOf(widget) >= 0) return qobject_cast<QBoxLayout*>(layout);
+  for (int i = 0; i < layout->count(); ++i)
+    if (QBoxLayout* row = RowOf(layout->itemAt(i)->layout(), widget)) return row;
+  return nullptr;
 }
 
 }  // namespace
@@ -216,7 +226,12 @@ TfrmModello_F24_Elide::TfrmModello_F24_Elide() : RecordCard(F24CardSpec()) {
   strip("lblTesoreria", "QLabel { color: #1F4E8C; font: bold 8pt 'Verdana'; }");
   // The picture stands on the line of the edits, as tall as they are.
   if (auto* sex = findChild<QLabel*>(QStringLiteral("icoSesso"))) sex->setPixmap(SexPicture(sex->maximumHeight()));
-  if (auto* heading = findChild<QLabel*>(QStringLiteral("icoModF24"))) heading->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  // The form's name stands at the right end of its row, as on the form.
+  if (auto* heading = findChild<QLabel*>(QStringLiteral("icoModF24")))
+    if (QBoxLayout* line = RowOf(heading->parentWidget()->layout(), heading)) {
+      if (QLayoutItem* end = line->itemAt(line->count() - 1); end && end->spacerItem()) delete line->takeAt(line->count() - 1);
+      line->insertStretch(line->indexOf(heading), 1);
+    }
   cmdCalcola = findChild<ClickLabel*>(QStringLiteral("cmdCalcola"));
   cmdCalcola->setPixmap(QPixmap());
   cmdCalcola->setText(QStringLiteral("Calcola"));

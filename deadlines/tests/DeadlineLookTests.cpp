@@ -7,6 +7,7 @@
 
 #include "deadlines/DeadlineExports.h"
 #include "registries/tests/CardLook.h"
+#include "common/testing/PdfReader.h"
 
 #include <gtest/gtest.h>
 
@@ -127,6 +128,19 @@ TEST_F(DeadlineLook, TheViewsAndTheYearExportFitTheSmallScreenWithTheLongestValu
   look(QStringLiteral("frmExpMensili"));
   start.btnMese->click();
   EXPECT_EQ(ui.dialogsShown.size(), 4);
+}
+
+// The card sheet of a deadline at its longest, printed through the seam,
+// to be looked at: one page, every caption and value on it.
+TEST_F(DeadlineLook, TheSheetOfTheLongestDeadlinePrintsOnOnePage) {
+  auto& page = Open();
+  FillSaveable(page);
+  const QString printed = folder.file(QStringLiteral("scheda.pdf"));
+  ui.printAnswers = {printed};
+  page.command(QStringLiteral("Stampa"))->click();
+  EXPECT_EQ(PdfInfo(printed, QStringLiteral("Pages")), QStringLiteral("1"));
+  EXPECT_TRUE(PdfText(printed).contains(QStringLiteral("28 Settembre 2024")));
+  ShotPdf(printed, QStringLiteral("frmScadenzario-scheda-stampa"));
 }
 
 }  // namespace

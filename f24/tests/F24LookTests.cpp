@@ -62,6 +62,23 @@ TEST_F(F24Look, TheExportDialogFitsTheSmallScreenWithTheLongestValues) {
   });
   card.command(QStringLiteral("Excel"))->clicked();
   EXPECT_TRUE(shown);
+  // The search list of the same forms, printed.
+  const QString list = folder.file(QStringLiteral("riepilogo.pdf"));
+  ui.printAnswers = {list};
+  ui.dialogScripts.push_back([](QDialog& dialog) {
+    auto& d = static_cast<f24::TfrmTrovaF24&>(dialog);
+    d.show();
+    d.btnCercaClick();
+    QApplication::processEvents();
+    EXPECT_LE(d.width(), 1024);
+    EXPECT_LE(d.height(), 600);
+    Shot(d, QStringLiteral("frmTrovaF24-elenco"));
+    d.btnStampaClick();
+    d.btnChiudi->click();
+  });
+  card.command(QStringLiteral("Trova"))->clicked();
+  EXPECT_TRUE(PdfText(list).contains(QStringLiteral("Riepilogo Modelli F24 ELIDE")));
+  ShotPdf(list, QStringLiteral("F24-riepilogo"));
 }
 
 // The printed form and the PDF of a filled card, to be looked at: where
