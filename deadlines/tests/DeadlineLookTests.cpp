@@ -60,8 +60,9 @@ TEST_F(DeadlineLook, TheStartPanelShowsEveryControlWholeOnSmallAndCommonScreens)
       placed.emplace_back(w->objectName(), rect);
       EXPECT_GE(w->width(), w->minimumSizeHint().width()) << name;
       EXPECT_GE(w->height(), w->minimumSizeHint().height()) << name;
-      if (auto* label = qobject_cast<QLabel*>(w); label && label->wordWrap())
+      if (auto* label = qobject_cast<QLabel*>(w); label && label->wordWrap()) {
         EXPECT_GE(label->height(), label->heightForWidth(label->width())) << name;
+      }
     }
     // The year at its longest, whole.
     page.txtAnno->setTextQuietly(QStringLiteral("0000"));
