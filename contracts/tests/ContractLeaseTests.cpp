@@ -6,10 +6,12 @@
 #include "contracts/ContractDocument.h"
 #include "contracts/ContractExport.h"
 #include "properties/PropertyImportMap.h"
+#include "common/ArchiveFile.h"
 #include "common/IniFile.h"
 #include "common/RecordLayouts.h"
 #include "common/testing/Files.h"
 #include "common/testing/OfficeReader.h"
+#include "shell/PickerDialog.h"
 #include "shell/Widgets.h"
 
 #include <QDate>
@@ -289,6 +291,39 @@ TEST_F(LeaseImport, EachTokenWritesItsGoldenRowsAndKeepsTheRest) {
         if (!rows.contains(QString::fromLatin1(f.control)))
           EXPECT_EQ(page.input(QString::fromLatin1(f.control)), QStringLiteral("prima")) << token << " " << f.control;
       for (const ContractOption& o : page.spec().options) EXPECT_TRUE(page.check(QString::fromLatin1(o.check))->isChecked());
+    }
+    page.close();
+  }
+}
+
+TEST_F(LeaseImport, TheTenantPickerFillsOnlyTheDocumentLineOfEachPage) {
+  {
+    ArchiveFile file(QString::fromLatin1(kTenantFile), TenantRecord().recordSize());
+    Record r(TenantRecord());
+    r.setText("CognomeCon01", QStringLiteral("Verdi"));
+    r.setText("TipoDoc", QStringLiteral("Carta d'identit\u00e0"));
+    r.setText("NumDoc", QStringLiteral("CA00000AA"));
+    r.setText("EnteRil", QStringLiteral("Comune di Roma"));
+    file.append(r.bytes());
+    file.close();
+  }
+  for (const LeaseCase& c : kLeases) {
+    ContractPage& page = OpenPage(c.token);
+    for (const ContractField& f : page.spec().fields) SetControlText(page.edit(QString::fromLatin1(f.control)), QStringLiteral("prima"));
+    ui.dialogScripts.push_back([](QDialog& d) {
+      auto& picker = static_cast<PickerDialog&>(d);
+      picker.btnCercaClick();
+      picker.lstRecords->setCurrentRow(0);
+      picker.lstRecordsDblClick();
+    });
+    page.command(QStringLiteral("impDocumento"))->click();
+    for (const ContractField& f : page.spec().fields) {
+      const QString name = QString::fromLatin1(f.control);
+      EXPECT_EQ(page.input(name), name == u"txtDocumento"
+                                      ? QStringLiteral("tipo: Carta d'identit\u00e0, numero: CA00000AA, ente di rilascio: "
+                                                       "Comune di Roma, data di rilascio: , data di scadenza:")
+                                      : QStringLiteral("prima"))
+          << c.token << " " << f.control;
     }
     page.close();
   }
