@@ -11,6 +11,8 @@
 #include "common/testing/Files.h"
 #include "common/testing/OfficeReader.h"
 #include "common/testing/PdfReader.h"
+#include "common/testing/ReadOnly.h"
+#include "common/Messages.h"
 #include "shell/Widgets.h"
 
 #include <QDate>
@@ -145,6 +147,24 @@ TEST_F(Pages, NuovoAndShowBringBackThePresetTodayAndThePlace) {
   SetControlText(storage.edit(QStringLiteral("txtUtilizzo")), QStringLiteral("magazzino"));
   storage.close();
   EXPECT_EQ(OpenPage("cantina").input(QStringLiteral("txtUtilizzo")), QStringLiteral("cantina/soffitta"));
+}
+
+TEST_F(Pages, EachCommandPassesThePageToken) {
+  for (const PageCase& c : kPages) {
+    ContractPage& page = OpenPage(c.token);
+    const QString expected = QStringLiteral("con_") + QString::fromLatin1(c.token);
+    const std::pair<const char*, const char*> commands[] = {
+        {"Importa", "frmTrovaImmobili"}, {"Esporta", "frmStampaContratto"}, {"impDocumento", "frmTrovaConduttori"}};
+    for (const auto& [command, dialog] : commands) {
+      if (!page.command(QString::fromLatin1(command))) continue;  // no document line
+      QString token;
+      ui.dialogScripts.push_back([&](QDialog& d) { token = static_cast<Dialog&>(d).token(); });
+      page.command(QString::fromLatin1(command))->click();
+      EXPECT_EQ(token, expected) << c.token << " " << command;
+      EXPECT_EQ(ui.dialogsShown.back(), QString::fromLatin1(dialog));
+    }
+    page.close();
+  }
 }
 
 TEST_F(Pages, TheNotesOfTheUsage) {
@@ -426,6 +446,19 @@ TEST_F(Documents, AWordProcessorReadsTheFiveDocuments) {
   EXPECT_TRUE(handover.contains(QStringLiteral("quali testimoni, delle seguenti persone: Testimoni-v.")));
   EXPECT_TRUE(handover.contains(QStringLiteral("n\u00e9 ora n\u00e9 mai")));
   EXPECT_FALSE(handover.contains(QStringLiteral("ImpCanone-v")));
+}
+
+TEST_F(Documents, AFailedWriteKeepsThePreviousDocumentWhole) {
+  ContractPage& page = OpenPage("riconsegna");
+  const QString path = folder.file(QString::fromLatin1(Kind("riconsegna").fileName));
+  ASSERT_TRUE(WriteAll(path, "{\\rtf1 verbale di prima}"));
+  ReadOnlyGuard guard(folder.path());
+  if (!guard.active()) GTEST_SKIP() << "the folder cannot be made read-only here";
+  EXPECT_TRUE(Export(page));
+  ASSERT_EQ(ui.boxes.size(), 1u);
+  EXPECT_EQ(ui.last().kind, BoxKind::Plain);
+  EXPECT_EQ(ui.last().text, msg::kDocumentFailure);
+  EXPECT_EQ(ReadAll(path), QByteArray("{\\rtf1 verbale di prima}"));
 }
 
 TEST_F(Documents, AClearedPageTitlesItsUsageAndAHostileUsageStaysText) {
