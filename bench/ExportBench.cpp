@@ -50,7 +50,7 @@ void BM_FillGridOnly(benchmark::State& state) {
   for (auto _ : state) {
     domarel::TfrmExpLocatori dialog(nullptr);
     dialog.fillGrid();
-    benchmark::DoNotOptimize(dialog.grdRecords->rowCount());
+    benchmark::DoNotOptimize(dialog.grid()->rowCount());
   }
 }
 

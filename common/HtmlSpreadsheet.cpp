@@ -1,8 +1,8 @@
 #include "HtmlSpreadsheet.h"
 
 #include "Cp1252.h"
-#include "IniFile.h"
 
+#include <QSaveFile>
 #include <QStringView>
 
 namespace domarel {
@@ -28,8 +28,9 @@ constexpr char kAfterName[] =
     "</xml><![endif]-->"
     "</head><body><table x:str>";
 constexpr char kHeaderOpen[] = "<td style=\"text-align: left; font-weight: bold;\" width=";
-constexpr char kLeftOpen[] = "<td style=\"text-align: left;\">";
-constexpr char kRightOpen[] = "<td style=\"text-align: right;\">";
+// Data cells are text: sdnum for LibreOffice, mso-number-format for Excel.
+constexpr char kLeftOpen[] = "<td style=\"text-align: left; mso-number-format:'\\@';\" sdnum=\"1040;0;@\">";
+constexpr char kRightOpen[] = "<td style=\"text-align: right; mso-number-format:'\\@';\" sdnum=\"1040;0;@\">";
 constexpr char kCellClose[] = "</td>";
 constexpr char kRowOpen[] = "<tr>";
 constexpr char kRowClose[] = "</tr>";
@@ -119,25 +120,63 @@ QByteArray HtmlSpreadsheetExport::CellBytes(const QString& text) {
   return out;
 }
 
-QByteArray HtmlSpreadsheetExport::page(int rowCount, const CellSource& cell) const {
-  QByteArray out;
-  // Room for the fixed pieces and a short text per cell; longer texts grow it.
-  const qsizetype perRow = 9 + static_cast<qsizetype>(columns_.size()) * (openLeft_.size() + 5 + 16);
-  out.reserve(head_.size() + rowCount * perRow + 32);
+namespace {
+
+// The rows of a cell source, each text kept until the next cell is asked for.
+class SourceTable : public CellTable {
+ public:
+  SourceTable(int rows, const HtmlSpreadsheetExport::CellSource& cell) : rows_(rows), cell_(cell) {}
+  int rowCount() const override { return rows_; }
+  QStringView cell(int row, int column) const override {
+    last_ = cell_(row, column);
+    return last_;
+  }
+
+ private:
+  int rows_;
+  const HtmlSpreadsheetExport::CellSource& cell_;
+  mutable QString last_;
+};
+
+constexpr qsizetype kBlock = qsizetype(1) << 18;
+
+}  // namespace
+
+bool HtmlSpreadsheetExport::writePage(const CellTable& table, QByteArray& out,
+                                 const std::function<bool(QByteArray&)>& flush) const {
   out.append(head_);
+  const int rowCount = table.rowCount();
   const int columnCount = static_cast<int>(columns_.size());
   for (int r = 0; r < rowCount; ++r) {
     out.append(kRowOpen);
     for (int c = 0; c < columnCount; ++c) {
       out.append(columns_[c].rightAligned ? openRight_ : openLeft_);
-      const QString text = cell(r, c);
-      AppendEscaped(out, Trimmed(text));
+      const QStringView text = table.cell(r, c);
+      qsizetype begin = 0;
+      qsizetype end = text.size();
+      while (begin < end && text[begin].unicode() <= 32) ++begin;
+      while (end > begin && text[end - 1].unicode() <= 32) --end;
+      AppendEscaped(out, text.sliced(begin, end - begin));
       out.append(kCellClose);
     }
     out.append(kRowClose);
+    if (flush && out.size() >= kBlock && !flush(out)) return false;
   }
   out.append(kPageEnd);
+  return !flush || flush(out);
+}
+
+QByteArray HtmlSpreadsheetExport::page(const CellTable& table) const {
+  QByteArray out;
+  // Room for the fixed pieces and a short text per cell; longer texts grow it.
+  const qsizetype perRow = 9 + static_cast<qsizetype>(columns_.size()) * (openLeft_.size() + 5 + 16);
+  out.reserve(head_.size() + table.rowCount() * perRow + 32);
+  writePage(table, out, nullptr);
   return out;
+}
+
+QByteArray HtmlSpreadsheetExport::page(int rowCount, const CellSource& cell) const {
+  return page(SourceTable(rowCount, cell));
 }
 
 QByteArray HtmlSpreadsheetExport::page(const std::vector<QStringList>& rows) const {
@@ -147,8 +186,25 @@ QByteArray HtmlSpreadsheetExport::page(const std::vector<QStringList>& rows) con
   });
 }
 
+bool HtmlSpreadsheetExport::write(const QString& path, const CellTable& table) const {
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  QByteArray block;
+  block.reserve(kBlock + 4096);
+  const bool written = writePage(table, block, [&file](QByteArray& out) {
+    const bool ok = file.write(out) == out.size();
+    out.truncate(0);
+    return ok;
+  });
+  if (!written) {
+    file.cancelWriting();
+    return false;
+  }
+  return file.commit();
+}
+
 bool HtmlSpreadsheetExport::write(const QString& path, int rowCount, const CellSource& cell) const {
-  return WriteFileAtomically(path, page(rowCount, cell));
+  return write(path, SourceTable(rowCount, cell));
 }
 
 }  // namespace domarel

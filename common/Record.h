@@ -73,6 +73,10 @@ class Record {
   const QByteArray& bytes() const { return bytes_; }
   // Zero-fills the whole record.
   void clear();
+  // Reads the record in place at data (a whole record of the layout, such as
+  // one inside an archive scan's block) without copying it; the record is
+  // valid while those bytes are. Changing the record copies it first.
+  void view(const char* data) { bytes_ = QByteArray::fromRawData(data, layout_->recordSize()); }
 
   QString text(int field) const;
   QString text(std::string_view name) const { return text(layout_->require(name)); }

@@ -79,7 +79,8 @@ QByteArray LandlordHeaderRow() {
 
 QByteArray DataRow(const std::vector<QByteArray>& cells) {
   QByteArray row = "<tr>";
-  for (const auto& c : cells) row += "<td style=\"text-align: left;\">" + c + "</td>";
+  for (const auto& c : cells)
+    row += "<td style=\"text-align: left; mso-number-format:'\\@';\" sdnum=\"1040;0;@\">" + c + "</td>";
   return row + "</tr>";
 }
 
@@ -150,8 +151,8 @@ class Exports : public domarel::testing::RegistryTest {
   }
 
   static QString Cell(ExportDialog& d, int row, const char* column) {
-    const QTableWidgetItem* item = d.grdRecords->item(row, d.gridColumn(QString::fromLatin1(column)));
-    return item ? item->text() : QStringLiteral("<none>");
+    const QModelIndex index = d.grdRecords->model()->index(row, d.gridColumn(QString::fromLatin1(column)));
+    return index.isValid() ? index.data().toString() : QStringLiteral("<none>");
   }
 
   QString File(const char* name) const { return folder.file(QString::fromLatin1(name)); }
@@ -164,12 +165,13 @@ TEST_F(Exports, ExcelOnTheLandlordCardShowsTheWholeArchiveInTheGrid) {
     EXPECT_EQ(d.objectName(), QStringLiteral("frmExpLocatori"));
     EXPECT_EQ(d.windowTitle(), QStringLiteral(" Esporta archivio Locatori in Microsoft Excel"));
     EXPECT_EQ(d.panInfo->text(), QStringLiteral("Esportazione archivio in Microsoft Excel."));
-    QTableWidget* grid = d.grdRecords;
-    ASSERT_EQ(grid->columnCount(), 26);
-    ASSERT_EQ(grid->rowCount(), 2);
-    EXPECT_EQ(grid->horizontalHeaderItem(0)->text(), QStringLiteral("N."));
-    EXPECT_EQ(grid->horizontalHeaderItem(3)->text(), QStringLiteral("Codice fiscale Locatore"));
-    EXPECT_EQ(grid->horizontalHeaderItem(16)->text(), QStringLiteral("Immobili di propriet\u00e0"));
+    QTableView* grid = d.grdRecords;
+    QAbstractItemModel* model = grid->model();
+    ASSERT_EQ(model->columnCount(), 26);
+    ASSERT_EQ(model->rowCount(), 2);
+    EXPECT_EQ(model->headerData(0, Qt::Horizontal).toString(), QStringLiteral("N."));
+    EXPECT_EQ(model->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Codice fiscale Locatore"));
+    EXPECT_EQ(model->headerData(16, Qt::Horizontal).toString(), QStringLiteral("Immobili di propriet\u00e0"));
     EXPECT_EQ(grid->columnWidth(0), 60);
     EXPECT_EQ(grid->columnWidth(5), 150);
     EXPECT_EQ(grid->columnWidth(16), 300);
@@ -193,7 +195,7 @@ TEST_F(Exports, ExcelOnTheLandlordCardShowsTheWholeArchiveInTheGrid) {
     }
     const QList<int> editable{7, 13, 16, 17, 18, 19, 21, 22, 23, 24, 25};
     for (int c = 0; c < 26; ++c)
-      EXPECT_EQ(bool(grid->item(0, c)->flags() & Qt::ItemIsEditable), editable.contains(c)) << "column " << c;
+      EXPECT_EQ(bool(model->flags(model->index(0, c)) & Qt::ItemIsEditable), editable.contains(c)) << "column " << c;
   });
   EXPECT_EQ(ui.dialogsShown, QStringList{QStringLiteral("frmExpLocatori")});
   EXPECT_TRUE(ui.boxes.empty());
@@ -203,9 +205,9 @@ TEST_F(Exports, LandlordFileHoldsTheGridAsShownIncludingTypedCells) {
   TwoLandlords();
   WithExport("frmLocatori", [&](ExportDialog& d) {
     // The user types into an editable cell and clicks Esporta without leaving it.
-    QTableWidget* grid = d.grdRecords;
-    grid->setCurrentCell(1, d.gridColumn(QStringLiteral("colViaDom")));
-    grid->editItem(grid->currentItem());
+    QTableView* grid = d.grdRecords;
+    grid->setCurrentIndex(grid->model()->index(1, d.gridColumn(QStringLiteral("colViaDom"))));
+    grid->edit(grid->currentIndex());
     auto* editor = qobject_cast<QLineEdit*>(grid->indexWidget(grid->currentIndex()));
     ASSERT_NE(editor, nullptr);
     editor->setFocus();
@@ -271,7 +273,7 @@ TEST_F(Exports, TheTwoQuestionsDecideWhatIsWrittenAndOpened) {
 TEST_F(Exports, AnEmptyArchiveGivesTheHeaderRowAlone) {
   WithExport("frmConduttori", [&](ExportDialog& d) {
     EXPECT_EQ(d.windowTitle(), QStringLiteral(" Esporta archivio Conduttori in Microsoft Excel"));
-    EXPECT_EQ(d.grdRecords->rowCount(), 0);
+    EXPECT_EQ(d.grdRecords->model()->rowCount(), 0);
     ui.confirmAnswers = {true, false};
     d.cmdEsporta->click();
   });
@@ -300,7 +302,7 @@ TEST_F(Exports, TenantCellsAreComposedInTheGridAndTrimmedInTheFile) {
           {"StatoImm", QStringLiteral("buono")}});
   Append(kTenantFile, TenantRecord(), {{"DenominazioneCliente", QStringLiteral("Ditta S.r.l.")}});
   WithExport("frmConduttori", [&](ExportDialog& d) {
-    ASSERT_EQ(d.grdRecords->rowCount(), 2);
+    ASSERT_EQ(d.grdRecords->model()->rowCount(), 2);
     EXPECT_EQ(Cell(d, 0, "colConduttore"), QStringLiteral("Verdi Luca"));
     EXPECT_EQ(Cell(d, 0, "colComuneCon01"), QStringLiteral("Cant\u00f9 CO"));
     EXPECT_EQ(Cell(d, 0, "colPecDest"), QStringLiteral("ABC1234"));
@@ -345,7 +347,7 @@ TEST_F(Exports, AFolderThatCannotBeWrittenKeepsThePreviousFileAndSaysSo) {
       EXPECT_EQ(ui.confirmations, QStringList{exportmsg::kAsk});  // no success question
       EXPECT_TRUE(ui.opened.empty());
       EXPECT_EQ(ReadAll(File("Locatori.xls")), "vecchio");
-      EXPECT_EQ(d.grdRecords->rowCount(), 2);
+      EXPECT_EQ(d.grdRecords->model()->rowCount(), 2);
     }
     // Once the folder can be written again, the same dialog exports.
     ui.confirmAnswers = {true, false};
@@ -379,7 +381,7 @@ TEST_F(Exports, AFailedFillingIsReportedAndNeverExported) {
     ASSERT_EQ(ui.boxes.size(), 1u);
     EXPECT_EQ(ui.last().kind, BoxKind::Error);
     EXPECT_EQ(ui.last().text, msg::kArchiveFailure);
-    EXPECT_EQ(d.grdRecords->rowCount(), 2);  // the rows read so far, no padding
+    EXPECT_EQ(d.grdRecords->model()->rowCount(), 2);  // the rows read so far, no padding
     EXPECT_FALSE(d.complete());
     ui.confirmAnswers = {true, true};
     d.cmdEsporta->click();
@@ -395,7 +397,7 @@ TEST_F(Exports, AFailedFillingIsReportedAndNeverExported) {
   ReadOnlyGuard guard(File(kLandlordFile));
   if (!guard.active()) GTEST_SKIP() << "cannot lock a file here";
   WithExport("frmLocatori", [&](ExportDialog& d) {
-    EXPECT_EQ(d.grdRecords->rowCount(), 0);
+    EXPECT_EQ(d.grdRecords->model()->rowCount(), 0);
     ui.confirmAnswers = {true, true};
     d.cmdEsporta->click();
   });
@@ -484,9 +486,10 @@ TEST_F(Exports, ASpreadsheetProgramReadsTheFileAsTheGridShowedIt) {
   std::vector<QStringList> shown;
   QStringList headers;
   WithExport("frmLocatori", [&](ExportDialog& d) {
-    for (int r = 0; r < d.grdRecords->rowCount(); ++r) {
+    for (int r = 0; r < d.grdRecords->model()->rowCount(); ++r) {
       QStringList row;
-      for (int c = 1; c < d.grdRecords->columnCount(); ++c) row << Trim(d.grdRecords->item(r, c)->text());
+      for (int c = 1; c < d.grdRecords->model()->columnCount(); ++c)
+        row << Trim(d.grdRecords->model()->index(r, c).data().toString());
       shown.push_back(row);
     }
     ui.confirmAnswers = {true, false};
