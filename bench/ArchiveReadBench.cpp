@@ -1,6 +1,8 @@
-// Reading a whole landlord archive record by record, through the archive file
-// and the record layout, against a raw sequential read of the same bytes.
+// Reading a whole landlord archive and decoding every field of every record,
+// through the archive scan and the record layout, against a raw sequential
+// read of the same bytes.
 #include "common/ArchiveFile.h"
+#include "common/ArchiveScan.h"
 #include "common/RecordLayouts.h"
 #include "common/SyntheticRecords.h"
 
@@ -35,12 +37,9 @@ void BM_ReadAndDecodeEveryRecord(benchmark::State& state) {
   qint64 chars = 0;
   for (auto _ : state) {
     domarel::ArchiveFile file(domarel::ArchiveFile::FullPath{ArchivePath()}, layout.recordSize());
-    domarel::Record record(layout);
-    const qint64 count = file.count();
-    for (qint64 n = 1; n <= count; ++n) {
-      file.read(n, record.bytes());
-      for (int f = 0; f < layout.fieldCount(); ++f) chars += record.text(f).size();
-    }
+    domarel::ArchiveScan scan(file, layout);
+    while (const domarel::Record* record = scan.next())
+      for (int f = 0; f < layout.fieldCount(); ++f) chars += record->text(f).size();
     file.close();
   }
   benchmark::DoNotOptimize(chars);

@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QDir>
 #include <QLineEdit>
 #include <QProcess>
@@ -479,35 +480,50 @@ std::vector<QStringList> ParseCsv(const QString& text) {
   return rows;
 }
 
-TEST_F(Exports, ASpreadsheetProgramReadsTheFileAsTheGridShowedIt) {
-  const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-  if (soffice.isEmpty()) GTEST_SKIP() << "LibreOffice is not installed";
-  TwoLandlords();
-  std::vector<QStringList> shown;
-  QStringList headers;
-  WithExport("frmLocatori", [&](ExportDialog& d) {
-    for (int r = 0; r < d.grdRecords->model()->rowCount(); ++r) {
-      QStringList row;
-      for (int c = 1; c < d.grdRecords->model()->columnCount(); ++c)
-        row << Trim(d.grdRecords->model()->index(r, c).data().toString());
-      shown.push_back(row);
-    }
-    ui.confirmAnswers = {true, false};
-    d.cmdEsporta->click();
-  });
-
+// The rows of a spreadsheet file as LibreOffice reads it (converted to CSV);
+// empty when the conversion failed.
+std::vector<QStringList> ReadWithLibreOffice(const QString& soffice, const QString& file, QString& errors) {
   QTemporaryDir work;
   QProcess lo;
   lo.start(soffice, {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(work.filePath("profile")).toString(),
                      QStringLiteral("--headless"), QStringLiteral("--convert-to"),
                      QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76,1"), QStringLiteral("--outdir"),
-                     work.path(), File("Locatori.xls")});
-  ASSERT_TRUE(lo.waitForFinished(90000)) << "LibreOffice did not finish";
-  const QByteArray csv = ReadAll(work.filePath(QStringLiteral("Locatori.csv")));
-  ASSERT_FALSE(csv.isEmpty()) << lo.readAllStandardError().toStdString();
+                     work.path(), file});
+  if (!lo.waitForFinished(90000)) {
+    errors = QStringLiteral("LibreOffice did not finish");
+    return {};
+  }
+  const QByteArray csv = ReadAll(work.filePath(QFileInfo(file).completeBaseName() + QStringLiteral(".csv")));
+  errors = QString::fromLocal8Bit(lo.readAllStandardError());
+  return ParseCsv(QString::fromUtf8(csv));
+}
 
-  const auto rows = ParseCsv(QString::fromUtf8(csv));
-  ASSERT_EQ(rows.size(), 3u);
+// The grid's declared columns, trimmed as the file holds them.
+std::vector<QStringList> Shown(ExportDialog& d) {
+  std::vector<QStringList> shown;
+  for (int r = 0; r < d.grdRecords->model()->rowCount(); ++r) {
+    QStringList row;
+    for (int c = 1; c < d.grdRecords->model()->columnCount(); ++c)
+      row << Trim(d.grdRecords->model()->index(r, c).data().toString());
+    shown.push_back(row);
+  }
+  return shown;
+}
+
+TEST_F(Exports, ASpreadsheetProgramReadsTheFileAsTheGridShowedIt) {
+  const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+  if (soffice.isEmpty()) GTEST_SKIP() << "LibreOffice is not installed";
+  TwoLandlords();
+  std::vector<QStringList> shown;
+  WithExport("frmLocatori", [&](ExportDialog& d) {
+    shown = Shown(d);
+    ui.confirmAnswers = {true, false};
+    d.cmdEsporta->click();
+  });
+
+  QString errors;
+  const auto rows = ReadWithLibreOffice(soffice, File("Locatori.xls"), errors);
+  ASSERT_EQ(rows.size(), 3u) << errors.toStdString();
   EXPECT_EQ(rows[0].size(), 25);
   EXPECT_EQ(rows[0][0], QStringLiteral("Cognome Locatore"));
   EXPECT_EQ(rows[0][15], QStringLiteral("Immobili di propriet\u00e0"));
@@ -520,6 +536,52 @@ TEST_F(Exports, ASpreadsheetProgramReadsTheFileAsTheGridShowedIt) {
   EXPECT_EQ(rows[1][0], QStringLiteral("Nicol\u00f2 <b>&"));
   EXPECT_EQ(rows[1][15], QStringLiteral("Box \u20ac 30 \"centro\""));
   EXPECT_EQ(rows[2][0], QStringLiteral("Perr\u00e8"));
+}
+
+TEST_F(Exports, EveryCellStaysTextInASpreadsheetProgram) {
+  const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+  if (soffice.isEmpty()) GTEST_SKIP() << "LibreOffice is not installed";
+  // Values a spreadsheet program would turn into formulas, numbers or dates.
+  Append(kTenantFile, TenantRecord(),
+         {{"CognomeCon01", QStringLiteral("=1+1")},
+          {"DenominazioneCliente", QStringLiteral("=SUM(1;2)")},
+          {"CodFiscCon01", QStringLiteral("0000000001")},
+          {"CapCon01", QStringLiteral("00184")},
+          {"RecapitoCon", QStringLiteral("0612345678")},
+          {"PartitaIvaCon01", QStringLiteral("01234567890")},
+          {"TelCasaCon01", QStringLiteral("+39 06 1234")},
+          {"TelUffCon01", QStringLiteral("1e5")},
+          {"TelCelCon01", QStringLiteral("3,50")},
+          {"CodiceDest", QStringLiteral("1/2")},
+          {"EmailCon01", QStringLiteral("TRUE")},
+          {"DataRil", QStringLiteral("01/02/2024")},
+          {"Locatore", QStringLiteral("50%")},
+          {"ImpRata", QStringLiteral("0450")},
+          {"CentRata", QStringLiteral("00")}});
+  Append(kTenantFile, TenantRecord(), {{"CognomeCon01", QStringLiteral("-7")}, {"Criteri", QStringLiteral("@A1")}});
+  std::vector<QStringList> shown;
+  WithExport("frmConduttori", [&](ExportDialog& d) {
+    // A typed cell is text too.
+    d.grdRecords->model()->setData(d.grdRecords->model()->index(1, d.gridColumn(QStringLiteral("colViaRes"))),
+                                   QStringLiteral("=A1*2"));
+    shown = Shown(d);
+    ui.confirmAnswers = {true, false};
+    d.cmdEsporta->click();
+  });
+  QString errors;
+  const auto rows = ReadWithLibreOffice(soffice, File("Conduttori.xls"), errors);
+  ASSERT_EQ(rows.size(), 3u) << errors.toStdString();
+  for (int r = 0; r < 2; ++r) {
+    QStringList cells = rows[static_cast<std::size_t>(r) + 1];
+    while (cells.size() < 25) cells << QString();
+    EXPECT_EQ(cells, shown[static_cast<std::size_t>(r)]) << "row " << r + 1;
+  }
+  EXPECT_EQ(rows[1][0], QStringLiteral("=1+1"));
+  EXPECT_EQ(rows[1][1], QStringLiteral("=SUM(1;2)"));
+  EXPECT_EQ(rows[1][7], QStringLiteral("00184"));
+  EXPECT_EQ(rows[1][8], QStringLiteral("0612345678"));
+  EXPECT_EQ(rows[1][9], QStringLiteral("01234567890"));
+  EXPECT_EQ(rows[2][6], QStringLiteral("=A1*2"));
 }
 
 }  // namespace
