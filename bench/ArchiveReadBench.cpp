@@ -59,8 +59,8 @@ void BM_RawSequentialRead(benchmark::State& state) {
   state.SetBytesProcessed(total);
 }
 
-BENCHMARK(BM_ReadAndDecodeEveryRecord)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RawSequentialRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadAndDecodeEveryRecord)->Repetitions(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawSequentialRead)->Repetitions(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -73,7 +73,8 @@ int main(int argc, char** argv) {
   const double decode = domarel::bench::Timings()["BM_ReadAndDecodeEveryRecord"];
   const double raw = domarel::bench::Timings()["BM_RawSequentialRead"];
   if (decode > 0 && raw > 0)
-    std::printf("\n100,000 landlords: read and decode %.1f ms, raw read %.1f ms, ratio %.2f\n", decode, raw, decode / raw);
+    std::printf("100000 landlords: read and decode every field %.1f ms, raw read %.1f ms, ratio %.2f (target 5)\n",
+                decode, raw, decode / raw);
   benchmark::Shutdown();
   return 0;
 }

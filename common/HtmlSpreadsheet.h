@@ -63,9 +63,11 @@ class HtmlSpreadsheetExport {
   static QByteArray CellBytes(const QString& text);
 
  private:
-  // Appends the page to out, handing it to flush whenever it holds more than
-  // a block; false as soon as flush fails.
-  bool writePage(const CellTable& table, QByteArray& out, const std::function<bool(QByteArray&)>& flush) const;
+  // Builds the page in one pass over the cells, handing it to flush block by
+  // block, or keeping it whole in *whole without a flush; false as soon as
+  // flush fails.
+  bool writePage(const CellTable& table, const std::function<bool(const char*, qsizetype)>& flush,
+                 QByteArray* whole = nullptr) const;
 
   QString worksheet_;
   std::vector<SpreadsheetColumn> columns_;

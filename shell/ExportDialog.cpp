@@ -104,9 +104,7 @@ QStringView ExportGridModel::cell(int row, int column) const {
     const auto edit = edits_.constFind(key(row, column));
     if (edit != edits_.constEnd()) return *edit;
   }
-  const std::size_t i = static_cast<std::size_t>(key(row, column));
-  const qsizetype begin = i == 0 ? 0 : ends_[i - 1];
-  return QStringView(text_).sliced(begin, ends_[i] - begin);
+  return cells_[static_cast<std::size_t>(key(row, column))];
 }
 
 QVariant ExportGridModel::data(const QModelIndex& index, int role) const {
@@ -139,28 +137,20 @@ void ExportGridModel::startFill() {
   beginResetModel();
   rows_ = 0;
   edits_.clear();
-  text_.clear();
-  ends_.clear();
+  cells_.clear();
 }
 
 void ExportGridModel::reserve(qsizetype rows) {
-  ends_.reserve(static_cast<std::size_t>(rows * columns_));
-  text_.reserve(rows * columns_ * 16);
+  cells_.reserve(static_cast<std::size_t>(rows * columns_));
 }
 
-void ExportGridModel::appendCell(QStringView text) {
-  text_.append(text);
-  ends_.push_back(text_.size());
-}
+void ExportGridModel::appendCell(QString text) { cells_.push_back(std::move(text)); }
 
 void ExportGridModel::finishRow() { ++rows_; }
 
 void ExportGridModel::dropOpenRow() {
   const std::size_t kept = static_cast<std::size_t>(key(rows_, 0));
-  if (ends_.size() > kept) {
-    ends_.resize(kept);
-    text_.truncate(kept == 0 ? 0 : ends_.back());
-  }
+  if (cells_.size() > kept) cells_.resize(kept);
 }
 
 void ExportGridModel::finishFill() { endResetModel(); }
