@@ -41,6 +41,13 @@ QString FromCp1252(const char* data, qsizetype size) {
   return out;
 }
 
+void AppendCp1252(QString& out, const char* data, qsizetype size) {
+  const qsizetype at = out.size();
+  out.resize(at + size);
+  char16_t* dst = reinterpret_cast<char16_t*>(out.data()) + at;
+  for (qsizetype i = 0; i < size; ++i) dst[i] = kDecode[static_cast<unsigned char>(data[i])];
+}
+
 QByteArray ToCp1252(const QString& text) {
   QByteArray out;
   out.reserve(text.size());

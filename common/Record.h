@@ -79,6 +79,8 @@ class Record {
   void view(const char* data) { bytes_ = QByteArray::fromRawData(data, layout_->recordSize()); }
 
   QString text(int field) const;
+  // Appends text(field) to out, decoding the field straight into it.
+  void appendText(int field, QString& out) const;
   QString text(std::string_view name) const { return text(layout_->require(name)); }
   // The stored text as it is, not trimmed (the search compares it so).
   QString rawText(int field) const;

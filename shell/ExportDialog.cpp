@@ -281,9 +281,19 @@ QString ExportDialog::outputPath() const { return ProgramPath(QString::fromLatin
 bool ExportDialog::lists(const Record&) const { return true; }
 
 QString ExportDialog::cellText(int column, const Record& record) const {
+  const auto& pieces = contents_[static_cast<std::size_t>(column)];
+  if (pieces.size() == 1 && pieces[0].field >= 0) return record.text(pieces[0].field);
+  // One string, decoded into: no temporary per piece.
+  qsizetype room = 0;
+  for (const auto& piece : pieces) room += piece.field < 0 ? piece.text.size() : spec_.layout->fields()[piece.field].width;
   QString text;
-  for (const auto& piece : contents_[static_cast<std::size_t>(column)])
-    text += piece.field < 0 ? piece.text : record.text(piece.field);
+  text.reserve(room);
+  for (const auto& piece : pieces) {
+    if (piece.field < 0)
+      text += piece.text;
+    else
+      record.appendText(piece.field, text);
+  }
   return text;
 }
 
