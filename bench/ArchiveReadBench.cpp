@@ -46,6 +46,27 @@ void BM_ReadAndDecodeEveryRecord(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * kRecords * layout.recordSize());
 }
 
+// The same, each field decoded into one buffer the pass reuses, as a pass
+// that looks at every field without keeping it can do (Record::appendText):
+// what the per-field string of Record::text costs shows as the difference.
+void BM_ReadAndDecodeIntoOneBuffer(benchmark::State& state) {
+  const auto& layout = domarel::LandlordRecord();
+  qint64 chars = 0;
+  QString buffer;
+  for (auto _ : state) {
+    domarel::ArchiveFile file(domarel::ArchiveFile::FullPath{ArchivePath()}, layout.recordSize());
+    domarel::ArchiveScan scan(file, layout);
+    while (const domarel::Record* record = scan.next())
+      for (int f = 0; f < layout.fieldCount(); ++f) {
+        buffer.truncate(0);
+        record->appendText(f, buffer);
+        chars += buffer.size();
+      }
+    file.close();
+  }
+  benchmark::DoNotOptimize(chars);
+}
+
 void BM_RawSequentialRead(benchmark::State& state) {
   QByteArray buffer(1 << 20, '\0');
   qint64 total = 0;
@@ -60,6 +81,7 @@ void BM_RawSequentialRead(benchmark::State& state) {
 }
 
 BENCHMARK(BM_ReadAndDecodeEveryRecord)->Repetitions(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadAndDecodeIntoOneBuffer)->Repetitions(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawSequentialRead)->Repetitions(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
@@ -71,10 +93,12 @@ int main(int argc, char** argv) {
   domarel::bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   const double decode = domarel::bench::Timings()["BM_ReadAndDecodeEveryRecord"];
+  const double reused = domarel::bench::Timings()["BM_ReadAndDecodeIntoOneBuffer"];
   const double raw = domarel::bench::Timings()["BM_RawSequentialRead"];
   if (decode > 0 && raw > 0)
-    std::printf("100000 landlords: read and decode every field %.1f ms, raw read %.1f ms, ratio %.2f (target 5)\n",
-                decode, raw, decode / raw);
+    std::printf("100000 landlords: read and decode every field %.1f ms, raw read %.1f ms, ratio %.2f (target 5); "
+                "decoded into one reused buffer %.1f ms, ratio %.2f\n",
+                decode, raw, decode / raw, reused, reused / raw);
   benchmark::Shutdown();
   return 0;
 }
