@@ -6,7 +6,7 @@ namespace domarel {
 namespace {
 // Large enough that the system calls do not count, small enough to stay in
 // the processor's cache while the caller reads the records.
-constexpr qint64 kBlockBytes = qint64(1) << 20;
+constexpr qint64 kBlockBytes = qint64(1) << 18;
 }  // namespace
 
 ArchiveScan::ArchiveScan(ArchiveFile& file, const RecordLayout& layout)
