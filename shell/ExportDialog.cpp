@@ -104,7 +104,9 @@ QStringView ExportGridModel::cell(int row, int column) const {
     const auto edit = edits_.constFind(key(row, column));
     if (edit != edits_.constEnd()) return *edit;
   }
-  return cells_[static_cast<std::size_t>(key(row, column))];
+  const std::size_t i = static_cast<std::size_t>(key(row, column));
+  const qsizetype begin = i == 0 ? 0 : ends_[i - 1];
+  return QStringView(text_).sliced(begin, ends_[i] - begin);
 }
 
 QVariant ExportGridModel::data(const QModelIndex& index, int role) const {
@@ -137,20 +139,35 @@ void ExportGridModel::startFill() {
   beginResetModel();
   rows_ = 0;
   edits_.clear();
-  cells_.clear();
+  text_.clear();
+  ends_.clear();
 }
 
 void ExportGridModel::reserve(qsizetype rows) {
-  cells_.reserve(static_cast<std::size_t>(rows * columns_));
+  ends_.reserve(static_cast<std::size_t>(rows * columns_));
+  text_.reserve(rows * columns_ * 16);
 }
 
-void ExportGridModel::appendCell(QString text) { cells_.push_back(std::move(text)); }
+void ExportGridModel::appendCell(QStringView text) {
+  // Copied unit by unit: the text was written so a moment ago, and a wide
+  // copy would wait for those narrow writes to land.
+  const qsizetype at = text_.size();
+  text_.resize(at + text.size());
+  char16_t* dst = reinterpret_cast<char16_t*>(text_.data()) + at;
+  const char16_t* src = text.utf16();
+#pragma GCC unroll 1
+  for (qsizetype i = 0; i < text.size(); ++i) dst[i] = src[i];
+  ends_.push_back(text_.size());
+}
 
 void ExportGridModel::finishRow() { ++rows_; }
 
 void ExportGridModel::dropOpenRow() {
   const std::size_t kept = static_cast<std::size_t>(key(rows_, 0));
-  if (cells_.size() > kept) cells_.resize(kept);
+  if (ends_.size() > kept) {
+    ends_.resize(kept);
+    text_.truncate(kept == 0 ? 0 : ends_.back());
+  }
 }
 
 void ExportGridModel::finishFill() { endResetModel(); }

@@ -7,8 +7,8 @@
 // never exported; every declared column is.
 //
 // The grid is a view over ExportGridModel: the filling scans the archive once
-// (ArchiveScan) and keeps the cells of every listed record in one flat array,
-// without an item object per cell; the user's edits are kept apart, and the
+// (ArchiveScan) and keeps the cells of every listed record in one flat text,
+// without an object or allocation per cell; the user's edits are kept apart, and the
 // export streams the cells as the grid shows them, edits included.
 
 #include "Forms.h"
@@ -63,8 +63,8 @@ inline const QString kHintEsci = QStringLiteral("Esci da questo ambiente di lavo
 }  // namespace exportmsg
 
 // The cells of an export grid. Column 0 is the row number, computed; columns
-// 1 to N are the declared columns, held row by row in one flat array of the
-// texts the dialog composed (moved in, never copied), and overridden where
+// 1 to N are the declared columns, held row by row in one flat text with the
+// end of every cell (one allocation for the whole grid), and overridden where
 // the user edited a cell.
 class ExportGridModel : public QAbstractTableModel {
   Q_OBJECT
@@ -88,7 +88,7 @@ class ExportGridModel : public QAbstractTableModel {
   // the rows expected; dropOpenRow forgets the cells of a row not finished.
   void startFill();
   void reserve(qsizetype rows);
-  void appendCell(QString text);
+  void appendCell(QStringView text);
   void finishRow();
   void dropOpenRow();
   void finishFill();
@@ -100,7 +100,8 @@ class ExportGridModel : public QAbstractTableModel {
   std::vector<bool> editable_;
   int columns_;
   int rows_ = 0;
-  std::vector<QString> cells_;      // every declared cell, row by row
+  QString text_;                    // every declared cell, row by row, one after the other
+  std::vector<qsizetype> ends_;     // where each cell ends in text_
   QHash<qint64, QString> edits_;    // the user's edits, by row and column
 };
 
