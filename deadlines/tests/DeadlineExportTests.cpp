@@ -58,9 +58,9 @@ class DeadlineViews : public DeadlineTest {
                      const std::function<void(ExportDialog&)>& more = {}) {
     QStringList rows;
     ui.dialogScripts.push_back([&](QDialog& d) {
-      auto& grid = *static_cast<ExportDialog&>(d).grdRecords;
+      const QAbstractItemModel& grid = *static_cast<ExportDialog&>(d).grdRecords->model();
       for (int r = 0; r < grid.rowCount(); ++r)
-        rows << grid.item(r, 0)->text() + u' ' + grid.item(r, 3)->text();
+        rows << grid.index(r, 0).data().toString() + u' ' + grid.index(r, 3).data().toString();
       if (more) more(static_cast<ExportDialog&>(d));
     });
     open();
@@ -238,8 +238,8 @@ TEST_F(DeadlineViews, ExportsOpenInASpreadsheetProgram) {
   EXPECT_EQ(month[0][19], QStringLiteral("Codice univoco"));
   EXPECT_EQ(month[1][0], QStringLiteral("02/03/2024"));
   EXPECT_EQ(month[1][1], QStringLiteral("08:15"));
-  // The key is written as text; a spreadsheet reads it as a number.
-  EXPECT_EQ(month[1][19].toInt(), 3020815);
+  // The key is a data cell marked as text: a spreadsheet keeps its leading zero.
+  EXPECT_EQ(month[1][19], QStringLiteral("03020815"));
   EXPECT_TRUE(ReadAll(folder.file(QStringLiteral("Scadenze_Mensili.xls"))).contains(">03020815<"));
   EXPECT_EQ(month[3][2], QStringLiteral("Perr\u00e8"));
   EXPECT_EQ(month[3][12], QStringLiteral("Rata \u20ac <b>&"));
@@ -250,7 +250,7 @@ TEST_F(DeadlineViews, ExportsOpenInASpreadsheetProgram) {
   page.btnApri->click();
   shown = Listed([&] { page.command(QStringLiteral("Esporta"))->click(); }, nullptr, [&](ExportDialog& d) {
     EXPECT_EQ(d.windowTitle(), QStringLiteral(" Esporta archivio Scadenzario pagamenti"));
-    EXPECT_EQ(d.grdRecords->columnCount(), 20);
+    EXPECT_EQ(d.grdRecords->model()->columnCount(), 20);
     ui.confirmAnswers = {true, false};
     d.cmdEsporta->click();
   });
