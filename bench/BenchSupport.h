@@ -12,7 +12,7 @@
 namespace domarel::bench {
 
 // Milliseconds (as reported) by benchmark name, filled as runs finish: the
-// fastest repetition.
+// fastest repetition, and each aggregate under its own name.
 inline std::map<std::string, double>& Timings() {
   static std::map<std::string, double> timings;
   return timings;
@@ -22,7 +22,12 @@ class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const auto& run : runs) {
-      if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
+      if (run.error_occurred) continue;
+      // An aggregate by its full name: "Compose/repeats:9_median".
+      if (run.run_type == Run::RT_Aggregate) {
+        Timings()[run.benchmark_name()] = run.GetAdjustedRealTime();
+        continue;
+      }
       const double ms = run.GetAdjustedRealTime();
       // The name without the repetition count: "Search/5000".
       std::string name = run.run_name.function_name;

@@ -5,7 +5,9 @@
 #include "deadlines/DeadlineExports.h"
 #include "common/Messages.h"
 #include "common/testing/Files.h"
+#include "common/testing/Shots.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -262,6 +264,24 @@ TEST_F(DeadlineViews, ExportsOpenInASpreadsheetProgram) {
   EXPECT_EQ(year[1][0], QStringLiteral("20/03/2023"));
   EXPECT_EQ(year[2][2], QStringLiteral("Old January"));
   EXPECT_TRUE(ui.boxes.empty());
+}
+
+// Pictures of the monthly view for a look, on screens of 1024x600 and
+// 1366x768: set DOMAREL_SHOTS to a folder to write them.
+TEST_F(DeadlineViews, Pictures) {
+  const QString dir = qEnvironmentVariable("DOMAREL_SHOTS");
+  if (dir.isEmpty()) GTEST_SKIP() << "DOMAREL_SHOTS not set";
+  QDir().mkpath(dir);
+  Write(QStringLiteral("2024"), {{"10/03/2024", "09:30", "5", "Marzo", "Perr\u00e8 Nicol\u00f2"},
+                                 {"02/03/2024", "17:00", "3", "Marzo", "Bianchi Anna"},
+                                 {"02/03/2024", "08:15", "3", "Marzo", "Conti Carla"},
+                                 {"28/03/2024", "11:00", "0", "Marzo", "Rossi Mario"}});
+  auto& page = Show();
+  page.calAppuntamenti->setSelectedDate(QDate(2024, 3, 15));
+  Listed([&] { page.btnMese->click(); }, nullptr, [&](ExportDialog& d) {
+    QApplication::processEvents();
+    SaveOnScreens(d, dir, QStringLiteral("scadenze-mensili"));
+  });
 }
 
 }  // namespace

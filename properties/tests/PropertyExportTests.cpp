@@ -6,11 +6,14 @@
 #include "common/ArchiveFile.h"
 #include "common/RecordLayouts.h"
 #include "common/testing/Files.h"
+#include "common/testing/Shots.h"
 
 #include "properties/tests/PropertyTest.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDir>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -279,6 +282,19 @@ TEST_F(PropertyExport, ASpreadsheetProgramReadsTheComposedCellsAccentsAndEuro) {
       {3, 12, QStringLiteral(",")},
   };
   for (const auto& c : cells) EXPECT_EQ(rows[c.row][c.column], c.text) << c.row << "," << c.column;
+}
+
+// Pictures of the export for a look, on screens of 1024x600 and 1366x768:
+// set DOMAREL_SHOTS to a folder to write them.
+TEST_F(PropertyExport, Pictures) {
+  const QString dir = qEnvironmentVariable("DOMAREL_SHOTS");
+  if (dir.isEmpty()) GTEST_SKIP() << "DOMAREL_SHOTS not set";
+  QDir().mkpath(dir);
+  ThreeProperties();
+  WithExport([&](ExportDialog& d) {
+    QApplication::processEvents();
+    domarel::testing::SaveOnScreens(d, dir, QStringLiteral("esporta-immobili"));
+  });
 }
 
 }  // namespace
