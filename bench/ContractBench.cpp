@@ -15,8 +15,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <map>
-#include <string>
 
 namespace {
 
@@ -85,24 +83,12 @@ void BM_PairedComposeAndWriteAgainstWrite(benchmark::State& state) {
   state.counters["ratio"] = PairedRatio();
 }
 
-// The writes wait on the disk, whose time varies from run to run on a shared
-// machine: repeated runs, compared by their medians.
-BENCHMARK(BM_ComposeAndWriteTransitorio)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly();
-BENCHMARK(BM_WriteFileAtomicallySameBytes)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly();
-BENCHMARK(BM_ComposeOnly)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly();
-BENCHMARK(BM_PairedComposeAndWriteAgainstWrite)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
-
-// The tourist, student, free-loan, business and non-residential documents,
-// each composed and written, then its bytes written alone, in every
-// iteration.
-std::map<std::string, double>& LeaseRatios() {
-  static std::map<std::string, double> ratios;
-  return ratios;
-}
-
-void BM_PairedLeaseKind(benchmark::State& state, const char* token) {
+// The ancillary premises, the termination and the handover report: each
+// document composed and written against the raw write of its bytes, paired
+// in every iteration; the ratio is the counter.
+void BM_PairedKind(benchmark::State& state, const char* menuToken) {
   using Clock = std::chrono::steady_clock;
-  const domarel::ContractKind& kind = *domarel::FindContractKindByMenuToken(QString::fromLatin1(token));
+  const domarel::ContractKind& kind = *domarel::FindContractKindByMenuToken(QString::fromLatin1(menuToken));
   const QString path = Folder().filePath(QString::fromLatin1(kind.fileName));
   Clock::duration composed{}, written{};
   for (auto _ : state) {
@@ -114,15 +100,25 @@ void BM_PairedLeaseKind(benchmark::State& state, const char* token) {
     composed += middle - start;
     written += Clock::now() - middle;
   }
-  LeaseRatios()[token] = std::chrono::duration<double>(composed).count() / std::chrono::duration<double>(written).count();
-  state.counters["ratio"] = LeaseRatios()[token];
+  state.counters["ratio"] = std::chrono::duration<double>(composed).count() / std::chrono::duration<double>(written).count();
 }
+BENCHMARK_CAPTURE(BM_PairedKind, cantina, "cantina")->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK_CAPTURE(BM_PairedKind, deposito, "deposito")->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK_CAPTURE(BM_PairedKind, autorimessa, "autorimessa")->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK_CAPTURE(BM_PairedKind, risoluzione, "risoluzione")->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK_CAPTURE(BM_PairedKind, riconsegna, "riconsegna")->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK_CAPTURE(BM_PairedKind, turistico, "turistico")->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK_CAPTURE(BM_PairedKind, studenti, "studenti")->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK_CAPTURE(BM_PairedKind, comodato, "comodato")->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK_CAPTURE(BM_PairedKind, azienda, "azienda")->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK_CAPTURE(BM_PairedKind, diverso, "diverso")->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
-BENCHMARK_CAPTURE(BM_PairedLeaseKind, turistico, "turistico")->Unit(benchmark::kMicrosecond)->MinTime(1.0);
-BENCHMARK_CAPTURE(BM_PairedLeaseKind, studenti, "studenti")->Unit(benchmark::kMicrosecond)->MinTime(1.0);
-BENCHMARK_CAPTURE(BM_PairedLeaseKind, comodato, "comodato")->Unit(benchmark::kMicrosecond)->MinTime(1.0);
-BENCHMARK_CAPTURE(BM_PairedLeaseKind, azienda, "azienda")->Unit(benchmark::kMicrosecond)->MinTime(1.0);
-BENCHMARK_CAPTURE(BM_PairedLeaseKind, diverso, "diverso")->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+// The writes wait on the disk, whose time varies from run to run on a shared
+// machine: repeated runs, compared by their medians.
+BENCHMARK(BM_ComposeAndWriteTransitorio)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly();
+BENCHMARK(BM_WriteFileAtomicallySameBytes)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly();
+BENCHMARK(BM_ComposeOnly)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly();
+BENCHMARK(BM_PairedComposeAndWriteAgainstWrite)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 }  // namespace
 
@@ -141,9 +137,6 @@ int main(int argc, char** argv) {
         "%.1f us; paired in each iteration, compose and write against write alone: ratio %.2f (target 1.5)\n",
         static_cast<long long>(domarel::ComposeContractDocument(Transitorio(), Value).bytes().size()), all, write,
         median("BM_ComposeOnly"), PairedRatio());
-  for (const auto& [token, ratio] : LeaseRatios())
-    std::printf("%s document, paired compose and write against write alone: ratio %.2f (target 1.5)\n", token.c_str(),
-                ratio);
   benchmark::Shutdown();
   return 0;
 }

@@ -11,10 +11,8 @@ namespace {
 
 constexpr char16_t kOpen = u'\u27e8';
 constexpr char16_t kClose = u'\u27e9';
-// A value whose bold comes from the pieces around it, as the later texts
-// quote them: ⟪txtName⟫.
-constexpr char16_t kOpenBare = u'\u27ea';
-constexpr char16_t kCloseBare = u'\u27eb';
+constexpr char16_t kRawOpen = u'\u27e6';
+constexpr char16_t kRawClose = u'\u27e7';
 
 // The text of a kind, by menu token.
 const char* TextResource(const QString& menuToken) {
@@ -24,17 +22,23 @@ const char* TextResource(const QString& menuToken) {
       {QStringLiteral("cedolare"), ":/contracts/texts/residenziale.rtft"},
       {QStringLiteral("transitorio"), ":/contracts/texts/transitorio.rtft"},
       // The tourist lease and the four documents told as changes to it.
-      {QStringLiteral("turistico"), ":/contracts/texts/turistico.rtft"},
-      {QStringLiteral("studenti"), ":/contracts/texts/studenti.rtft"},
-      {QStringLiteral("comodato"), ":/contracts/texts/comodato.rtft"},
-      {QStringLiteral("azienda"), ":/contracts/texts/azienda.rtft"},
-      {QStringLiteral("diverso"), ":/contracts/texts/diverso.rtft"},
+      {QStringLiteral("turistico"), ":/contracts/texts/locazioni.rtft"},
+      {QStringLiteral("studenti"), ":/contracts/texts/locazioni.rtft"},
+      {QStringLiteral("comodato"), ":/contracts/texts/locazioni.rtft"},
+      {QStringLiteral("azienda"), ":/contracts/texts/locazioni.rtft"},
+      {QStringLiteral("diverso"), ":/contracts/texts/locazioni.rtft"},
+      // Ancillary premises, termination and handover.
+      {QStringLiteral("cantina"), ":/contracts/texts/accessori.rtft"},
+      {QStringLiteral("deposito"), ":/contracts/texts/accessori.rtft"},
+      {QStringLiteral("autorimessa"), ":/contracts/texts/accessori.rtft"},
+      {QStringLiteral("risoluzione"), ":/contracts/texts/risoluzione.rtft"},
+      {QStringLiteral("riconsegna"), ":/contracts/texts/riconsegna.rtft"},
   };
   return texts.value(menuToken, nullptr);
 }
 
 // The lines of a text, comments and empty lines left out; read once.
-QStringList TextLines(const char* resource) {
+const QStringList& TextLines(const char* resource) {
   static QHash<QString, QStringList> cache;
   const QString name = QString::fromLatin1(resource);
   auto it = cache.find(name);
@@ -42,19 +46,30 @@ QStringList TextLines(const char* resource) {
     QFile file(name);
     if (!file.open(QIODevice::ReadOnly)) throw ContractTextError("missing contract text " + name.toStdString());
     QStringList lines;
+    // Named blocks (clauses shared by several documents of one text) are
+    // set aside where they are defined and written where they are used.
+    QHash<QString, QStringList> blocks;
+    QString block;
     for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n')) {
       QString l = line;
       if (l.endsWith(u'\r')) l.chop(1);
       if (l.isEmpty() || l.startsWith(u'#')) continue;
-      // "@include name": the lines of another text of the same folder.
-      if (l.startsWith(QLatin1String("@include "))) {
-        const QString other = name.left(name.lastIndexOf(u'/') + 1) + l.mid(9).trimmed();
-        if (other == name) throw ContractTextError("a text includes itself: " + name.toStdString());
-        lines << TextLines(other.toLatin1().constData());
-        continue;
+      if (l.startsWith(QLatin1String("@blocco "))) {
+        if (!block.isEmpty()) throw ContractTextError("nested block in " + name.toStdString());
+        block = l.mid(8).trimmed();
+        blocks[block];
+      } else if (l == QLatin1String("@fineblocco")) {
+        if (block.isEmpty()) throw ContractTextError("@fineblocco without @blocco");
+        block.clear();
+      } else if (l.startsWith(QLatin1String("@inserisci "))) {
+        const QString used = l.mid(11).trimmed();
+        if (!blocks.contains(used)) throw ContractTextError("unknown block " + used.toStdString());
+        (block.isEmpty() ? lines : blocks[block]) << blocks.value(used);
+      } else {
+        (block.isEmpty() ? lines : blocks[block]) << l;
       }
-      lines << l;
     }
+    if (!block.isEmpty()) throw ContractTextError("@blocco without @fineblocco");
     it = cache.insert(name, lines);
   }
   return *it;
@@ -64,15 +79,14 @@ QStringList TextLines(const char* resource) {
 // headings to the visitor.
 struct TextVisitor {
   std::function<void(QStringView)> fixed;
-  std::function<void(const QString& control, bool bold)> value;
+  std::function<void(const QString& control)> value;     // in bold
+  std::function<void(const QString& control)> rawValue;  // as the pieces around it set it
 };
 
 void Walk(const QStringList& lines, const QString& variant, const TextVisitor& visit) {
   std::vector<bool> active{true};  // one entry per open @if, and the outer level
   int articles = 0;
-  // "@intestazione rtf": the heading of the articles that follow, before
-  // their number.
-  QString heading = QStringLiteral("\\par \\pard\\qc\\b Articolo");
+  QString heading = QStringLiteral("\\par \\pard\\qc\\b Articolo %1.");
   for (const QString& line : lines) {
     if (line.startsWith(u'@')) {
       const QStringList words = line.mid(1).split(u' ', Qt::SkipEmptyParts);
@@ -86,10 +100,11 @@ void Walk(const QStringList& lines, const QString& variant, const TextVisitor& v
       } else if (directive == u"end") {
         if (active.size() < 2) throw ContractTextError("@end without @if");
         active.pop_back();
-      } else if (directive == u"intestazione") {
-        if (active.back()) heading = line.mid(14);
       } else if (directive == u"articolo") {
-        if (active.back()) visit.fixed(QStringLiteral("%1 %2.").arg(heading).arg(++articles));
+        if (active.back()) visit.fixed(heading.arg(++articles));
+      } else if (directive == u"intestazioni") {
+        // The RTF of the following headings, %1 the article's number.
+        if (active.back()) heading = line.mid(line.indexOf(u' ') + 1);
       } else {
         throw ContractTextError("unknown directive " + line.toStdString());
       }
@@ -98,24 +113,26 @@ void Walk(const QStringList& lines, const QString& variant, const TextVisitor& v
     if (!active.back()) continue;
     qsizetype at = 0;
     while (at < line.size()) {
-      const qsizetype boldOpen = line.indexOf(kOpen, at);
-      const qsizetype bareOpen = line.indexOf(kOpenBare, at);
-      const bool bare = bareOpen >= 0 && (boldOpen < 0 || bareOpen < boldOpen);
-      const qsizetype open = bare ? bareOpen : boldOpen;
+      const qsizetype bold = line.indexOf(kOpen, at);
+      const qsizetype raw = line.indexOf(kRawOpen, at);
+      const bool isRaw = raw >= 0 && (bold < 0 || raw < bold);
+      const qsizetype open = isRaw ? raw : bold;
       if (open < 0) {
         visit.fixed(QStringView(line).mid(at));
         break;
       }
-      const qsizetype close = line.indexOf(bare ? kCloseBare : kClose, open);
+      const qsizetype close = line.indexOf(isRaw ? kRawClose : kClose, open);
       if (close < 0) throw ContractTextError("unclosed marker in " + line.toStdString());
       visit.fixed(QStringView(line).mid(at, open - at));
       const QString name = line.mid(open + 1, close - open - 1);
-      if (name == u"#" && !bare) {
+      if (isRaw) {
+        visit.rawValue(name);
+      } else if (name == u"#") {
         QStringList numbers;
         for (int i = 1; i <= articles; ++i) numbers << QString::number(i);
         visit.fixed(numbers.join(QStringLiteral(", ")));
       } else {
-        visit.value(name, !bare);
+        visit.value(name);
       }
       at = close + 1;
     }
@@ -138,10 +155,14 @@ const std::vector<Piece>& Prepared(const char* resource, const QString& variant)
     std::vector<Piece> pieces(1);
     Walk(TextLines(resource), variant,
          {[&pieces](QStringView piece) { pieces.back().fixed += RtfDocument::EscapeFixed(piece); },
-          [&pieces](const QString& control, bool bold) {
-            if (bold) pieces.back().fixed += "\\b ";
+          [&pieces](const QString& control) {
+            pieces.back().fixed += "\\b ";
             pieces.back().control = control;
-            pieces.push_back({bold ? QByteArray("\\b0 ") : QByteArray(), QString()});
+            pieces.push_back({QByteArray("\\b0 "), QString()});
+          },
+          [&pieces](const QString& control) {
+            pieces.back().control = control;
+            pieces.push_back({});
           }});
     it = cache.insert(key, pieces);
   }
@@ -157,11 +178,11 @@ void Opening(RtfDocument& doc, const ContractKind& kind, const ContractInputs& i
     case TitleTail::SecondFont:
       doc.fixed(u"\\f1 ").fixed(QString::fromUtf8(kind.titleTail));
       break;
-    case TitleTail::SecondFontThenFirst:
-      doc.fixed(u"\\f1 ").fixed(QString::fromUtf8(kind.titleTail)).fixed(u"\\f0");
-      break;
     case TitleTail::UseText:
-      doc.value(input(QStringLiteral("txtUtilizzo")));
+      doc.value(input(QStringLiteral("txtUtilizzo"))).fixed(QString::fromUtf8(kind.titleTail));
+      break;
+    case TitleTail::Fixed:
+      doc.fixed(QString::fromUtf8(kind.titleTail));
       break;
     case TitleTail::None:
       break;
@@ -192,7 +213,8 @@ QStringList ContractTextInputs(const ContractKind& kind) {
   if (!resource) return names;
   if (kind.tail == TitleTail::UseText) names << QStringLiteral("txtUtilizzo");
   Walk(TextLines(resource), QString::fromLatin1(kind.menuToken),
-       {[](QStringView) {}, [&names](const QString& control, bool) { names << control; }});
+       {[](QStringView) {}, [&names](const QString& control) { names << control; },
+        [&names](const QString& control) { names << control; }});
   return names;
 }
 

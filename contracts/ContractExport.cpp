@@ -89,6 +89,11 @@ void WriteStudentiContractRtf() { WriteKind("con_studenti"); }
 void WriteComodatoContractRtf() { WriteKind("con_comodato"); }
 void WriteAziendaContractRtf() { WriteKind("con_azienda"); }
 void WriteDiversoContractRtf() { WriteKind("con_diverso"); }
+void WriteCantinaContractRtf() { WriteKind("con_cantina"); }
+void WriteDepositoContractRtf() { WriteKind("con_deposito"); }
+void WriteAutorimessaContractRtf() { WriteKind("con_autorimessa"); }
+void WriteRisoluzioneContractRtf() { WriteKind("con_risoluzione"); }
+void WriteRiconsegnaContractRtf() { WriteKind("con_riconsegna"); }
 
 ContractDocumentWriter FindContractWriter(const QString& exportToken) {
   static const std::pair<const char*, ContractDocumentWriter> writers[] = {
@@ -101,6 +106,11 @@ ContractDocumentWriter FindContractWriter(const QString& exportToken) {
       {"con_comodato", &WriteComodatoContractRtf},
       {"con_azienda", &WriteAziendaContractRtf},
       {"con_diverso", &WriteDiversoContractRtf},
+      {"con_cantina", &WriteCantinaContractRtf},
+      {"con_deposito", &WriteDepositoContractRtf},
+      {"con_autorimessa", &WriteAutorimessaContractRtf},
+      {"con_risoluzione", &WriteRisoluzioneContractRtf},
+      {"con_riconsegna", &WriteRiconsegnaContractRtf},
   };
   for (const auto& [token, writer] : writers)
     if (exportToken == QLatin1String(token)) return writer;

@@ -44,6 +44,11 @@ void WriteStudentiContractRtf();
 void WriteComodatoContractRtf();
 void WriteAziendaContractRtf();
 void WriteDiversoContractRtf();
+void WriteCantinaContractRtf();
+void WriteDepositoContractRtf();
+void WriteAutorimessaContractRtf();
+void WriteRisoluzioneContractRtf();
+void WriteRiconsegnaContractRtf();
 // The writer of an export token; null for none.
 ContractDocumentWriter FindContractWriter(const QString& exportToken);
 

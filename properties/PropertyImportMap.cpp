@@ -114,18 +114,42 @@ std::vector<ImportRow> ContractCore(bool period) {
   return rows;
 }
 
-// The tourist, student, free-loan, business and non-residential pages: the
-// period form with rows left out and rows written in the place of a core row.
-std::vector<ImportRow> PeriodFormChanged(std::initializer_list<const char*> without,
-                                         std::initializer_list<std::pair<const char*, ImportRow>> inPlaceOf = {}) {
+// The pages with start and end dates but the transitory page, derived from
+// the period form: rows written in the place of others, rows left out.
+std::vector<ImportRow> Derived(const std::vector<ImportRow>& base,
+                               std::initializer_list<std::pair<const char*, std::vector<ImportRow>>> replaced,
+                               std::initializer_list<const char*> removed) {
   std::vector<ImportRow> rows;
-  for (const ImportRow& row : ContractCore(true)) {
-    const auto named = [&row](const char* control) { return qstrcmp(control, row.control) == 0; };
-    if (std::any_of(without.begin(), without.end(), named)) continue;
-    const auto replaced = std::find_if(inPlaceOf.begin(), inPlaceOf.end(),
-                                       [&named](const auto& change) { return named(change.first); });
-    rows.push_back(replaced == inPlaceOf.end() ? row : replaced->second);
+  for (const ImportRow& row : base) {
+    const auto in = [&row](const char* control) { return qstrcmp(row.control, control) == 0; };
+    if (std::any_of(removed.begin(), removed.end(), in)) continue;
+    const auto swap = std::find_if(replaced.begin(), replaced.end(), [&in](const auto& r) { return in(r.first); });
+    if (swap != replaced.end())
+      rows.insert(rows.end(), swap->second.begin(), swap->second.end());
+    else
+      rows.push_back(row);
   }
+  return rows;
+}
+
+// "con_diverso", and as it "con_cantina", "con_deposito", "con_autorimessa":
+// the use of the premises in the place of the cohabitants, no visits.
+std::vector<ImportRow> AncillaryRows() {
+  return Derived(ContractCore(true), {{"txtConviventi", {Field("txtUtilizzo", "Utilizzo")}}}, {"txtVisitaImm"});
+}
+
+// "con_risoluzione" and "con_riconsegna": the registration data of the lease.
+std::vector<ImportRow> RegistrationRows(bool deposit) {
+  std::vector<ImportRow> rows = Derived(ContractCore(true),
+                                        {
+                                            {"txtConviventi", {Field("txtDataStipula", "DataStipula")}},
+                                            {"txtAccessori", {Field("txtUfficioTer", "UfficioTer")}},
+                                            {"txtTabelle", {Field("txtDataReg", "DataReg")}},
+                                            {"txtImpianti", {Field("txtCodContratto", "CodContratto")}},
+                                        },
+                                        {"txtCollaudo", "txtImpRata", "txtScadeRata", "txtCriteri", "txtPagamento",
+                                         "txtImpCauzione", "txtVisitaImm", "txtStatoImm", "txtPattuizioni"});
+  if (deposit) rows.push_back(Amount("txtImpCauzione", "ImpCauzione", "CentCauzione"));
   return rows;
 }
 
@@ -227,16 +251,20 @@ const std::vector<PropertyImport>& PropertyImportMap() {
       {"con_concordato", "frmCon_Concordato", ContractCore(false)},
       {"con_transitorio", "frmCon_Transitorio", ContractCore(true)},
       {"con_cedolare", "frmCon_Cedolare", ContractCore(false)},
-      {"con_turistico", "frmCon_Turistico", PeriodFormChanged({"txtImpRata", "txtScadeRata", "txtCriteri"})},
-      {"con_studenti", "frmCon_Studenti", PeriodFormChanged({"txtConviventi"})},
+      {"con_turistico", "frmCon_Turistico", Derived(ContractCore(true), {}, {"txtImpRata", "txtScadeRata", "txtCriteri"})},
+      {"con_studenti", "frmCon_Studenti", Derived(ContractCore(true), {}, {"txtConviventi"})},
       {"con_comodato", "frmCon_Comodato",
-       PeriodFormChanged(
-           {"txtImpCanone", "txtImpRata", "txtScadeRata", "txtCriteri", "txtPagamento", "txtImpCauzione"})},
+       Derived(ContractCore(true), {},
+               {"txtImpCanone", "txtImpRata", "txtScadeRata", "txtCriteri", "txtPagamento", "txtImpCauzione"})},
       {"con_azienda", "frmCon_Azienda",
-       PeriodFormChanged({"txtScala", "txtInterno", "txtPiano", "txtVani", "txtAccessori", "txtTabelle"},
-                         {{"txtConviventi", Field("txtPartitaIvaLoc01", "PartitaIvaLoc01")}})},
-      {"con_diverso", "frmCon_Diverso",
-       PeriodFormChanged({"txtVisitaImm"}, {{"txtConviventi", Field("txtUtilizzo", "Utilizzo")}})},
+       Derived(ContractCore(true), {{"txtConviventi", {Field("txtPartitaIvaLoc01", "PartitaIvaLoc01")}}},
+               {"txtScala", "txtInterno", "txtPiano", "txtVani", "txtAccessori", "txtTabelle"})},
+      {"con_diverso", "frmCon_Diverso", AncillaryRows()},
+      {"con_cantina", "frmCon_Cantina", AncillaryRows()},
+      {"con_deposito", "frmCon_Deposito", AncillaryRows()},
+      {"con_autorimessa", "frmCon_Autorimessa", AncillaryRows()},
+      {"con_risoluzione", "frmCon_Risoluzione", RegistrationRows(false)},
+      {"con_riconsegna", "frmCon_Riconsegna", RegistrationRows(true)},
   };
   return map;
 }
