@@ -114,7 +114,8 @@ std::vector<ImportRow> ContractCore(bool period) {
 
 }  // namespace
 
-const std::vector<PropertyImport>& PropertyImportMap() {
+// The cards and the contract pages.
+static const std::vector<PropertyImport>& CardAndContractImports() {
   static const std::vector<PropertyImport> map = {
       {"immobili", "frmImmobili", WholeProperty()},
       {"locatori",
@@ -211,6 +212,66 @@ const std::vector<PropertyImport>& PropertyImportMap() {
       {"con_transitorio", "frmCon_Transitorio", ContractCore(true)},
       {"con_cedolare", "frmCon_Cedolare", ContractCore(false)},
   };
+  return map;
+}
+
+// The letter pages. Every letter opens with the landlord as sender, names
+// given name first; the tenant letters go on with the tenant as addressee
+// and the contract's registration.
+static std::vector<ImportRow> LetterSender() {
+  return {
+      Names("txtLocatore01", "NomeLoc01", "CognomeLoc01"),
+      Field("txtViaDom", "ViaDom"),
+      Field("txtCapLoc01", "CapLoc01"),
+      Field("txtComuneDom", "ComuneDom"),
+      Field("txtProvDom", "ProvDom"),
+      Field("txtTelCasaLoc01", "TelCasaLoc01"),
+      Field("txtTelUffLoc01", "TelUffLoc01"),
+      Field("txtTelCelLoc01", "TelCelLoc01"),
+  };
+}
+
+static std::vector<ImportRow> TenantLetter(bool instalment = false) {
+  std::vector<ImportRow> rows = LetterSender();
+  const ImportRow tenant[] = {
+      Names("txtConduttore01", "NomeCon01", "CognomeCon01"),
+      Field("txtViaRes", "ViaRes"),
+      Field("txtCapCon01", "CapCon01"),
+      Field("txtComuneRes", "ComuneRes"),
+      Field("txtProvRes", "ProvRes"),
+      Field("txtCodContratto", "CodContratto"),
+      Field("txtDataStipula", "DataStipula"),
+      Field("txtUfficioTer", "UfficioTer"),
+      Field("txtDataReg", "DataReg"),
+  };
+  rows.insert(rows.end(), std::begin(tenant), std::end(tenant));
+  if (instalment) rows.push_back(Amount("txtImpRata", "ImpRata", "CentRata"));
+  return rows;
+}
+
+static std::vector<PropertyImport> LetterImports() {
+  return {
+      {"cedolare", "frmCedolare", TenantLetter(true)},
+      {"pattuito", "frmPattuito", TenantLetter()},
+      {"istat", "frmIstat", TenantLetter()},
+      {"riparazioni", "frmRiparazioni", TenantLetter()},
+      {"visita", "frmVisita", TenantLetter()},
+      {"sfratto", "frmSfratto", TenantLetter()},
+      {"abitativo", "frmAbitativo", TenantLetter()},
+      {"nonabitativo", "frmNonAbitativo", TenantLetter()},
+      {"diniego", "frmDiniego", TenantLetter()},
+      {"disdetta", "frmDisdetta", TenantLetter()},
+      {"fumi", "frmFumi", TenantLetter()},
+      {"prelazione", "frmPrelazione", TenantLetter()},
+  };
+}
+
+const std::vector<PropertyImport>& PropertyImportMap() {
+  static const std::vector<PropertyImport> map = [] {
+    std::vector<PropertyImport> all = CardAndContractImports();
+    for (PropertyImport& letter : LetterImports()) all.push_back(std::move(letter));
+    return all;
+  }();
   return map;
 }
 
