@@ -306,8 +306,13 @@ TEdit* LetterPage::edit(const QString& control) const {
 }
 
 QString LetterPage::input(const QString& control) const {
-  if (const QLineEdit* e = FillInLine(fields_.value(control))) return Trim(e->text());
-  throw std::out_of_range("no input " + control.toStdString());
+  const QLineEdit* e = FillInLine(fields_.value(control));
+  if (!e) throw std::out_of_range("no input " + control.toStdString());
+  // A pasted line break or tab stays inside the edit: it reads as a blank.
+  QString text = e->text();
+  for (QChar& c : text)
+    if (c == u'\r' || c == u'\n' || c == u'\t') c = u' ';
+  return Trim(text);
 }
 
 LetterInputs LetterPage::inputs() const {
