@@ -237,7 +237,9 @@ QWidget* LetterPage::buildInputs(QWidget* parent) {
     if (*f.caption) line->addWidget(Caption(QString::fromUtf8(f.caption), host));
     QWidget* input = makeInput(f, host);
     fields_[QString::fromLatin1(f.control)] = input;
+    if (shortInput) input->setMaximumWidth(input->minimumSizeHint().width() + (f.kind == LetterInput::Province ? 30 : 60));
     line->addWidget(input, shortInput ? 0 : 1);
+    if (shortInput && f.control != QLatin1String("txtData")) line->addStretch();
     ++onLine;
     if (!shortInput) line = nullptr;
     if (f.control == QLatin1String("txtData")) {

@@ -334,3 +334,39 @@ TEST_F(Import, LongNamesAndTownsShowWhole) {
 }
 
 }  // namespace
+
+namespace {
+
+// Pictures of the menu and the pages at the two screen sizes, to look at;
+// set DOMAREL_SHOTS to a folder to write them.
+TEST_F(Menu, Pictures) {
+  const QString dir = qEnvironmentVariable("DOMAREL_SHOTS");
+  if (dir.isEmpty()) GTEST_SKIP() << "DOMAREL_SHOTS not set";
+  const QSize sizes[] = {{1024, 600}, {1366, 768}};
+  for (const QSize size : sizes) {
+    const QString suffix = QStringLiteral("_%1x%2.png").arg(size.width()).arg(size.height());
+    TfrmCorrispondenza& menu = OpenMenu();
+    menu.setWindowState(Qt::WindowNoState);
+    menu.resize(size);
+    QApplication::processEvents();
+    menu.grab().save(dir + QStringLiteral("/frmCorrispondenza") + suffix);
+    for (const char* token : PageTokens()) {
+      LetterPage& page = OpenPage(token);
+      page.setWindowState(Qt::WindowNoState);
+      page.resize(size);
+      SetControlText(page.field(QStringLiteral("txtLocatore01")), QStringLiteral("Mario Rossi"));
+      SetControlText(page.field(QStringLiteral("txtCapLoc01")), QStringLiteral("00100"));
+      SetControlText(page.field(QStringLiteral("txtProvDom")), QStringLiteral("RM"));
+      SetControlText(page.field(QStringLiteral("txtCodContratto")), QStringLiteral("TX123456789"));
+      QApplication::processEvents();
+      page.grab().save(dir + u'/' + QString::fromLatin1(page.kind().page) + suffix);
+      if (size.width() == 1024 && QLatin1String(token) == QLatin1String("disdetta")) {
+        ui.dialogScripts.push_back([&](QDialog& d) { d.grab().save(dir + QStringLiteral("/frmStampaLettera.png")); });
+        page.command(QStringLiteral("Esporta"))->click();
+      }
+      page.close();
+    }
+  }
+}
+
+}  // namespace
