@@ -1,6 +1,7 @@
 #include "LetterPage.h"
 
 #include "LetterExport.h"
+#include "LetterInfo.h"
 #include "LetterRendering.h"
 #include "common/IniFile.h"
 #include "common/Messages.h"
@@ -14,6 +15,7 @@
 #include "shell/RecordCard.h"
 #include "shell/ReportPreview.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QPainter>
@@ -54,6 +56,27 @@ QPixmap CommandPicture(const QPixmap& icon, const QString& word) {
   p.drawText(QRect(38, 0, 108, 32), Qt::AlignVCenter | Qt::AlignLeft, word);
   return picture;
 }
+
+// Puts the text of an edit in capitals, trimmed, whenever a key is released
+// in it (a paste by mouse waits for the next key).
+class UpperOnKeyRelease : public QObject {
+ public:
+  explicit UpperOnKeyRelease(TEdit* edit) : QObject(edit), edit_(edit) { edit->installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::KeyRelease) {
+      const QString shaped = edit_->text().trimmed().toUpper();
+      if (shaped != edit_->text()) {
+        const int cursor = std::min(edit_->cursorPosition(), int(shaped.size()));
+        edit_->setTextQuietly(shaped);
+        edit_->setCursorPosition(cursor);
+      }
+    }
+    return false;
+  }
+
+ private:
+  TEdit* edit_;
+};
 
 QString Sample(const LetterField& f) {
   if (f.limit == 16) return QStringLiteral("RSSMRA80A01H501U");
@@ -158,9 +181,11 @@ QWidget* LetterPage::makeInput(const LetterField& f, QWidget* parent) {
   QStringList items;
   if (f.kind == LetterInput::Province) items = ProvinceCodes();
   for (const char* item : f.items) items << QString::fromUtf8(item);
-  return MakeFillInInput({QString::fromLatin1(f.control), f.kind != LetterInput::Edit, items, f.limit,
-                          f.upper || f.kind == LetterInput::Province, f.align, Sample(f)},
-                         parent);
+  QWidget* input = MakeFillInInput({QString::fromLatin1(f.control), f.kind != LetterInput::Edit, items, f.limit,
+                                    f.upper || f.kind == LetterInput::Province, f.align, Sample(f)},
+                                   parent);
+  if (f.upperOnRelease) new UpperOnKeyRelease(qobject_cast<TEdit*>(FillInLine(input)));
+  return input;
 }
 
 QWidget* LetterPage::buildInputs(QWidget* parent) {
@@ -209,6 +234,15 @@ QWidget* LetterPage::buildInputs(QWidget* parent) {
   heading(LetterBlock::Addressee, office ? SectionPicture(QStringLiteral("Corrispondenza"), 28)
                                          : CardPicture(QStringLiteral("imgConduttore")),
           office ? QString::fromUtf8(spec_.addresseeCaption) : QStringLiteral("Spettabile:   RACCOMANDATA A.R."));
+  if (spec_.info) {
+    auto* cmdInfo = new ClickLabel(QStringLiteral("cmdInfo"), tiles.value(int(LetterBlock::Addressee)));
+    cmdInfo->setPixmap(SmallIcon(QStringLiteral("info"), 24));
+    cmdInfo->setCursor(Qt::PointingHandCursor);
+    cmdInfo->setToolTip(QStringLiteral("Informazioni"));
+    commands_[QStringLiteral("cmdInfo")] = cmdInfo;
+    static_cast<QHBoxLayout*>(block(LetterBlock::Addressee)->itemAt(0)->layout())->addWidget(cmdInfo);
+    connect(cmdInfo, &ClickLabel::clicked, this, Safe([this] { cmdInfoClick(); }));
+  }
   block(LetterBlock::Place);
   top->addWidget(tiles.value(int(LetterBlock::Sender)), 1);
   right->addWidget(tiles.value(int(LetterBlock::Addressee)));
@@ -381,6 +415,8 @@ void LetterPage::cmdStampaClick() {
 }
 
 void LetterPage::cmdGuidaClick() { ShowHelp(this, QString::fromLatin1(kLettersHelpTopic), LettersHelpText()); }
+
+void LetterPage::cmdInfoClick() { RunDialog<TfrmLocazioneInfo>(this, std::function<void(TfrmLocazioneInfo&)>()); }
 
 void LetterPage::impOggiClick() { edit(QStringLiteral("txtData"))->setTextQuietly(TodayText()); }
 

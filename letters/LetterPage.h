@@ -35,12 +35,14 @@ struct LetterField {
   const char* preset = "";
   std::vector<const char*> items = {};  // the list of a drop-down that is not a province
   bool upper = false;                   // upper-cased while typing (tax codes)
+  bool upperOnRelease = false;          // upper-cased when a key is released instead
 };
 
 struct LetterSpec {
   const char* token;
   std::vector<LetterField> fields;
   const char* addresseeCaption = "";  // caption of the office addressee block
+  bool info = false;                  // cmdInfo beside the addressee opens the information dialog
 };
 
 class LetterPage : public Page {
@@ -70,6 +72,7 @@ class LetterPage : public Page {
   void cmdStampaClick();
   void cmdGuidaClick();
   void impOggiClick();
+  void cmdInfoClick();
   // Empties the page but the place: presets, today's date, no list selection.
   void ClearLetterForm();
 

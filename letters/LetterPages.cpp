@@ -57,8 +57,53 @@ std::vector<LetterField> Tenant(std::vector<LetterField> own) {
   return fields;
 }
 
+// The office addressee block under its caption, then the place and the date.
+std::vector<LetterField> Office(const char* caption, std::vector<LetterField> body) {
+  std::vector<LetterField> fields = Sender();
+  const LetterField addressee[] = {
+      {"txtDestinatario", caption, B::Addressee, 50},
+      {"txtViaDest", "Via e numero civico:", B::Addressee, 50},
+      {"txtCapDest", "CAP:", B::Addressee, 10},
+      {"txtComuneDest", "Comune:", B::Addressee, 30},
+      {"txtProvDest", "Prov.", B::Addressee, 2, I::Province},
+  };
+  fields.insert(fields.end(), std::begin(addressee), std::end(addressee));
+  for (const LetterField& f : Place()) fields.push_back(f);
+  fields.insert(fields.end(), body.begin(), body.end());
+  return fields;
+}
+
 LetterField Own(const char* control, int limit = 0, Qt::Alignment align = Qt::AlignLeft, const char* preset = "") {
   return {control, "", B::Text, limit, I::Edit, align, preset};
+}
+
+LetterField Province(const char* control) { return {control, "", B::Text, 2, I::Province}; }
+LetterField TaxCode(const char* control, bool onRelease = false) {
+  return {control, "", B::Text, 16, I::Edit, Qt::AlignLeft, "", {}, !onRelease, onRelease};
+}
+LetterField Uses() {
+  return {"txtUtilizzo", "", B::Text, 0, I::List, Qt::AlignLeft, "",
+          {"Abitativo", "Attività commerciale", "Autorimessa", "Cantina", "Deposito", "Laboratorio", "Magazzino",
+           "Negozio", "Non abitativo", "Posto auto", "Posto letto", "Soffitta", "Turistico", "Ufficio"}};
+}
+
+// The landlord as declarant: name, birth, tax code and residence.
+std::vector<LetterField> Declarant() {
+  return {Own("txtNomeLoc01"),   Own("txtLuogoNascLoc01"), Own("txtDataNascLoc01", 0, kCentre),
+          TaxCode("txtCodFiscLoc01"), Own("txtComuneLoc01"), Province("txtProvLoc01"),
+          Own("txtCapLocatore01"), Own("txtViaLoc01")};
+}
+
+std::vector<LetterField> Join(std::initializer_list<std::vector<LetterField>> parts) {
+  std::vector<LetterField> out;
+  for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+  return out;
+}
+
+// The unit: use, town, province, postcode, address, staircase, flat, floor.
+std::vector<LetterField> Unit() {
+  return {Uses(), Own("txtComune01"), Province("txtProv01"), Own("txtCap01"), Own("txtIndirizzo01"),
+          Own("txtScala01"), Own("txtInterno01"), Own("txtPiano01")};
 }
 
 const std::vector<LetterSpec>& Specs() {
@@ -82,6 +127,42 @@ const std::vector<LetterSpec>& Specs() {
       {"disdetta", Tenant({Own("txtScadenzaLegale")})},
       {"fumi", Tenant({})},
       {"prelazione", Tenant({Own("txtPrezzoVendita"), Own("txtMillesimi"), Own("txtNumGiorni")})},
+      {"locazione",
+       Office("Destinatario:",
+              Join({Declarant(),
+                    {Own("txtGiornoInizio", 0, kCentre), Uses(), Own("txtComune01"), Province("txtProv01"),
+                     Own("txtCap01"), Own("txtScala01"), Own("txtInterno01"), Own("txtPiano01"),
+                     Own("txtIndirizzo01"), Own("txtVani"), Own("txtConduttore01"), Own("txtComuneCon01"),
+                     Own("txtDataNascCon01", 0, kCentre), TaxCode("txtCodFiscCon01", true), Own("txtComuneRes"),
+                     Province("txtProvRes"), Own("txtCapCon01"), Own("txtViaRes"), Own("txtDocCon01"),
+                     Own("txtDataConsegna", 0, kCentre)}})),
+       "Destinatario:", true},
+      {"difetti",
+       Office("Titolare impresa costruttrice:",
+              Join({Declarant(), Unit(),
+                    {Own("txtVani"), Own("txtDataConsegna", 0, kCentre), Own("txtVizi"),
+                     Own("txtNumGiorni", 0, kCentre)}})),
+       "Spettabile:"},
+      {"nonlocazione",
+       Office("Destinatario:",
+              Join({Declarant(), Unit(),
+                    {Own("txtGiornoInizio", 0, kCentre), Own("txtUfficioTer"), Own("txtDataReg", 0, kCentre),
+                     Own("txtDataStipula", 0, kCentre), Own("txtConduttore01"), Own("txtComuneCon01"),
+                     Own("txtDataNascCon01", 0, kCentre), TaxCode("txtCodFiscCon01"), Own("txtDocCon01"),
+                     Own("txtCodContratto")}})),
+       "Destinatario:"},
+      {"esposto",
+       Office("Al Sig. Sindaco del Comune di",
+              Join({Declarant(), Unit(),
+                    {{"txtArea", "", B::Text, 0, I::List, Qt::AlignLeft, "", {"antistante", "confinante con"}},
+                     Own("txtMotivi")}})),
+       "Al Sig. Sindaco del Comune di"},
+      {"certificato",
+       Office("Al Sig. Sindaco del Comune di",
+              Join({Declarant(),
+                    {Own("txtIndirizzo01"), Own("txtProgetto"), Own("txtConcessione"),
+                     Own("txtDataConcessione", 0, kCentre)}})),
+       "Al Sig. Sindaco del Comune di"},
   };
   return specs;
 }
@@ -108,6 +189,11 @@ void RegisterLetterForms() {
   RegisterGlobalForm(QStringLiteral("frmDisdetta"), [] { return new TfrmDisdetta; });
   RegisterGlobalForm(QStringLiteral("frmFumi"), [] { return new TfrmFumi; });
   RegisterGlobalForm(QStringLiteral("frmPrelazione"), [] { return new TfrmPrelazione; });
+  RegisterGlobalForm(QStringLiteral("frmLocazione"), [] { return new TfrmLocazione; });
+  RegisterGlobalForm(QStringLiteral("frmDifetti"), [] { return new TfrmDifetti; });
+  RegisterGlobalForm(QStringLiteral("frmNonLocazione"), [] { return new TfrmNonLocazione; });
+  RegisterGlobalForm(QStringLiteral("frmEsposto"), [] { return new TfrmEsposto; });
+  RegisterGlobalForm(QStringLiteral("frmCertificato"), [] { return new TfrmCertificato; });
   for (const LetterKind& kind : LetterKinds())
     RegisterPageCaption(QString::fromLatin1(kind.page), QString::fromLatin1(kLettersCaption));
 }

@@ -29,6 +29,11 @@ DOMAREL_LETTER_PAGE(frmDiniego, "diniego")
 DOMAREL_LETTER_PAGE(frmDisdetta, "disdetta")
 DOMAREL_LETTER_PAGE(frmFumi, "fumi")
 DOMAREL_LETTER_PAGE(frmPrelazione, "prelazione")
+DOMAREL_LETTER_PAGE(frmLocazione, "locazione")
+DOMAREL_LETTER_PAGE(frmDifetti, "difetti")
+DOMAREL_LETTER_PAGE(frmNonLocazione, "nonlocazione")
+DOMAREL_LETTER_PAGE(frmEsposto, "esposto")
+DOMAREL_LETTER_PAGE(frmCertificato, "certificato")
 
 #undef DOMAREL_LETTER_PAGE
 

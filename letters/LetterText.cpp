@@ -49,6 +49,12 @@ struct Source {
   "sottoscritto in qualità di Conduttore dell'immobile in data {txtDataStipula} e registrato presso l'Ufficio " \
   "territoriale di {txtUfficioTer} in data {txtDataReg}, "
 
+// The landlord's identity and residence that open the office letters.
+#define DECLARANT(pronoun)                                                                                    \
+  pronoun " sottoscritto {txtNomeLoc01}, nato a {txtLuogoNascLoc01} il {txtDataNascLoc01}, Codice Fiscale: "  \
+          "{txtCodFiscLoc01}, e residente a {txtComuneLoc01} ({txtProvLoc01}), CAP: {txtCapLocatore01}, al "  \
+          "seguente indirizzo: "
+
 const char kSaluti[] = "Con l'occasione, porgo cordiali saluti.";
 const char kSollecito[] = "In attesa di un suo sollecito riscontro, porgo cordiali saluti.";
 const char kRelease[] =
@@ -190,11 +196,80 @@ const std::vector<Source>& Sources() {
         "presente, se è suo interesse acquistare l'immobile a tale prezzo, al fine di esercitare il diritto di "
         "prelazione che le viene concesso per legge, dovendo in caso contrario provvedere alla vendita a terzi."},
        kSollecito},
+      // The letters to offices, to the builder and to the mayor: the
+      // landlord declares in the first or third person.
+      {"locazione", "Comunicazione di locazione di unità immobiliare.", "",
+       {DECLARANT("Il") "{txtViaLoc01}",
+        "^COMUNICA",
+        "di aver concesso in locazione dal giorno {txtGiornoInizio} l'unità immobiliare di sua proprietà ad uso "
+        "{txtUtilizzo}, sita in {txtComune01} ({txtProv01}), CAP: {txtCap01}, scala: {txtScala01}, interno: "
+        "{txtInterno01}, piano: {txtPiano01}, al seguente indirizzo: {txtIndirizzo01}, composta di n. {txtVani} "
+        "vani, al Sig. {txtConduttore01}, nato a {txtComuneCon01} il {txtDataNascCon01}, Codice Fiscale: "
+        "{txtCodFiscCon01}, residente a {txtComuneRes} ({txtProvRes}), CAP: {txtCapCon01}, al seguente indirizzo: "
+        "{txtViaRes}.",
+        "Il conduttore ha esibito il seguente documento di identità: {txtDocCon01}, e ha preso in consegna "
+        "l'immobile in data {txtDataConsegna} con contratto di locazione stipulato e registrato a norma di legge."},
+       "Con l'occasione, il sottoscritto porge cordiali saluti."},
+      {"nonlocazione", "Denuncia di stato di non locazione di unità immobiliare.", "",
+       {DECLARANT("Il") "{txtViaLoc01}, in riferimento all'unità immobiliare di sua proprietà ad uso {txtUtilizzo} "
+                        "sita in {txtComune01} ({txtProv01}), CAP: {txtCap01}, al seguente indirizzo: "
+                        "{txtIndirizzo01}, scala: {txtScala01}, interno: {txtInterno01}, piano: {txtPiano01},",
+        "^DENUNCIA",
+        "lo stato di non locazione della medesima a far tempo dal giorno {txtGiornoInizio}.",
+        "A tal fine, comunica di aver provveduto al pagamento dell'imposta di registro per la risoluzione del "
+        "contratto registrato presso l'Ufficio territoriale di {txtUfficioTer} in data {txtDataReg}, sottoscritto "
+        "in data {txtDataStipula} dal Sig. {txtConduttore01}, nato a {txtComuneCon01} il {txtDataNascCon01}, "
+        "Codice Fiscale: {txtCodFiscCon01}, estremi documento di riconoscimento: {txtDocCon01}, in qualità di "
+        "Conduttore dell'immobile, codice identificativo del contratto: {txtCodContratto}."},
+       "Con l'occasione, il sottoscritto porge cordiali saluti."},
+      {"difetti", "Denuncia di vizi e difetti dell'immobile.", "",
+       {DECLARANT("Io") "{txtViaLoc01}, in riferimento all'unità immobiliare di mia proprietà ad uso {txtUtilizzo} "
+                        "sita in {txtComune01} ({txtProv01}), CAP: {txtCap01}, al seguente indirizzo: "
+                        "{txtIndirizzo01}, scala: {txtScala01}, interno: {txtInterno01}, piano: {txtPiano01}, "
+                        "composta di n. {txtVani} vani, consegnata dalla sua impresa in data {txtDataConsegna}, le "
+                        "comunico, ai sensi e per gli effetti dell'art. 1690 del Codice civile, che nello stesso "
+                        "edificio si sono verificati i seguenti vizi e difetti:",
+        "{txtVizi}",
+        "La invito, pertanto, a provvedere alle necessarie riparazioni a regola d'arte entro e non oltre n. "
+        "{txtNumGiorni} giorni dal ricevimento della presente. In difetto, mi vedrò costretto ad adire le vie "
+        "legali per far valere la garanzia decennale."},
+       kSollecito},
+      {"esposto", "Esposto per opere edilizie illegittime.", "",
+       {"Il sottoscritto {txtNomeLoc01}, nato a {txtLuogoNascLoc01} il {txtDataNascLoc01}, Codice Fiscale: "
+        "{txtCodFiscLoc01} e residente a {txtComuneLoc01} ({txtProvLoc01}), CAP: {txtCapLocatore01}, al seguente "
+        "indirizzo: {txtViaLoc01}, in riferimento all'unità immobiliare di sua proprietà ad uso {txtUtilizzo} sita "
+        "in {txtComune01} ({txtProv01}), CAP: {txtCap01}, al seguente indirizzo: {txtIndirizzo01}, scala: "
+        "{txtScala01}, interno: {txtInterno01}, piano: {txtPiano01},",
+        "^DENUNCIA",
+        "ai sensi e per gli effetti della legge 28 febbraio 1985, n. 47, che nell'area {=txtArea} il proprio "
+        "fabbricato si stanno eseguendo opere edilizie reputate illegittime per i seguenti motivi:",
+        "{txtMotivi}",
+        "Il sottoscritto la invita, pertanto, a voler intervenire per accertare l'illecito e per sopprimerlo nella "
+        "maniera più energica.",
+        "Fa presente, inoltre, che la realizzazione dell'abuso edilizio in questione rappresenterebbe per sé un "
+        "grave danno e, di conseguenza, si riserva di agire in sede legale in caso di mancato intervento, anche per "
+        "omissione di atti di ufficio."},
+       "In attesa di un suo sollecito riscontro, il sottoscritto porge cordiali saluti."},
+      {"certificato", "Richiesta del certificato di abitabilità dell'immobile.", "",
+       {DECLARANT("Il") "{txtViaLoc01}, essendo stata ultimata la costruzione dell'immobile di sua proprietà sito "
+                        "in questo Comune all'indirizzo: {txtIndirizzo01}, come da progetto n. {txtProgetto} e "
+                        "concessione edilizia n. {txtConcessione} del {txtDataConcessione},",
+        "^CHIEDE",
+        "ai sensi e per gli effetti dell'art. 4 del D.P.R. 22 aprile 1994, n. 425, il relativo certificato di "
+        "abitabilità.",
+        "Allega alla presente richiesta i seguenti documenti:",
+        "1) certificato di collaudo;",
+        "2) domanda di iscrizione dell'immobile al catasto, restituita dagli uffici catastali con l'attestazione "
+        "dell'avvenuta presentazione;",
+        "3) dichiarazione del direttore dei lavori attestante la conformità rispetto al progetto approvato, "
+        "l'avvenuta prosciugatura dei muri e la salubrità degli ambienti."},
+       "In attesa di un suo sollecito riscontro, il sottoscritto porge cordiali saluti."},
   };
   return sources;
 }
 
 #undef CONTRACT
+#undef DECLARANT
 
 }  // namespace
 

@@ -249,6 +249,28 @@ static std::vector<ImportRow> TenantLetter(bool instalment = false) {
   return rows;
 }
 
+// The office letters: the sender, the landlord again as declarant (the
+// fiscal domicile as residence, the birthplace apart), then the letter's own
+// rows; the office addressed is never imported.
+static std::vector<ImportRow> OfficeLetter(std::initializer_list<ImportRow> own) {
+  std::vector<ImportRow> rows = LetterSender();
+  const ImportRow declarant[] = {
+      Names("txtNomeLoc01", "NomeLoc01", "CognomeLoc01"),
+      Field("txtLuogoNascLoc01", "ComuneLoc01"),
+      Field("txtDataNascLoc01", "DataNascLoc01"),
+      Field("txtCodFiscLoc01", "CodFiscLoc01"),
+      Field("txtComuneLoc01", "ComuneDom"),
+      Field("txtProvLoc01", "ProvDom"),
+      Field("txtCapLocatore01", "CapLoc01"),
+      Field("txtViaLoc01", "ViaDom"),
+  };
+  rows.insert(rows.end(), std::begin(declarant), std::end(declarant));
+  rows.insert(rows.end(), own.begin(), own.end());
+  return rows;
+}
+
+static const ImportRow kUnitAddress = {"txtIndirizzo01", ImportKind::Address, {"Via01", "Indirizzo01", "Civico01"}};
+
 static std::vector<PropertyImport> LetterImports() {
   return {
       {"cedolare", "frmCedolare", TenantLetter(true)},
@@ -263,6 +285,31 @@ static std::vector<PropertyImport> LetterImports() {
       {"disdetta", "frmDisdetta", TenantLetter()},
       {"fumi", "frmFumi", TenantLetter()},
       {"prelazione", "frmPrelazione", TenantLetter()},
+      {"locazione", "frmLocazione",
+       OfficeLetter({Field("txtUtilizzo", "Utilizzo"), Field("txtComune01", "Comune01"), Field("txtProv01", "Prov01"),
+                     Field("txtCap01", "Cap01"), Field("txtScala01", "Scala01"), Field("txtInterno01", "Interno01"),
+                     Field("txtPiano01", "Piano01"), kUnitAddress, Field("txtVani", "Vani"),
+                     Names("txtConduttore01", "NomeCon01", "CognomeCon01"), Field("txtComuneCon01", "ComuneCon01"),
+                     Field("txtDataNascCon01", "DataNascCon01"), Field("txtCodFiscCon01", "CodFiscCon01"),
+                     Field("txtComuneRes", "ComuneRes"), Field("txtProvRes", "ProvRes"),
+                     Field("txtCapCon01", "CapCon01"), Field("txtViaRes", "ViaRes")})},
+      {"difetti", "frmDifetti",
+       OfficeLetter({Field("txtUtilizzo", "Utilizzo"), Field("txtComune01", "Comune01"), Field("txtProv01", "Prov01"),
+                     Field("txtCap01", "Cap01"), Field("txtScala01", "Scala01"), Field("txtInterno01", "Interno01"),
+                     Field("txtPiano01", "Piano01"), kUnitAddress, Field("txtVani", "Vani")})},
+      {"nonlocazione", "frmNonLocazione",
+       OfficeLetter({Field("txtUtilizzo", "Utilizzo"), Field("txtComune01", "Comune01"), Field("txtProv01", "Prov01"),
+                     Field("txtCap01", "Cap01"), kUnitAddress, Field("txtScala01", "Scala01"),
+                     Field("txtInterno01", "Interno01"), Field("txtPiano01", "Piano01"),
+                     Field("txtUfficioTer", "UfficioTer"), Field("txtDataReg", "DataReg"),
+                     Field("txtDataStipula", "DataStipula"), Names("txtConduttore01", "NomeCon01", "CognomeCon01"),
+                     Field("txtComuneCon01", "ComuneCon01"), Field("txtDataNascCon01", "DataNascCon01"),
+                     Field("txtCodFiscCon01", "CodFiscCon01"), Field("txtCodContratto", "CodContratto")})},
+      {"esposto", "frmEsposto",
+       OfficeLetter({Field("txtUtilizzo", "Utilizzo"), Field("txtComune01", "Comune01"), Field("txtProv01", "Prov01"),
+                     Field("txtCap01", "Cap01"), kUnitAddress, Field("txtScala01", "Scala01"),
+                     Field("txtInterno01", "Interno01"), Field("txtPiano01", "Piano01")})},
+      {"certificato", "frmCertificato", OfficeLetter({kUnitAddress})},
   };
 }
 

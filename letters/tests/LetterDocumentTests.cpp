@@ -103,7 +103,7 @@ TEST_F(Documents, BothRenderingsOfEveryLetterReadAsItsOneText) {
   if (OfficeProgram().isEmpty()) GTEST_SKIP() << "LibreOffice is not installed";
   QTemporaryDir work;
   std::map<QString, QStringList> expected;
-  std::map<QString, QString> printed, heads;
+  std::map<QString, QString> printed, heads, printedPaths;
   for (const char* token : PageTokens()) {
     LetterPage& page = OpenPage(token);
     Fill(page);
@@ -111,13 +111,19 @@ TEST_F(Documents, BothRenderingsOfEveryLetterReadAsItsOneText) {
     ASSERT_TRUE(Export(page)) << token;
     expected[QString::fromLatin1(token)] = Expected(page);
     const bool bare = Kind(token).bareTown;
+    const bool office = Kind(token).addressee == LetterAddressee::Office;
+    const char* name = office ? "txtDestinatario" : "txtConduttore01";
+    const char* cap = office ? "txtCapDest" : "txtCapCon01";
+    const char* town = office ? "txtComuneDest" : "txtComuneRes";
+    const char* prov = office ? "txtProvDest" : "txtProvRes";
+    // The document's sender, its addressee, then the same town lines as the print has them.
     heads[QString::fromLatin1(token)] =
         page.input(QStringLiteral("txtLocatore01")) + u'|' + Town(page, "txtCapLoc01", "txtComuneDom", "txtProvDom", bare) +
-        u'|' + Town(page, "txtCapCon01", "txtComuneRes", "txtProvRes", bare) + u'|' +
-        Town(page, "txtCapLoc01", "txtComuneDom", "txtProvDom", false) + u'|' +
-        Town(page, "txtCapCon01", "txtComuneRes", "txtProvRes", false);
+        u'|' + page.input(QString::fromLatin1(name)) + u'|' + Town(page, cap, town, prov, bare) + u'|' +
+        Town(page, "txtCapLoc01", "txtComuneDom", "txtProvDom", false) + u'|' + Town(page, cap, town, prov, false);
     const QString pdf = Print(page, QDir(work.path()).filePath(QString::fromLatin1(token) + QStringLiteral(".pdf")));
     printed[QString::fromLatin1(token)] = PdfText(pdf);
+    printedPaths[QString::fromLatin1(token)] = pdf;
     const QString shots = qEnvironmentVariable("DOMAREL_SHOTS");
     if (!shots.isEmpty()) QFile::copy(pdf, shots + QStringLiteral("/repLettera_") + QString::fromLatin1(token) + QStringLiteral(".pdf"));
     EXPECT_EQ(PdfPages(pdf).size(), 1) << token;
@@ -142,10 +148,16 @@ TEST_F(Documents, BothRenderingsOfEveryLetterReadAsItsOneText) {
     }
     // The blocks: sender, addressee, subject, signature.
     const QStringList head = heads[t].split(u'|');
-    for (int i = 0; i < 3; ++i) EXPECT_TRUE(docLines.contains(head[i].simplified())) << token << ": " << head[i].toStdString();
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(docLines.contains(head[i].simplified())) << token << ": " << head[i].toStdString();
     // The print always puts the province in parentheses.
-    for (int i : {0, 3, 4}) EXPECT_TRUE(pdf.contains(head[i].simplified())) << token << ": " << head[i].toStdString();
-    EXPECT_TRUE(docLines.contains(QStringLiteral("Spettabile:")));
+    for (int i : {0, 2, 4, 5}) EXPECT_TRUE(pdf.contains(head[i].simplified())) << token << ": " << head[i].toStdString();
+    // The heading, and on the letters to the mayor the town on the next line.
+    const qsizetype headingAt = docLines.indexOf(QString::fromUtf8(kind.heading));
+    ASSERT_GE(headingAt, 0) << token;
+    EXPECT_EQ(docLines.value(headingAt + 1), head[2].simplified()) << token;
+    EXPECT_TRUE(pdf.contains(QString::fromUtf8(kind.heading) + u' ' + head[2].simplified()) ||
+                pdf.contains(QString::fromUtf8(kind.heading)))
+        << token;
     EXPECT_TRUE(docLines.contains(text.subject()));
     EXPECT_TRUE(pdf.contains(QStringLiteral("OGGETTO: ") + text.subject1));
     EXPECT_TRUE(docLines.contains(QStringLiteral("FIRMATO: ______________________")));
@@ -154,8 +166,31 @@ TEST_F(Documents, BothRenderingsOfEveryLetterReadAsItsOneText) {
     EXPECT_TRUE(pdf.contains(QStringLiteral("RACCOMANDATA A.R.")));
     // Values bold in the body; the fixed text plain.
     const QString h = html.value(QString::fromLatin1(kind.fileName));
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("<b>\\s*CodContratto-")).match(h).hasMatch()) << token;
-    EXPECT_FALSE(QRegularExpression(QStringLiteral("<b>\\s*In riferimento")).match(h).hasMatch()) << token;
+    const QString firstValue = text.controls().front().mid(3) + u'-';
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("<b>\\s*") + QRegularExpression::escape(firstValue)).match(h).hasMatch())
+        << token;
+    EXPECT_FALSE(QRegularExpression(QStringLiteral("<b>\\s*(In riferimento|Il sottoscritto|Io sottoscritto)")).match(h).hasMatch())
+        << token;
+    // A centred line is centred in both.
+    for (const LetterParagraph& p : text.body) {
+      if (!p.centred) continue;
+      const QString verb = p.runs.front().text;
+      EXPECT_TRUE(QRegularExpression(QStringLiteral("<p[^>]*align=\"center\"[^>]*>\\s*(<[^>]+>\\s*)*") + verb).match(h).hasMatch())
+          << token;
+      bool found = false;
+      for (const PdfWord& w : PdfWords(printedPaths[t])) {
+        if (w.text != verb) continue;
+        found = true;
+        // The body frame runs from 13 mm to 198 mm of the paper: its middle is 105.5 mm.
+        const double middle = (w.box.left() + w.box.right()) / 2 / 72.0 * 25.4;
+        EXPECT_NEAR(middle, 105.5, 2.0) << token;
+      }
+      EXPECT_TRUE(found) << token << " " << verb.toStdString();
+    }
+    if (t == u"esposto") {
+      EXPECT_TRUE(doc.contains(QStringLiteral("nell'area Area-\u00e8\u20ac il proprio fabbricato")));
+      EXPECT_FALSE(QRegularExpression(QStringLiteral("<b>\\s*Area-")).match(h).hasMatch());
+    }
   }
 }
 
@@ -205,6 +240,67 @@ TEST_F(Documents, HostileValuesComeOutLiterallyAndEmptyPagesStayWhole) {
   EXPECT_TRUE(emptyDoc.contains(QStringLiteral("FIRMATO:")));
   EXPECT_TRUE(emptyPdf.contains(QStringLiteral(", ") + QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")) + u'.'));
   EXPECT_TRUE(emptyPdf.contains(QStringLiteral(" () ")));
+}
+
+TEST_F(Documents, HostileValuesOnTheOfficeLettersAndAllEmptyPages) {
+  if (OfficeProgram().isEmpty()) GTEST_SKIP() << "LibreOffice is not installed";
+  const Hostile cases[] = {
+      {"txtDestinatario", QStringLiteral("}{\\rtf1 \\par"), QStringLiteral("}{\\rtf1 \\par")},
+      {"txtArea", QStringLiteral("<b>&amp; \u0141ukasz"), QStringLiteral("<b>&amp; \u0141ukasz")},
+      {"txtMotivi", QStringLiteral("{\\b0 [DATE]}"), QStringLiteral("{\\b0 [DATE]}")},
+  };
+  QTemporaryDir work;
+  LetterPage& page = OpenPage("esposto");
+  for (const Hostile& c : cases) SetControlText(page.field(QString::fromLatin1(c.control)), c.value);
+  ui.confirmAnswers = {true, false};
+  ASSERT_TRUE(Export(page));
+  const QString pdf = PdfText(Print(page, QDir(work.path()).filePath(QStringLiteral("h.pdf")))).simplified();
+  LetterPage& difetti = OpenPage("difetti");
+  SetControlText(difetti.field(QStringLiteral("txtVizi")), QStringLiteral("<b>&amp; }{\\rtf1 \\par \u0141ukasz"));
+  ui.confirmAnswers = {true, false};
+  ASSERT_TRUE(Export(difetti));
+  const QString difettiPdf = PdfText(Print(difetti, QDir(work.path()).filePath(QStringLiteral("d.pdf")))).simplified();
+  // Every other office letter from an empty page.
+  std::map<QString, QString> emptyPdf;
+  for (const char* token : {"locazione", "nonlocazione", "certificato"}) {
+    LetterPage& empty = OpenPage(token);
+    ui.confirmAnswers = {true, false};
+    ASSERT_TRUE(Export(empty));
+    emptyPdf[QString::fromLatin1(token)] =
+        PdfText(Print(empty, QDir(work.path()).filePath(QString::fromLatin1(token) + QStringLiteral(".pdf"))));
+  }
+  const auto texts = OfficeTexts(folder.path(), work.path(), QStringLiteral("txt:Text (encoded):UTF8"));
+  const QString doc = texts.value(QString::fromLatin1(Kind("esposto").fileName)).simplified();
+  ASSERT_FALSE(doc.isEmpty());
+  for (const Hostile& c : cases) {
+    EXPECT_TRUE(doc.contains(c.reads)) << c.control;
+    EXPECT_TRUE(pdf.contains(c.reads)) << c.control;
+  }
+  const QString vizi = QStringLiteral("<b>&amp; }{\\rtf1 \\par \u0141ukasz");
+  EXPECT_TRUE(texts.value(QString::fromLatin1(Kind("difetti").fileName)).contains(vizi));
+  EXPECT_TRUE(difettiPdf.contains(vizi));
+  for (const auto& [token, printedText] : emptyPdf) {
+    const QString emptyDoc = texts.value(QString::fromLatin1(FindLetterKind(token)->fileName)).simplified();
+    const LetterText& text = LetterTextOf(token);
+    for (const QString& paragraph : LetterBodyPlain(text, [](const QString&) { return QString(); })) {
+      EXPECT_TRUE(emptyDoc.contains(paragraph.simplified())) << token.toStdString() << ": " << paragraph.toStdString();
+      EXPECT_TRUE(Squeezed(printedText).contains(Squeezed(paragraph))) << token.toStdString();
+    }
+    EXPECT_TRUE(emptyDoc.contains(QStringLiteral("FIRMATO:")));
+    EXPECT_TRUE(printedText.contains(QStringLiteral("Firmato:")));
+  }
+}
+
+TEST_F(Documents, TheUnlimitedDefectsGoOnToASecondPage) {
+  LetterPage& page = OpenPage("difetti");
+  QString defects;
+  for (int i = 0; i < 150; ++i) defects += QStringLiteral("difetto numero %1 del fabbricato; ").arg(i);
+  SetControlText(page.field(QStringLiteral("txtVizi")), defects);
+  QTemporaryDir work;
+  const QStringList pages = PdfPages(Print(page, QDir(work.path()).filePath(QStringLiteral("vizi.pdf"))));
+  ASSERT_EQ(pages.size(), 2);
+  EXPECT_TRUE(pages[1].contains(QStringLiteral("Firmato:")));
+  EXPECT_TRUE(pages[1].simplified().contains(QStringLiteral("difetto numero 149 del fabbricato;")));
 }
 
 TEST_F(Documents, ABodyTallerThanItsFrameGoesOnToASecondPageWithItsSignature) {

@@ -13,6 +13,7 @@
 #include "shell/HelpWindows.h"
 
 #include <QDate>
+#include <QPushButton>
 #include <QTest>
 
 #include <set>
@@ -118,7 +119,8 @@ const PageCase kPages[] = {
     {"istat", 26, {{"txtPercAumento", "75%"}, {"txtPeriodo", "dal... al..."}}},
     {"riparazioni", 27, {}}, {"visita", 20, {}},     {"sfratto", 21, {}},   {"abitativo", 21, {}},
     {"nonabitativo", 21, {}}, {"diniego", 21, {}},   {"disdetta", 20, {}},  {"fumi", 19, {}},
-    {"prelazione", 22, {}},
+    {"prelazione", 22, {}},  {"locazione", 43, {}},   {"difetti", 35, {}},   {"nonlocazione", 41, {}},
+    {"esposto", 33, {}},     {"certificato", 27, {}},
 };
 
 using Frame = LetterTest;
@@ -204,6 +206,64 @@ TEST_F(Frame, TypingLimitsProvincesAndTheDropDownsOwnText) {
   EXPECT_EQ(v->text().size(), 300);
   page.impOggiClick();
   EXPECT_EQ(page.input(QStringLiteral("txtData")), Today());
+}
+
+TEST_F(Frame, OfficeDropDownsTakeAnyTextAndTaxCodesAreUpperCased) {
+  LetterPage& page = OpenPage("locazione");
+  auto* uses = qobject_cast<QComboBox*>(page.field(QStringLiteral("txtUtilizzo")));
+  ASSERT_NE(uses, nullptr);
+  EXPECT_EQ(uses->count(), 14);
+  EXPECT_EQ(uses->itemText(1), QStringLiteral("Attività commerciale"));
+  TEdit* use = page.edit(QStringLiteral("txtUtilizzo"));
+  use->setFocus();
+  Type(use, QStringLiteral("Box auto"));
+  EXPECT_EQ(page.input(QStringLiteral("txtUtilizzo")), QStringLiteral("Box auto"));
+  TEdit* landlordCode = page.edit(QStringLiteral("txtCodFiscLoc01"));
+  landlordCode->setFocus();
+  Type(landlordCode, QStringLiteral("rssmra80a01h501uxyz"));
+  EXPECT_EQ(landlordCode->text(), QStringLiteral("RSSMRA80A01H501U"));
+  // The tenant's code on this page: on key release; a paste waits for the next key.
+  TEdit* tenantCode = page.edit(QStringLiteral("txtCodFiscCon01"));
+  tenantCode->setFocus();
+  QTest::keyClicks(tenantCode, QStringLiteral("vrd"));
+  EXPECT_EQ(tenantCode->text(), QStringLiteral("VRD"));
+  tenantCode->insert(QStringLiteral("lgu"));
+  EXPECT_EQ(tenantCode->text(), QStringLiteral("VRDlgu"));
+  QTest::keyClick(tenantCode, Qt::Key_End);
+  EXPECT_EQ(tenantCode->text(), QStringLiteral("VRDLGU"));
+  page.close();
+  LetterPage& esposto = OpenPage("esposto");
+  auto* area = qobject_cast<QComboBox*>(esposto.field(QStringLiteral("txtArea")));
+  ASSERT_NE(area, nullptr);
+  EXPECT_EQ(area->count(), 2);
+  EXPECT_EQ(area->itemText(1), QStringLiteral("confinante con"));
+  EXPECT_EQ(esposto.edit(QStringLiteral("txtNumGiorni")), nullptr);
+  EXPECT_EQ(esposto.edit(QStringLiteral("txtMotivi"))->typingLimit(), 0);
+  EXPECT_EQ(esposto.edit(QStringLiteral("txtDestinatario"))->typingLimit(), 50);
+}
+
+TEST_F(Frame, TheInformationDialogShowsItsTextsAndChangesNothing) {
+  LetterPage& page = OpenPage("locazione");
+  SetControlText(page.field(QStringLiteral("txtNomeLoc01")), QStringLiteral("Anna Verdi"));
+  QString caption, logo, note;
+  QSize size;
+  ui.dialogScripts.push_back([&](QDialog& d) {
+    caption = d.windowTitle();
+    size = d.size();
+    logo = d.findChild<QLabel*>(QStringLiteral("imgLogo"))->text();
+    note = d.findChild<QLabel*>(QStringLiteral("icoIstruzioni"))->text();
+    d.findChild<QPushButton*>(QStringLiteral("btnChiudi"))->click();
+  });
+  page.command(QStringLiteral("cmdInfo"))->click();
+  EXPECT_EQ(ui.dialogsShown.back(), QStringLiteral("frmLocazioneInfo"));
+  EXPECT_EQ(caption, QStringLiteral(" Comunicazione di locazione di unità immobiliare."));
+  EXPECT_EQ(size, QSize(509, 449));
+  EXPECT_TRUE(logo.contains(QStringLiteral("entro 48 (quarantotto) ore")));
+  EXPECT_TRUE(logo.contains(QStringLiteral("3. Sindaco del Comune in cui è ubicato l'immobile (per tutti gli altri centri).")));
+  EXPECT_TRUE(note.startsWith(QStringLiteral("N.B. La comunicazione di locazione è obbligatoria")));
+  EXPECT_EQ(page.input(QStringLiteral("txtNomeLoc01")), QStringLiteral("Anna Verdi"));
+  for (const char* token : {"difetti", "nonlocazione", "esposto", "certificato", "fumi"})
+    EXPECT_EQ(OpenPage(token).command(QStringLiteral("cmdInfo")), nullptr) << token;
 }
 
 TEST_F(Frame, ThePlaceIsStoredTrimmedAsOneLineAndServesEveryLetterPage) {
@@ -293,12 +353,60 @@ std::vector<Golden> TenantGolden(bool instalment) {
   return g;
 }
 
+std::vector<Golden> OfficeGolden(const QString& token) {
+  const auto same = [](const char* control, const char* field) { return Golden{control, S(field), QString()}; };
+  std::vector<Golden> g = TenantGolden(false);
+  g.resize(8);
+  const Golden declarant[] = {
+      {"txtNomeLoc01", S("NomeLoc01") + u' ' + S("CognomeLoc01"), QStringLiteral(" ")},
+      same("txtLuogoNascLoc01", "ComuneLoc01"),
+      same("txtDataNascLoc01", "DataNascLoc01"),
+      same("txtCodFiscLoc01", "CodFiscLoc01"),
+      same("txtComuneLoc01", "ComuneDom"),
+      same("txtProvLoc01", "ProvDom"),
+      same("txtCapLocatore01", "CapLoc01"),
+      same("txtViaLoc01", "ViaDom"),
+  };
+  g.insert(g.end(), std::begin(declarant), std::end(declarant));
+  const Golden address{"txtIndirizzo01", S("Via01") + u' ' + S("Indirizzo01") + u' ' + S("Civico01"),
+                       QStringLiteral("  ")};
+  const Golden tenantName{"txtConduttore01", S("NomeCon01") + u' ' + S("CognomeCon01"), QStringLiteral(" ")};
+  const std::vector<Golden> head = {same("txtUtilizzo", "Utilizzo"), same("txtComune01", "Comune01"),
+                                    same("txtProv01", "Prov01"), same("txtCap01", "Cap01")};
+  const std::vector<Golden> flat = {same("txtScala01", "Scala01"), same("txtInterno01", "Interno01"),
+                                    same("txtPiano01", "Piano01")};
+  const auto add = [&g](const std::vector<Golden>& rows) { g.insert(g.end(), rows.begin(), rows.end()); };
+  if (token == u"locazione" || token == u"difetti") {
+    add(head);
+    add(flat);
+    add({address, same("txtVani", "Vani")});
+    if (token == u"locazione")
+      add({tenantName, same("txtComuneCon01", "ComuneCon01"), same("txtDataNascCon01", "DataNascCon01"),
+           same("txtCodFiscCon01", "CodFiscCon01"), same("txtComuneRes", "ComuneRes"), same("txtProvRes", "ProvRes"),
+           same("txtCapCon01", "CapCon01"), same("txtViaRes", "ViaRes")});
+  } else if (token == u"nonlocazione" || token == u"esposto") {
+    add(head);
+    add({address});
+    add(flat);
+    if (token == u"nonlocazione")
+      add({same("txtUfficioTer", "UfficioTer"), same("txtDataReg", "DataReg"), same("txtDataStipula", "DataStipula"),
+           tenantName, same("txtComuneCon01", "ComuneCon01"), same("txtDataNascCon01", "DataNascCon01"),
+           same("txtCodFiscCon01", "CodFiscCon01"), same("txtCodContratto", "CodContratto")});
+  } else {
+    add({address});
+  }
+  return g;
+}
+
 using Import = LetterTest;
 
 TEST_F(Import, EachTenantLetterTakesItsRowsAndKeepsEverythingElse) {
   Record empty(PropertyRecord());
   for (const char* token : PageTokens()) {
-    const auto golden = TenantGolden(QLatin1String(token) == QLatin1String("cedolare"));
+    const QString t = QString::fromLatin1(token);
+    const auto golden = FindLetterKind(t)->addressee == LetterAddressee::Office
+                            ? OfficeGolden(t)
+                            : TenantGolden(t == u"cedolare");
     LetterPage& page = OpenPage(token);
     const PropertyImport* entry = FindPropertyImport(QString::fromLatin1(token));
     ASSERT_NE(entry, nullptr) << token;
@@ -318,6 +426,18 @@ TEST_F(Import, EachTenantLetterTakesItsRowsAndKeepsEverythingElse) {
       }
     }
     page.close();
+  }
+}
+
+TEST_F(Import, TheOfficeLettersTakeTheirRowCountsAndNeverTheAddressee) {
+  const std::pair<const char*, std::size_t> counts[] = {
+      {"locazione", 33}, {"difetti", 25}, {"nonlocazione", 32}, {"esposto", 24}, {"certificato", 17}};
+  for (const auto& [token, rows] : counts) {
+    const PropertyImport* entry = FindPropertyImport(QString::fromLatin1(token));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->rows.size(), rows) << token;
+    for (const ImportRow& row : entry->rows) EXPECT_FALSE(QByteArray(row.control).endsWith("Dest")) << token;
+    EXPECT_STRNE(entry->rows.back().control, "txtDestinatario");
   }
 }
 
