@@ -62,6 +62,7 @@ void Paired(benchmark::State& state, const char* token) {
 }
 
 void BM_PairedRiparazioni(benchmark::State& state) { Paired(state, "riparazioni"); }
+void BM_PairedLocazione(benchmark::State& state) { Paired(state, "locazione"); }
 
 void BM_ComposeOnlyRiparazioni(benchmark::State& state) {
   for (auto _ : state)
@@ -76,7 +77,16 @@ void BM_FillAndPrepareRiparazioni(benchmark::State& state) {
   }
 }
 
+void BM_FillAndPrepareLocazione(benchmark::State& state) {
+  for (auto _ : state) {
+    const domarel::report::Report r = domarel::FillLetterReport(Kind("locazione"), Value);
+    benchmark::DoNotOptimize(r.prepare().pages.size());
+  }
+}
+
 BENCHMARK(BM_PairedRiparazioni)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(BM_PairedLocazione)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(BM_FillAndPrepareLocazione)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ComposeOnlyRiparazioni)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FillAndPrepareRiparazioni)->Unit(benchmark::kMillisecond);
 
@@ -91,6 +101,9 @@ int main(int argc, char** argv) {
   std::printf("\nRepairs letter, %lld bytes: paired compose and write against write alone, ratio %.2f (target 1.5)\n",
               static_cast<long long>(domarel::ComposeLetterRtf(Kind("riparazioni"), Value).bytes().size()),
               PairedRatio("riparazioni"));
+  std::printf("Letting communication, %lld bytes: paired compose and write against write alone, ratio %.2f (target 1.5)\n",
+              static_cast<long long>(domarel::ComposeLetterRtf(Kind("locazione"), Value).bytes().size()),
+              PairedRatio("locazione"));
   benchmark::Shutdown();
   return 0;
 }

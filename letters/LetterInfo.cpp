@@ -49,6 +49,7 @@ TfrmLocazioneInfo::TfrmLocazioneInfo(QWidget* owner)
   imgLogo->setTextFormat(Qt::PlainText);
   imgLogo->setWordWrap(true);
   imgLogo->setFont(text);
+  imgLogo->setAlignment(Qt::AlignTop | Qt::AlignLeft);
   top->addWidget(imgLogo, 1);
   inner->addLayout(top, 1);
   icoIstruzioni = new QLabel(NoteText(), frame);

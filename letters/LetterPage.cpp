@@ -296,6 +296,8 @@ QWidget* LetterPage::buildInputs(QWidget* parent) {
   QWidget* host = tiles.value(int(LetterBlock::Text));
   const LetterText& letter = LetterTextOf(QString::fromLatin1(spec_.token));
   QString words;
+  QHBoxLayout* packed = nullptr;
+  int packedCount = 0;
   for (const LetterParagraph& p : letter.body) {
     if (!words.isEmpty()) words += u'\n';
     for (const LetterRun& run : p.runs) {
@@ -310,13 +312,28 @@ QWidget* LetterPage::buildInputs(QWidget* parent) {
         words += QStringLiteral("…");
         continue;
       }
-      auto* row = new QHBoxLayout;
-      row->setSpacing(6);
-      row->addWidget(Caption(words.trimmed(), host, true), 3);
+      // Short words pack up to three inputs on one row; a sentence gets a row of its own.
+      const QString lead = words.trimmed();
+      const bool brief = lead.size() <= 32 && !lead.contains(u'\n');
       QWidget* input = makeInput(*it, host);
       fields_[run.text] = input;
-      row->addWidget(input, 2);
-      text->addLayout(row);
+      if (it->kind == LetterInput::Province) input->setMaximumWidth(input->minimumSizeHint().width() + 30);
+      if (!brief || !packed || packedCount >= 3) {
+        packed = new QHBoxLayout;
+        packed->setSpacing(6);
+        text->addLayout(packed);
+        packedCount = 0;
+        if (!brief) {
+          packed->addWidget(Caption(lead, host, true), 3);
+          packed->addWidget(input, 2);
+          packed = nullptr;
+          words.clear();
+          continue;
+        }
+      }
+      if (!lead.isEmpty()) packed->addWidget(Caption(lead, host), 0);
+      packed->addWidget(input, 1);
+      ++packedCount;
       words.clear();
     }
   }

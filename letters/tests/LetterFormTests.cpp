@@ -480,6 +480,10 @@ TEST_F(Menu, Pictures) {
       SetControlText(page.field(QStringLiteral("txtCodContratto")), QStringLiteral("TX123456789"));
       QApplication::processEvents();
       page.grab().save(dir + u'/' + QString::fromLatin1(page.kind().page) + suffix);
+      if (size.width() == 1024 && QLatin1String(token) == QLatin1String("locazione")) {
+        ui.dialogScripts.push_back([&](QDialog& d) { d.grab().save(dir + QStringLiteral("/frmLocazioneInfo.png")); });
+        page.command(QStringLiteral("cmdInfo"))->click();
+      }
       if (size.width() == 1024 && QLatin1String(token) == QLatin1String("disdetta")) {
         ui.dialogScripts.push_back([&](QDialog& d) { d.grab().save(dir + QStringLiteral("/frmStampaLettera.png")); });
         page.command(QStringLiteral("Esporta"))->click();
