@@ -274,12 +274,12 @@ TEST_F(ImportMap, ATokenMatchesOnlyAsWritten) {
     for (const auto& e : PropertyImportMap()) out << QString::fromLatin1(e.token);
     return out;
   }();
-  EXPECT_EQ(tokens.mid(tokens.size() - 17),
-            (QStringList{"cedolare", "pattuito", "istat", "riparazioni", "visita", "sfratto", "abitativo",
-                         "nonabitativo", "diniego", "disdetta", "fumi", "prelazione", "locazione", "difetti",
-                         "nonlocazione", "esposto", "certificato"}));
-  EXPECT_EQ(tokens.mid(0, 12), (QStringList{"immobili", "locatori", "conduttori", "f24", "ricevute", "avvisi", "scadenzario", "atti",
-                                 "con_abitativo", "con_concordato", "con_transitorio", "con_cedolare"}));
+  EXPECT_EQ(tokens, (QStringList{"immobili", "locatori", "conduttori", "f24", "ricevute", "avvisi", "scadenzario", "atti",
+                                 "con_abitativo", "con_concordato", "con_transitorio", "con_cedolare", "con_cantina",
+                                 "con_deposito", "con_autorimessa", "con_risoluzione", "con_riconsegna", "cedolare",
+                                 "pattuito", "istat", "riparazioni", "visita", "sfratto", "abitativo", "nonabitativo",
+                                 "diniego", "disdetta", "fumi", "prelazione", "locazione", "difetti", "nonlocazione",
+                                 "esposto", "certificato"}));
 }
 
 }  // namespace
