@@ -125,7 +125,12 @@ TEST_F(Documents, BothRenderingsOfEveryLetterReadAsItsOneText) {
     printed[QString::fromLatin1(token)] = PdfText(pdf);
     printedPaths[QString::fromLatin1(token)] = pdf;
     const QString shots = qEnvironmentVariable("DOMAREL_SHOTS");
-    if (!shots.isEmpty()) QFile::copy(pdf, shots + QStringLiteral("/repLettera_") + QString::fromLatin1(token) + QStringLiteral(".pdf"));
+    if (!shots.isEmpty()) {
+      QFile::remove(shots + QStringLiteral("/repLettera_") + QString::fromLatin1(token) + QStringLiteral(".pdf"));
+      QFile::copy(pdf, shots + QStringLiteral("/repLettera_") + QString::fromLatin1(token) + QStringLiteral(".pdf"));
+      QFile::remove(shots + u'/' + QString::fromLatin1(Kind(token).fileName));
+      QFile::copy(File(token), shots + u'/' + QString::fromLatin1(Kind(token).fileName));
+    }
     EXPECT_EQ(PdfPages(pdf).size(), 1) << token;
     page.close();
   }

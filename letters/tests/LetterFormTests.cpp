@@ -80,6 +80,16 @@ TEST_F(Menu, EveryRowPictureOrLinkOpensItsPageAndTheMenuHides) {
   }
 }
 
+TEST_F(Menu, TheMainMenusCorrespondenceButtonShowsTheLettersMenu) {
+  auto& main = Global<TfrmAvvio>(QStringLiteral("frmAvvio"));
+  ShowPage(main);
+  main.sectionButton(QStringLiteral("Corrispondenza"))->click();
+  auto& menu = Global<TfrmCorrispondenza>(QStringLiteral("frmCorrispondenza"));
+  EXPECT_TRUE(menu.isVisible());
+  EXPECT_FALSE(main.isVisible());
+  EXPECT_EQ(menu.windowTitle(), QString::fromLatin1(kLettersCaption));
+}
+
 TEST_F(Menu, ClosingWithoutAChoiceOrByExitShowsTheMainMenu) {
   OpenMenu().close();
   EXPECT_TRUE(GlobalForm(QStringLiteral("frmAvvio")).isVisible());
