@@ -42,6 +42,7 @@ struct Period {
   int year = 0;
   int index = 0;  // the month or the quarter
   bool contains(const QDate& date) const;
+  bool contains(int dateYear, int month) const;
 };
 
 // The fields a pass reads: the document's date and its total.

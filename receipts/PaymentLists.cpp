@@ -4,6 +4,7 @@
 #include "Receipts.h"
 
 #include "common/ArchiveFile.h"
+#include "common/Cp1252.h"
 #include "common/Messages.h"
 #include "common/ProgramFolder.h"
 #include "common/RecordLayouts.h"
@@ -16,6 +17,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <map>
 
 namespace domarel {
@@ -57,8 +59,6 @@ QString LowerAscii(const QString& text) {
     if (ch >= u'A' && ch <= u'Z') ch = QChar(ch.unicode() + 32);
   return out;
 }
-
-QString Field(const Record& r, const char* name) { return r.text(name); }
 
 // The entries of the period drop-downs, and their names in a title.
 const QStringList& MonthEntries() {
@@ -102,11 +102,79 @@ PaymentCard& CardOf(RecordCard& card) { return static_cast<PaymentCard&>(card); 
 
 }  // namespace
 
+namespace {
+
+// A list line built in place: stored fields decoded straight into it.
+class LineBuilder {
+ public:
+  explicit LineBuilder(const Record& r) : r_(r) {}
+  void text(const char16_t* literal) {
+    while (*literal && pos_ < kRoom) buf_[pos_++] = *literal++;
+  }
+  void field(int index) {
+    const RecordLayout& l = r_.layout();
+    const char* data = r_.bytes().constData() + l.offset(index);
+    const int width = l.fields()[index].width;
+    const char* begin = data + 1;
+    const char* end = begin + std::min<int>(static_cast<unsigned char>(data[0]), width);
+    while (begin < end && static_cast<unsigned char>(*begin) <= 32) ++begin;
+    while (end > begin && static_cast<unsigned char>(end[-1]) <= 32) --end;
+    for (; begin < end && pos_ < kRoom; ++begin) {
+      const auto b = static_cast<unsigned char>(*begin);
+      buf_[pos_++] = b < 0x80 ? char16_t(b) : Cp1252ToChar(b).unicode();
+    }
+  }
+  int mark() const { return pos_; }
+  // Cuts or pads what was written since start to n characters.
+  void fit(int start, int n) {
+    while (pos_ < start + n) buf_[pos_++] = u' ';
+    pos_ = start + n;
+  }
+  QString result() const { return QString(reinterpret_cast<const QChar*>(buf_), pos_); }
+
+ private:
+  static constexpr int kRoom = 1024;  // beyond any line: the widest fields total well under it
+  const Record& r_;
+  char16_t buf_[kRoom];
+  int pos_ = 0;
+};
+
+}  // namespace
+
 QString ReceiptListLine(const Record& r) {
-  return QStringLiteral("Ric. n. ") + FixedWidth(Field(r, "NumRic") + QStringLiteral(" del ") + Field(r, "Data"), 25) +
-         QStringLiteral("  ") + FixedWidth(Field(r, "CognomeCon01") + u' ' + Field(r, "NomeCon01"), 30) +
-         QStringLiteral("  C.F. ") + FixedWidth(Field(r, "CodFiscCon01"), 16) + QStringLiteral("  ") +
-         FixedWidth(Field(r, "Causale01"), 45) + QStringLiteral("  Tot. \u20ac ") + Field(r, "TotRicevuta");
+  // The field indexes, looked up once.
+  static const struct {
+    int num, date, surname, name, taxCode, reason, total;
+  } f = [] {
+    const RecordLayout& l = ReceiptRecord();
+    return decltype(f){l.require("NumRic"),       l.require("Data"),      l.require("CognomeCon01"),
+                       l.require("NomeCon01"),    l.require("CodFiscCon01"), l.require("Causale01"),
+                       l.require("TotRicevuta")};
+  }();
+  LineBuilder line(r);
+  line.text(u"Ric. n. ");
+  int start = line.mark();
+  line.field(f.num);
+  line.text(u" del ");
+  line.field(f.date);
+  line.fit(start, 25);
+  line.text(u"  ");
+  start = line.mark();
+  line.field(f.surname);
+  line.text(u" ");
+  line.field(f.name);
+  line.fit(start, 30);
+  line.text(u"  C.F. ");
+  start = line.mark();
+  line.field(f.taxCode);
+  line.fit(start, 16);
+  line.text(u"  ");
+  start = line.mark();
+  line.field(f.reason);
+  line.fit(start, 45);
+  line.text(u"  Tot. \u20ac ");
+  line.field(f.total);
+  return line.result();
 }
 
 const PaymentListsConfig& ReceiptListsConfig() {

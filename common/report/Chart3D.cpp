@@ -40,7 +40,18 @@ void DrawBars(QPainter& p, const QRectF& plot, const std::vector<ChartPoint>& po
     top = std::max(top, pt.value);
     bottom = std::min(bottom, pt.value);
   }
-  if (top == bottom) top = 1;
+  // Round grid steps (1, 2 or 5 times a power of ten), the axis on whole steps.
+  const double raw = std::max(top - bottom, 1.0) / 4;
+  const double power = std::pow(10.0, std::floor(std::log10(raw)));
+  double step = power * 10;
+  for (double m : {1.0, 2.0, 5.0, 10.0})
+    if (power * m >= raw) {
+      step = power * m;
+      break;
+    }
+  top = std::ceil(top / step) * step;
+  bottom = std::floor(bottom / step) * step;
+  if (top == bottom) top = bottom + step;
   const double depth = std::min(plot.width() / n * 0.35, plot.height() * 0.08);
   const QRectF front(plot.left(), plot.top() + depth + unit * 1.6, plot.width() - depth, plot.height() - depth - unit * 1.6);
   const auto y = [&](double v) { return front.bottom() - (v - bottom) / (top - bottom) * front.height(); };
@@ -53,8 +64,7 @@ void DrawBars(QPainter& p, const QRectF& plot, const std::vector<ChartPoint>& po
   p.drawPolygon(QPolygonF({front.bottomLeft(), front.bottomRight(), front.bottomRight() + d, front.bottomLeft() + d}));
   p.drawPolygon(QPolygonF({front.topLeft(), front.bottomLeft(), front.bottomLeft() + d, front.topLeft() + d}));
   // Grid lines on the back wall, with their values on the left.
-  for (int i = 0; i <= 4; ++i) {
-    const double v = bottom + (top - bottom) * i / 4;
+  for (double v = bottom; v <= top + step / 2; v += step) {
     const double gy = y(v);
     p.setPen(QPen(QColor(190, 190, 190), 0));
     p.drawLine(QPointF(front.left(), gy) + d, QPointF(front.right(), gy) + d);
