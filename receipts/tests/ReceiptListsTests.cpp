@@ -252,6 +252,10 @@ TEST_F(ReceiptLists, SummaryEdgeCasesAndItsPrint) {
   EXPECT_TRUE(text.contains(QStringLiteral("--------------------------\n")));
   EXPECT_TRUE(text.contains(QStringLiteral("TOTALE:       \u20ac 1300,50")));
   EXPECT_TRUE(text.contains(QStringLiteral("Stampa eseguita in data")));
+  if (const QString dir = qEnvironmentVariable("DOMAREL_SHOTS"); !dir.isEmpty())
+    domarel::testing::RunTool(QStringLiteral("pdftoppm"),
+                              {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), pdf,
+                               dir + QStringLiteral("/stampa-riepilogo")});
   // A month without receipts: an empty list, zero, and the information box of Trova.
   Open<PeriodSummaryDialog>("RiepMensile", [&](PeriodSummaryDialog& d) {
     d.cboSelezione->setCurrentIndex(6);
