@@ -212,7 +212,7 @@ const PaymentListsConfig& ReceiptListsConfig() {
       {"frmRiepTrimestraleRic", " Domarel 4.0 - Riepilogo trimestrale ricevute emesse", Period::Kind::Quarter,
        "Ricevute emesse nel trimestre.", "Ricevute emesse nel trimestre di "},
       "Il presente riepilogo contiene %1 ricevute.",
-      "ricevute",
+      "Attenzione: %1 ricevute con data o totale illeggibile non sono comprese nel riepilogo.",
   };
   return config;
 }
@@ -359,9 +359,7 @@ void PeriodSummaryDialog::btnVisualizzaClick() {
   if (!summary.listed.empty()) lstRecords->setCurrentRow(0);
   lblTotale->setText(SummaryTotalText(summary.total));
   if (summary.unreadable > 0) {
-    const QString note = QStringLiteral("Attenzione: %1 %2 con data o totale illeggibile non sono comprese nel riepilogo.")
-                             .arg(summary.unreadable)
-                             .arg(QString::fromUtf8(config_.documents));
+    const QString note = QString::fromUtf8(config_.unreadableNote).arg(summary.unreadable);
     panInfo->setText(panInfo->text() + u' ' + note);
     ShowWarning(note);
   }

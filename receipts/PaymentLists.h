@@ -39,7 +39,7 @@ struct PaymentListsConfig {
   const char* unpaidTitle;
   SummaryTexts annual, monthly, quarterly;
   const char* summaryCount;  // "Il presente riepilogo contiene %1 ricevute."
-  const char* documents;     // "ricevute", in the unreadable-records note
+  const char* unreadableNote;  // %1: the records of unreadable date or total left out
 };
 
 // The one-line text of a receipt in every receipt list.

@@ -67,7 +67,7 @@ const StatisticsConfig& ReceiptStatisticsConfig() {
       "Rappresentazione grafica delle ricevute emesse nell'anno solare.",
       "Il presente grafico statistico mostra gli incassi relativi a ciascun mese dell'anno in base alle ricevute "
       "emesse.",
-      "ricevute",
+      "Attenzione: %1 ricevute con data o totale illeggibile non sono comprese nel grafico.",
   };
   return config;
 }
@@ -239,9 +239,7 @@ void StatisticsPage::btnApriClick() {
   static_cast<QStackedLayout*>(layout())->setCurrentWidget(panContainer);
   ChartStats->update();
   if (totals.unreadable > 0)
-    ShowWarning(QStringLiteral("Attenzione: %1 %2 con data o totale illeggibile non sono comprese nel grafico.")
-                    .arg(totals.unreadable)
-                    .arg(QString::fromUtf8(config_.documents)));
+    ShowWarning(QString::fromUtf8(config_.unreadableNote).arg(totals.unreadable));
 }
 
 void StatisticsPage::btnBarreClick() {

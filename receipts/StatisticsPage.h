@@ -25,7 +25,7 @@ struct StatisticsConfig {
   const char* titlePrefix;     // lblTitolo: prefix + year + "."
   const char* titleDesign;
   const char* rigo04;
-  const char* documents;       // "ricevute", in the unreadable-records note
+  const char* unreadableNote;  // %1: the records of unreadable date or total left out
 };
 
 const StatisticsConfig& ReceiptStatisticsConfig();
