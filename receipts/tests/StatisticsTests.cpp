@@ -108,6 +108,7 @@ TEST_F(Statistics, MonthTotalsAreRoundedWholeEurosOfTheStoredTotals) {
   for (int m = 0; m < 12; ++m) EXPECT_EQ(page.memMesi[m]->text(), expected[m]) << m;
   EXPECT_EQ(page.ChartStats->points[0].label, QStringLiteral("Gennaio"));
   EXPECT_EQ(page.ChartStats->points[2].colour, QColor::fromRgba(0xFFFFE4C4));
+  Shot(page, QStringLiteral("statistiche-negativo"));
   // The two unreadable records are said, not summed quietly.
   EXPECT_EQ(ui.last().kind, BoxKind::Warning);
   EXPECT_TRUE(ui.last().text.startsWith(QStringLiteral("Attenzione: 2 ricevute con data o totale illeggibile")));
