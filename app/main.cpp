@@ -6,6 +6,7 @@
 #include "registries/Cards.h"
 #include "properties/PropertyCard.h"
 #include "receipts/Receipts.h"
+#include "deadlines/DeadlinePage.h"
 #include "f24/F24Card.h"
 #include "contracts/ContractPages.h"
 
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
   domarel::RegisterRegistryForms();
   domarel::RegisterPropertyForms();
   domarel::RegisterReceiptForms();
+  domarel::RegisterDeadlineForms();
   domarel::f24::RegisterF24Forms();
   domarel::RegisterContractForms();
 
