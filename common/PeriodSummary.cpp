@@ -1,6 +1,7 @@
 #include "PeriodSummary.h"
 
 #include "ArchiveFile.h"
+#include "ArchiveScan.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -12,30 +13,10 @@ namespace domarel {
 
 void ForEachArchiveRecord(const QString& path, const RecordLayout& layout,
                           const std::function<void(const Record&, qint64)>& visit) {
-  const int size = layout.recordSize();
-  qint64 count = 0;
-  {
-    ArchiveFile file(ArchiveFile::FullPath{path}, size);  // creates a missing file empty
-    count = file.count();
-    file.close();
-  }
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) throw ArchiveError("cannot read " + path.toStdString());
-  // Sequential reads of whole blocks of records.
-  constexpr qint64 kBlock = 256;
-  QByteArray block;
-  Record record(layout);
-  for (qint64 first = 1; first <= count; first += kBlock) {
-    const qint64 n = std::min(kBlock, count - first + 1);
-    block.resize(n * size);
-    if (file.read(block.data(), block.size()) != block.size()) throw ArchiveError("short read " + path.toStdString());
-    for (qint64 i = 0; i < n; ++i) {
-      // The record is a view of its place in the block, not a copy.
-      record.bytes() = QByteArray::fromRawData(block.constData() + i * size, size);
-      visit(record, first + i);
-    }
-    record.bytes() = QByteArray(size, '\0');  // the block is reused
-  }
+  ArchiveFile file(ArchiveFile::FullPath{path}, layout.recordSize());  // creates a missing file empty
+  ArchiveScan scan(file, layout);
+  while (const Record* r = scan.next()) visit(*r, scan.number());
+  file.close();
 }
 
 std::vector<ListedRecord> ListArchive(const QString& path, const RecordLayout& layout,

@@ -20,7 +20,7 @@
 
 namespace domarel {
 
-// One pass over every record of the archive file at path, in file order,
+// One pass (the archive scan) over every record of the archive file at path, in file order,
 // creating the file empty when it is missing. visit gets each record and its
 // 1-based number. Throws ArchiveError.
 void ForEachArchiveRecord(const QString& path, const RecordLayout& layout,
