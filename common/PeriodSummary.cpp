@@ -3,11 +3,9 @@
 #include "ArchiveFile.h"
 #include "ArchiveScan.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
-#include <cstring>
 
 namespace domarel {
 
