@@ -8,6 +8,7 @@
 #include "receipts/Receipts.h"
 #include "deadlines/DeadlinePage.h"
 #include "f24/F24Card.h"
+#include "deeds/DeedCard.h"
 #include "contracts/ContractPages.h"
 #include "letters/LetterPages.h"
 
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
   domarel::RegisterReceiptForms();
   domarel::RegisterDeadlineForms();
   domarel::f24::RegisterF24Forms();
+  domarel::deeds::RegisterDeedForms();
   domarel::RegisterContractForms();
   domarel::RegisterLetterForms();
 
