@@ -424,8 +424,12 @@ TEST_F(Deeds, PicturesOfTheCardAndDialogs) {
   card.setFieldText(QStringLiteral("txtCopia"), QStringLiteral("contratto_firmato.pdf"));
   Edit(card, QStringLiteral("txtLuogo"))->setFocus();
   for (const QSize size : {QSize(1024, 600), QSize(1366, 768)}) {
+    card.showNormal();
     card.resize(size);
     QApplication::processEvents();
+    EXPECT_EQ(card.size(), size);
+    const QRect info(card.panInfo->mapTo(&card, QPoint(0, 0)), card.panInfo->size());
+    EXPECT_TRUE(card.rect().contains(info)) << size.width();
     card.grab().save(out + QStringLiteral("/card_%1.png").arg(size.width()));
     for (const char* which : {"stampa", "trova", "daregistrare", "esporta"}) {
       ui.dialogScripts.push_back([&, which](QDialog& d) {
