@@ -1,5 +1,7 @@
 #include "Receipts.h"
 
+#include "PaymentExport.h"
+#include "PaymentPrintDialogs.h"
 #include "ReceiptsHelp.h"
 #include "YearMenu.h"
 
@@ -204,6 +206,8 @@ void RegisterPaymentCard(const PaymentCardConfig& config, FormFactory factory) {
 
 void RegisterReceiptForms() {
   RegisterPaymentCard(ReceiptCardConfig(), [] { return new TfrmRicevute; });
+  RegisterReceiptPrint();
+  RegisterReceiptExport();
   RegisterReceiptsMenu();
 }
 

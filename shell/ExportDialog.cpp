@@ -193,6 +193,11 @@ int ExportDialog::gridColumn(const QString& name) const {
   return -1;
 }
 
+QString ExportDialog::archivePath() const {
+  const QString name = QString::fromLatin1(spec_.archive);
+  return IsBareFileName(name) ? ProgramPath(name) : QString();
+}
+
 QString ExportDialog::outputPath() const { return ProgramPath(QString::fromLatin1(spec_.fileName)); }
 
 bool ExportDialog::lists(const Record&) const { return true; }
@@ -223,7 +228,9 @@ void ExportDialog::fillGrid() {
   grdRecords->setRowCount(0);
   int rows = 0;
   try {
-    ArchiveFile file(QString::fromLatin1(spec_.archive), spec_.layout->recordSize());
+    const QString path = archivePath();
+    if (path.isEmpty()) throw ArchiveError("no archive to export");
+    ArchiveFile file(ArchiveFile::FullPath{path}, spec_.layout->recordSize());
     const qint64 count = file.count();
     if (count > std::numeric_limits<int>::max()) throw ArchiveError("archive too large for the grid");
     grdRecords->setRowCount(static_cast<int>(count));

@@ -96,6 +96,11 @@ class ExportDialog : public Dialog {
   virtual QString cellText(int column, const Record& record) const;
   // Runs after a complete filling (a dialog may sort its rows).
   virtual void afterFill() {}
+  // The full path of the archive the grid is filled from, read when the
+  // dialog is shown: spec().archive in the program folder, unless a dialog
+  // reads a file named elsewhere (a year file named by its card). Empty when
+  // there is no file to read, which the filling reports as an archive failure.
+  virtual QString archivePath() const;
 
   void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
