@@ -395,4 +395,80 @@ const SlipConfig& ReceiptSlip() {
   return config;
 }
 
+namespace {
+
+// The notice's fill: the receipt's, its number and total under their own
+// names, and the notice's own sentences with the due date in bold italics.
+std::vector<SlipFill> NoticeFill(bool large) {
+  std::vector<SlipFill> fill;
+  for (const SlipFill& f : ReceiptSlip().largeFill) {
+    const QLatin1String name(f.object);
+    if (name == QLatin1String("txtNumRic") || name == QLatin1String("txtTotRicevuta") ||
+        name == QLatin1String("txtTotale"))
+      continue;
+    fill.push_back(f);
+  }
+  fill.push_back({"txtNumAvv", {{"Avviso di pagamento n. {txtNumAvv}"}}});
+  fill.push_back({"txtTotAvviso", {{"\u20ac  {txtTotAvviso}   dicasi euro   {txtImpLettere}/{txtCents}"}}});
+  fill.push_back({"txtTotale", {{"{txtTotAvviso}"}}});
+  fill.push_back({"titQuietanza", {{"Firma del Locatore:"}}});
+  if (large) {
+    fill.push_back({"titTitoli01",
+                    {{"Con la presente, in riferimento al contratto di locazione di cui sopra, si comunica al "
+                      "Conduttore che",
+                      false, true}}});
+    fill.push_back({"titTitoli02",
+                    {{"il giorno ", false, true},
+                     {"{txtScadeRata}", true, true},
+                     {" scade la rata dell'importo di", false, true}}});
+    fill.push_back({"titTitoli03", {{"a pagamento dei seguenti titoli:", false, true}}});
+    fill.push_back({"titPrivacy01",
+                    {{"I dati personali del Conduttore saranno trattati nel rispetto della normativa sulla privacy "
+                      "esclusivamente per l'erogazione del servizio e non saranno forniti a terzi"}}});
+    fill.push_back({"titPrivacy02",
+                    {{"o utilizzati per l'invio di pubblicit\u00e0. Il presente documento costituisce quietanza di "
+                      "pagamento nel momento in cui il Conduttore versa le somme dovute."}}});
+  } else {
+    fill.push_back({"titTitoli01",
+                    {{"Con la presente, in riferimento al contratto di locazione di cui sopra, si comunica al", false,
+                      true}}});
+    fill.push_back({"titTitoli02",
+                    {{"Conduttore che il giorno ", false, true},
+                     {"{txtScadeRata}", true, true},
+                     {" scade la rata dell'importo di", false, true}}});
+    fill.push_back({"titTitoli03", {{"a pagamento dei seguenti titoli:"}}});
+  }
+  return fill;
+}
+
+}  // namespace
+
+const SlipConfig& NoticeSlip() {
+  using S = SlipObject;
+  static const SlipConfig config{
+      "Avviso",
+      {
+          {"txtNumRic", "txtNumAvv", 90, 4.8, 103, 15.5, S::Bold, 9},
+          {"txtData", nullptr, 90, 4.8, 103, 21.4, S::Bold, 9},
+          {"shpNumFatt", nullptr, 96, 14},
+          {"titTitoli01", nullptr, 182, 4, -1, -1, S::Regular},
+          {"titTitoli02", nullptr, 182, 4.6, -1, -1, S::Regular},
+          {"titTitoli03", nullptr, 182, 4.4, -1, -1, S::Regular},
+          {"txtTotRicevuta", "txtTotAvviso"},
+          {"titPrivacy01", nullptr, 190},
+          {"titPrivacy02", nullptr, 190},
+      },
+      {
+          {"txtNumRic", "txtNumAvv", 65, 4.4},
+          {"txtData", nullptr, 65, 4.4},
+          {"txtTotRicevuta", "txtTotAvviso"},
+          {"titTitoli01", nullptr, 0, 0, -1, -1, S::Regular},
+          {"titTitoli02", nullptr, 0, 0, -1, -1, S::Regular},
+      },
+      NoticeFill(true),
+      NoticeFill(false),
+  };
+  return config;
+}
+
 }  // namespace domarel

@@ -65,6 +65,9 @@ struct SlipConfig {
 };
 
 const SlipConfig& ReceiptSlip();
+// The payment notice: the receipt's tables with the notice's names, sizes and
+// sentences; the due date (txtScadeRata) printed in bold italics, as typed.
+const SlipConfig& NoticeSlip();
 
 // The receipt's tables: the large copy and the left small copy (names ending
 // in "_A").

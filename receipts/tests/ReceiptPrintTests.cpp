@@ -11,6 +11,7 @@
 #include "common/Text.h"
 #include "common/testing/Csv.h"
 #include "common/testing/Files.h"
+#include "common/report/ReportOutput.h"
 #include "common/testing/PdfReader.h"
 #include "receipts/PaymentExport.h"
 #include "receipts/PaymentPrintDialogs.h"
@@ -386,6 +387,48 @@ TEST_F(ReceiptPrint, ExportOfAnEmptyYearOrAFileOutsideTheProgramFolder) {
   EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("Ricevute.xls"))));
   ASSERT_FALSE(ui.boxes.empty());
   EXPECT_EQ(ui.last().text, msg::kArchiveFailure);
+}
+
+// The notice is a second configuration of the same tables: its own names,
+// sizes and sentences, and a due date inside the fixed bold and italic text
+// printed exactly as typed.
+TEST(PaymentSlip, TheNoticeConfigurationPrintsItsDueDateLiterallyInBoldItalics) {
+  domarel::testing::TempProgramFolder folder;
+  const QHash<QString, QString> card = {{QStringLiteral("txtNumAvv"), QStringLiteral(" 12 ")},
+                                        {QStringLiteral("txtTotAvviso"), QStringLiteral("450,00")},
+                                        {QStringLiteral("txtImpLettere"), QStringLiteral("QUATTROCENTOCINQUANTA")},
+                                        {QStringLiteral("txtCents"), QStringLiteral("00")},
+                                        {QStringLiteral("txtScadeRata"), QStringLiteral("<i>31/03/2026</b>")}};
+  const SlipValues values = [&card](const QString& control) { return card.value(control); };
+
+  report::Report large = LargeSlipReport(NoticeSlip());
+  EXPECT_EQ(large.find(QStringLiteral("txtNumRic")), nullptr);
+  EXPECT_EQ(large.memo(QStringLiteral("txtNumAvv")).geometry, QRectF(103, 15.5, 90, 4.8));
+  EXPECT_TRUE(large.memo(QStringLiteral("txtData")).font.bold);
+  EXPECT_EQ(large.shape(QStringLiteral("shpNumFatt")).geometry.height(), 14);
+  FillSlip(large, NoticeSlip().largeFill, QString(), values, QImage());
+  const auto& runs = large.memo(QStringLiteral("titTitoli02")).runs();
+  ASSERT_EQ(runs.size(), 3u);
+  EXPECT_EQ(runs[1].text, QStringLiteral("<i>31/03/2026</b>"));
+  EXPECT_TRUE(runs[1].bold && runs[1].italic);
+  EXPECT_TRUE(!runs[0].bold && runs[0].italic);
+
+  const QString pdf = folder.file(QStringLiteral("avviso.pdf"));
+  report::ExportReportPdf(large, pdf);
+  const QString text = Squeeze(PdfText(pdf));
+  EXPECT_TRUE(text.contains(QStringLiteral("Avviso di pagamento n. 12"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("il giorno <i>31/03/2026</b> scade la rata dell'importo di")));
+  EXPECT_TRUE(text.contains(QStringLiteral("\u20ac 450,00 dicasi euro QUATTROCENTOCINQUANTA/00")));
+  EXPECT_TRUE(text.contains(QStringLiteral("Firma del Locatore:")));
+  EXPECT_TRUE(text.contains(QStringLiteral("Il presente documento costituisce quietanza")));
+
+  report::Report two = TwinSlipReport(NoticeSlip());
+  FillSlip(two, NoticeSlip().smallFill, QStringLiteral("_A"), values, QImage());
+  FillSlip(two, NoticeSlip().smallFill, QStringLiteral("_B"), values, QImage());
+  EXPECT_EQ(two.memo(QStringLiteral("txtNumAvv_B")).geometry, QRectF(216, 13, 65, 4.4));
+  EXPECT_EQ(two.memo(QStringLiteral("titTitoli02_A")).text(),
+            QStringLiteral("Conduttore che il giorno <i>31/03/2026</b> scade la rata dell'importo di"));
+  EXPECT_FALSE(two.memo(QStringLiteral("titTitoli01_B")).font.italic);
 }
 
 }  // namespace
