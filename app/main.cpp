@@ -6,7 +6,9 @@
 #include "registries/Cards.h"
 #include "properties/PropertyCard.h"
 #include "receipts/Receipts.h"
+#include "deadlines/DeadlinePage.h"
 #include "f24/F24Card.h"
+#include "contracts/ContractPages.h"
 
 #include <QLocale>
 #include <QTimer>
@@ -29,7 +31,9 @@ int main(int argc, char** argv) {
   domarel::RegisterRegistryForms();
   domarel::RegisterPropertyForms();
   domarel::RegisterReceiptForms();
+  domarel::RegisterDeadlineForms();
   domarel::f24::RegisterF24Forms();
+  domarel::RegisterContractForms();
 
   QWidget& login = domarel::GlobalForm(QStringLiteral("frmPassword"));
   domarel::ShowCentred(login);

@@ -3,6 +3,9 @@
 
 #include "Record.h"
 
+#include <QString>
+
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -21,6 +24,13 @@ const RecordLayout& F24ElideRecord();
 // Rent receipts: one file per calendar year (receipts/YearSection.h,
 // YearFilePath: the program folder + the four-digit year + ".ric").
 const RecordLayout& ReceiptRecord();
+
+// Deadlines and appointments: one file per calendar year, the program folder
+// + the four-digit year + ".sca". The path is built only for a year of
+// exactly four digits 0-9; any other text gives nothing.
+inline constexpr char kDeadlineExtension[] = ".sca";
+const RecordLayout& DeadlineRecord();
+std::optional<QString> DeadlineFile(const QString& year);
 
 // Every archive kind by a short key, for tools that work on any of them.
 struct ArchiveKind {

@@ -62,8 +62,9 @@ const ExportSpec& ReceiptExportSpec() {
 PaymentExportDialog::PaymentExportDialog(QWidget* owner, const ExportSpec& spec, const char* cardPage)
     : ExportDialog(owner, spec), cardPage_(cardPage) {}
 
-QString PaymentExportDialog::archivePath() const {
-  // Read when the dialog is shown, through the card's own check of the path.
+std::optional<QString> PaymentExportDialog::archivePath() const {
+  // Read when the dialog is shown, through the card's own check of the path;
+  // a path the card refuses is empty and fails as an archive.
   return static_cast<const PaymentCard&>(GlobalForm(QString::fromLatin1(cardPage_))).yearFilePath();
 }
 

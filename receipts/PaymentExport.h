@@ -17,7 +17,7 @@ class PaymentExportDialog : public ExportDialog {
   PaymentExportDialog(QWidget* owner, const ExportSpec& spec, const char* cardPage);
 
  protected:
-  QString archivePath() const override;
+  std::optional<QString> archivePath() const override;
 
  private:
   const char* cardPage_;
