@@ -9,17 +9,15 @@
 #include "common/Messages.h"
 #include "common/RecordLayouts.h"
 #include "common/Text.h"
-#include "common/testing/Csv.h"
 #include "common/testing/Files.h"
+#include "common/testing/OfficeReader.h"
 #include "common/report/ReportOutput.h"
 #include "common/testing/PdfReader.h"
 #include "receipts/PaymentExport.h"
 #include "receipts/PaymentPrintDialogs.h"
 #include "receipts/Receipts.h"
 
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -333,18 +331,13 @@ TEST_F(ReceiptPrint, ExportWritesTheYearOfTheCardAsTheGridHoldsIt) {
   EXPECT_FALSE(page.contains("Riga sei"));  // lines 6 to 8 are not exported
   EXPECT_EQ(page.count("<td style=\"text-align: right;"), 12);  // five amounts and the total, per row
 
-  const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-  if (soffice.isEmpty()) GTEST_SKIP() << "LibreOffice is not installed";
+  if (domarel::testing::OfficeProgram().isEmpty()) GTEST_SKIP() << "LibreOffice is not installed";
   QTemporaryDir work;
-  QProcess lo;
-  lo.start(soffice, {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(work.filePath("profile")).toString(),
-                     QStringLiteral("--headless"), QStringLiteral("--convert-to"),
-                     QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76,1"), QStringLiteral("--outdir"),
-                     work.path(), folder.file(QStringLiteral("Ricevute.xls"))});
-  ASSERT_TRUE(lo.waitForFinished(90000)) << "LibreOffice did not finish";
-  const QByteArray csv = ReadAll(work.filePath(QStringLiteral("Ricevute.csv")));
-  ASSERT_FALSE(csv.isEmpty()) << lo.readAllStandardError().toStdString();
-  const auto rows = domarel::testing::ParseCsv(QString::fromUtf8(csv));
+  const QString csv = domarel::testing::ConvertWithOffice(folder.file(QStringLiteral("Ricevute.xls")),
+                                                          QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76,1"),
+                                                          work.path());
+  ASSERT_FALSE(csv.isEmpty()) << "LibreOffice did not convert the file";
+  const auto rows = domarel::testing::ParseCsv(QString::fromUtf8(ReadAll(csv)));
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(rows[0].size(), 25);
   EXPECT_EQ(rows[0][0], QStringLiteral("Ricevuta n."));
