@@ -114,9 +114,8 @@ std::vector<ImportRow> ContractCore(bool period) {
   return rows;
 }
 
-// The ancillary premises, the consensual termination and the handover
-// report, derived from the period form: rows written in the place of others,
-// rows left out.
+// The pages with start and end dates but the transitory page, derived from
+// the period form: rows written in the place of others, rows left out.
 std::vector<ImportRow> Derived(const std::vector<ImportRow>& base,
                                std::initializer_list<std::pair<const char*, std::vector<ImportRow>>> replaced,
                                std::initializer_list<const char*> removed) {
@@ -133,8 +132,8 @@ std::vector<ImportRow> Derived(const std::vector<ImportRow>& base,
   return rows;
 }
 
-// "con_cantina", "con_deposito", "con_autorimessa": as the non-residential
-// lease, the use of the premises in the place of the cohabitants, no visits.
+// "con_diverso", and as it "con_cantina", "con_deposito", "con_autorimessa":
+// the use of the premises in the place of the cohabitants, no visits.
 std::vector<ImportRow> AncillaryRows() {
   return Derived(ContractCore(true), {{"txtConviventi", {Field("txtUtilizzo", "Utilizzo")}}}, {"txtVisitaImm"});
 }
@@ -252,6 +251,15 @@ const std::vector<PropertyImport>& PropertyImportMap() {
       {"con_concordato", "frmCon_Concordato", ContractCore(false)},
       {"con_transitorio", "frmCon_Transitorio", ContractCore(true)},
       {"con_cedolare", "frmCon_Cedolare", ContractCore(false)},
+      {"con_turistico", "frmCon_Turistico", Derived(ContractCore(true), {}, {"txtImpRata", "txtScadeRata", "txtCriteri"})},
+      {"con_studenti", "frmCon_Studenti", Derived(ContractCore(true), {}, {"txtConviventi"})},
+      {"con_comodato", "frmCon_Comodato",
+       Derived(ContractCore(true), {},
+               {"txtImpCanone", "txtImpRata", "txtScadeRata", "txtCriteri", "txtPagamento", "txtImpCauzione"})},
+      {"con_azienda", "frmCon_Azienda",
+       Derived(ContractCore(true), {{"txtConviventi", {Field("txtPartitaIvaLoc01", "PartitaIvaLoc01")}}},
+               {"txtScala", "txtInterno", "txtPiano", "txtVani", "txtAccessori", "txtTabelle"})},
+      {"con_diverso", "frmCon_Diverso", AncillaryRows()},
       {"con_cantina", "frmCon_Cantina", AncillaryRows()},
       {"con_deposito", "frmCon_Deposito", AncillaryRows()},
       {"con_autorimessa", "frmCon_Autorimessa", AncillaryRows()},
