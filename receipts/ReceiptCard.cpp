@@ -1,8 +1,10 @@
 #include "Receipts.h"
 
 #include "PaymentExport.h"
+#include "PaymentLists.h"
 #include "PaymentPrintDialogs.h"
 #include "ReceiptsHelp.h"
+#include "StatisticsPage.h"
 #include "YearMenu.h"
 
 #include "common/RecordLayouts.h"
@@ -209,6 +211,8 @@ void RegisterReceiptForms() {
   RegisterReceiptPrint();
   RegisterReceiptExport();
   RegisterReceiptsMenu();
+  RegisterPaymentLists(ReceiptListsConfig());
+  RegisterReceiptStatistics();
 }
 
 }  // namespace domarel
