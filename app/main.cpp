@@ -9,6 +9,7 @@
 #include "deadlines/DeadlinePage.h"
 #include "f24/F24Card.h"
 #include "contracts/ContractPages.h"
+#include "letters/LetterPages.h"
 
 #include <QLocale>
 #include <QTimer>
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
   domarel::RegisterDeadlineForms();
   domarel::f24::RegisterF24Forms();
   domarel::RegisterContractForms();
+  domarel::RegisterLetterForms();
 
   QWidget& login = domarel::GlobalForm(QStringLiteral("frmPassword"));
   domarel::ShowCentred(login);

@@ -1,6 +1,8 @@
 #include "Receipts.h"
 
+#include "PaymentLists.h"
 #include "ReceiptsHelp.h"
+#include "StatisticsPage.h"
 #include "YearMenu.h"
 
 #include "common/RecordLayouts.h"
@@ -205,6 +207,8 @@ void RegisterPaymentCard(const PaymentCardConfig& config, FormFactory factory) {
 void RegisterReceiptForms() {
   RegisterPaymentCard(ReceiptCardConfig(), [] { return new TfrmRicevute; });
   RegisterReceiptsMenu();
+  RegisterPaymentLists(ReceiptListsConfig());
+  RegisterReceiptStatistics();
 }
 
 }  // namespace domarel
