@@ -419,7 +419,14 @@ TEST_F(Deeds, PicturesOfTheCardAndDialogs) {
   const QString out = qEnvironmentVariable("DEEDS_SHOTS");
   if (out.isEmpty()) GTEST_SKIP() << "DEEDS_SHOTS not set";
   auto& card = Open();
-  Fill(card, QStringLiteral("Contratto di locazione abitativa"));
+  for (const char* name : {"Scrittura privata di comodato", "Contratto di locazione abitativa"}) {
+    card.cmdNuovoClick();
+    Fill(card, QString::fromLatin1(name));
+    card.setFieldText(QStringLiteral("txtSecondo"), QStringLiteral("VERDI UGO"));
+    card.setFieldText(QStringLiteral("txtDataSca"), QStringLiteral("31/01/2028"));
+    card.setFieldText(QStringLiteral("chkDaRegistrare"), kYes);
+    Save(card);
+  }
   card.setFieldText(QStringLiteral("txtOggetto"), QStringLiteral("Appartamento in via Roma 12, Milano"));
   card.setFieldText(QStringLiteral("txtCopia"), QStringLiteral("contratto_firmato.pdf"));
   Edit(card, QStringLiteral("txtLuogo"))->setFocus();
@@ -433,7 +440,10 @@ TEST_F(Deeds, PicturesOfTheCardAndDialogs) {
     card.grab().save(out + QStringLiteral("/card_%1.png").arg(size.width()));
     for (const char* which : {"stampa", "trova", "daregistrare", "esporta"}) {
       ui.dialogScripts.push_back([&, which](QDialog& d) {
-        if (QLatin1String(which) == QLatin1String("trova")) static_cast<PickerDialog&>(d).btnCercaClick();
+        if (QLatin1String(which) == QLatin1String("trova")) {
+          d.grab().save(out + QStringLiteral("/trova_criteri_%1.png").arg(size.width()));
+          static_cast<PickerDialog&>(d).btnCercaClick();
+        }
         d.grab().save(out + QStringLiteral("/%1_%2.png").arg(QString::fromLatin1(which)).arg(size.width()));
       });
       if (QLatin1String(which) == QLatin1String("stampa")) card.command(QStringLiteral("Stampa"))->clicked();
