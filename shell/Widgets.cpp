@@ -359,4 +359,11 @@ void OnEnter(QWidget* widget, std::function<void()> handler) {
   widget->installEventFilter(new EnterFilter(widget, std::move(handler)));
 }
 
+QPushButton* NamedButton(const QString& name, const QString& text, QWidget* parent) {
+  auto* b = new QPushButton(text, parent);
+  b->setObjectName(name);
+  b->setAutoDefault(false);
+  return b;
+}
+
 }  // namespace domarel

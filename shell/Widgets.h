@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QObject>
+#include <QPushButton>
 #include <QWidget>
 
 #include <functional>
@@ -50,6 +51,9 @@ class TEdit : public QLineEdit {
   QString accepted_;  // the text as it stands after the last change
   bool byCode_ = false;
 };
+
+// A push button carrying its form name, that Enter never presses by default.
+QPushButton* NamedButton(const QString& name, const QString& text, QWidget* parent);
 
 // The one road by which code writes a value into a control of a form (an
 // edit, a drop-down, a check box, a label, a memo): the text is shown whole,
