@@ -43,7 +43,22 @@ inline QString ConvertWithOffice(const QString& source, const QString& format, c
   return QFileInfo::exists(out) ? out : QString();
 }
 
-// Splits CSV text as LibreOffice writes it (comma, double quotes, UTF-8).
+// The text of a document as the word processor reads it, in UTF-8. Its text
+// export keeps runs of blanks by writing a six-per-em space before each
+// blank; those marks are removed, so the text reads as typed.
+inline QString OfficeText(const QString& source, const QString& outDir) {
+  const QString txt = ConvertWithOffice(source, QStringLiteral("txt:Text (encoded):UTF8"), outDir);
+  if (txt.isEmpty()) return QString();
+  QFile file(txt);
+  if (!file.open(QIODevice::ReadOnly)) return QString();
+  QString text = QString::fromUtf8(file.readAll());
+  text.remove(QChar(0x2006));
+  if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
+  return text;
+}
+
+// The rows of the CSV text the spreadsheet program writes (comma, double
+// quotes, UTF-8), each as its cells.
 inline std::vector<QStringList> ParseCsv(const QString& text) {
   std::vector<QStringList> rows(1);
   QString cell;
@@ -88,20 +103,6 @@ inline std::vector<QStringList> OfficeSheetRows(const QString& file, QString* er
   QFile in(csv);
   if (!in.open(QIODevice::ReadOnly)) return {};
   return ParseCsv(QString::fromUtf8(in.readAll()));
-}
-
-// The text of a document as the word processor reads it, in UTF-8. Its text
-// export keeps runs of blanks by writing a six-per-em space before each
-// blank; those marks are removed, so the text reads as typed.
-inline QString OfficeText(const QString& source, const QString& outDir) {
-  const QString txt = ConvertWithOffice(source, QStringLiteral("txt:Text (encoded):UTF8"), outDir);
-  if (txt.isEmpty()) return QString();
-  QFile file(txt);
-  if (!file.open(QIODevice::ReadOnly)) return QString();
-  QString text = QString::fromUtf8(file.readAll());
-  text.remove(QChar(0x2006));
-  if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
-  return text;
 }
 
 }  // namespace domarel::testing
