@@ -199,7 +199,7 @@ const CardSpec& DeedCardSpec() {
                                   {"lblDesc01", ""},
                                   {"lblDesc02", ""},
                                   {"lblDesc03", ""}},
-                                 "txtAtto"},
+                                 "txtAtto", BoxKind::Warning},
       .saveFailureBox = BoxKind::Error,
       .fieldLook = CardFieldLook{QColor(0xFF, 0xFF, 0x00), QColor(0xF0, 0xF8, 0xFF), QColor(0x87, 0xCE, 0xEB)},
   };

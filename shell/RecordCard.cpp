@@ -983,7 +983,7 @@ void RecordCard::cmdDuplicaClick() {
     ArchiveFile file(ArchiveFile::FullPath{archivePath()}, spec_.layout->recordSize());
     file.close();
   } catch (const ArchiveError&) {
-    ShowError(msg::kArchiveFailure);
+    platform().message(spec_.duplicate->failureBox, msg::kArchiveFailure);
     return;
   }
   if (!sections_.empty()) showSection(sections_.front()->objectName());

@@ -138,6 +138,7 @@ struct CardCheck {
 struct CardDuplicate {
   std::vector<std::pair<const char*, const char*>> resets;
   const char* focus = nullptr;
+  BoxKind failureBox = BoxKind::Error;  // the box of an archive failure
 };
 
 // One row of the sheet: a caption and a value template in which

@@ -341,12 +341,22 @@ TEST_F(Deeds, SearchAndToRegisterListLoadExactlyTheListedRecord) {
   EXPECT_EQ(card.fieldText(QStringLiteral("txtNote")), QStringLiteral("prima"));
 }
 
-TEST_F(Deeds, ToRegisterListReportsAnUnreadableArchive) {
+TEST_F(Deeds, AnUnreadableArchiveIsReportedByEachCommandInItsBox) {
   auto& card = Open();
+  card.lblPosizione->setText(QStringLiteral("3"));
   QDir().mkpath(folder.file(QStringLiteral("Atti.pro")));  // a folder where the file should be
-  card.command(QStringLiteral("DaRegistrare"))->clicked();
-  EXPECT_EQ(ui.last().kind, BoxKind::Plain);
-  EXPECT_TRUE(ui.last().text.startsWith(QStringLiteral("Attenzione: il sistema non permette")));
+  const std::pair<const char*, BoxKind> commands[] = {
+      {"DaRegistrare", BoxKind::Plain}, {"Duplica", BoxKind::Warning}, {"Primo", BoxKind::Error}};
+  for (const auto& [command, box] : commands) {
+    ui.boxes.clear();
+    card.command(QString::fromLatin1(command))->clicked();
+    EXPECT_EQ(ui.last().kind, box) << command;
+    EXPECT_TRUE(ui.last().text.startsWith(QStringLiteral("Attenzione: il sistema non permette"))) << command;
+  }
+  Fill(card, QStringLiteral("Atto"));
+  Save(card);
+  EXPECT_EQ(ui.last().kind, BoxKind::Error);
+  EXPECT_EQ(card.lblPosizione->text(), QStringLiteral("3"));  // Duplica changed nothing
 }
 
 TEST_F(Deeds, SheetPrintsTwentyFiveRowsAndClosesAlsoWhenCancelled) {
