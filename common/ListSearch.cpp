@@ -103,6 +103,43 @@ bool FieldCriterion::foundIn(const Record& record) const {
   return false;
 }
 
+ListLineFormat::ListLineFormat(const RecordLayout& layout, const std::vector<ListLinePiece>& pieces)
+    : layout_(&layout) {
+  for (const auto& p : pieces) {
+    Piece piece{p.kind, {}, 0, 0, p.width};
+    if (p.kind == ListLinePiece::Kind::Literal) {
+      piece.literal = QString::fromUtf8(p.text);
+    } else {
+      const int field = layout.require(p.text);
+      piece.offset = layout.offset(field);
+      piece.stored = layout.fields()[field].width;
+    }
+    pieces_.push_back(std::move(piece));
+  }
+}
+
+QString ListLineFormat::build(const char* record) const {
+  QString line;
+  line.reserve(160);
+  for (const Piece& p : pieces_) {
+    if (p.kind == ListLinePiece::Kind::Literal) {
+      line += p.literal;
+      continue;
+    }
+    // The stored text: length byte clamped to the field, blanks and controls trimmed.
+    const char* data = record + p.offset;
+    const char* begin = data + 1;
+    const char* end = begin + std::min<int>(static_cast<unsigned char>(data[0]), p.stored);
+    while (begin < end && static_cast<unsigned char>(*begin) <= 32) ++begin;
+    while (end > begin && static_cast<unsigned char>(end[-1]) <= 32) --end;
+    if (p.kind == ListLinePiece::Kind::Fixed && end - begin > p.width) end = begin + p.width;
+    AppendCp1252(line, begin, end - begin);
+    if (p.kind == ListLinePiece::Kind::Fixed)
+      for (qsizetype n = end - begin; n < p.width; ++n) line += u' ';
+  }
+  return line;
+}
+
 std::vector<ListedRecord> SearchArchive(ArchiveFile& file, const RecordLayout& layout, const std::vector<int>& fields,
                                         const std::vector<QString>& criteria,
                                         const std::function<QString(const Record&)>& listLine) {

@@ -57,6 +57,44 @@ class FieldCriterion {
   bool possible_;       // false when the criterion is empty or holds a character no field can
 };
 
+// A list line declared as a table of pieces, each a literal, a field
+// trimmed then padded with blanks and cut to exactly N characters, or a field
+// trimmed and whole:
+//
+//   static const ListLineFormat line(DeadlineRecord(), {Fixed("Causale", 30), Literal("  "), Whole("Locatore")});
+//   QString text = line.build(record);
+struct ListLinePiece {
+  enum class Kind { Literal, Fixed, Whole };
+  Kind kind;
+  const char* text;  // the literal (UTF-8) or the field's name
+  int width = 0;     // Fixed: the piece's exact width
+};
+inline ListLinePiece Literal(const char* text) { return {ListLinePiece::Kind::Literal, text, 0}; }
+inline ListLinePiece Fixed(const char* field, int width) { return {ListLinePiece::Kind::Fixed, field, width}; }
+inline ListLinePiece Whole(const char* field) { return {ListLinePiece::Kind::Whole, field, 0}; }
+
+class ListLineFormat {
+ public:
+  // The field names are looked up once, here (an unknown one throws).
+  ListLineFormat(const RecordLayout& layout, const std::vector<ListLinePiece>& pieces);
+  // The line of a record of the layout, or of its bytes (a whole record).
+  QString build(const Record& record) const { return build(record.bytes().constData()); }
+  QString build(const char* record) const;
+  QString operator()(const Record& record) const { return build(record); }
+  const RecordLayout& layout() const { return *layout_; }
+
+ private:
+  struct Piece {
+    ListLinePiece::Kind kind;
+    QString literal;
+    int offset = 0;  // the field's offset and stored width
+    int stored = 0;
+    int width = 0;
+  };
+  const RecordLayout* layout_;
+  std::vector<Piece> pieces_;
+};
+
 // One listed record: its list line and the number of the record it was built
 // from, so that choosing the line loads exactly that record.
 struct ListedRecord {
