@@ -10,6 +10,7 @@
 #include "common/testing/Shots.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -68,6 +69,11 @@ class DeadlineSearch : public DeadlineTest {
     if (dir.isEmpty()) return;
     QDir().mkpath(dir);
     SaveOnScreens(dialog, dir, name);
+  }
+  // Keeps a printed list beside the pictures, to read it back by hand.
+  static void Keep(const QString& pdf) {
+    const QString dir = qEnvironmentVariable("DOMAREL_SHOTS");
+    if (!dir.isEmpty()) QFile::copy(pdf, dir + u'/' + QFileInfo(pdf).fileName());
   }
   static void Pick(PickerDialog& d, int row) {
     d.lstRecords->setCurrentRow(row);
@@ -212,6 +218,7 @@ TEST_F(DeadlineSearch, FindPrintLoadPayAndSeeItMove) {
   EXPECT_EQ(card.lblPosizione->text(), QStringLiteral("2"));
   EXPECT_EQ(Text(card, "txtDettagli"), QStringLiteral("Affitto marzo"));
   EXPECT_EQ(Text(card, "lblAnno"), QStringLiteral("2024"));
+  Keep(pdf);
   const QString text = PdfText(pdf);
   EXPECT_TRUE(text.contains(QStringLiteral("Riepilogo scadenze pagamenti")));
   EXPECT_TRUE(text.contains(QStringLiteral("Rata <b>& condominio")));
@@ -272,6 +279,7 @@ TEST_F(DeadlineSearch, LongListGoesOnToTheNextPage) {
     ui.printAnswers.push_back(pdf);
     d.btnStampa->click();
   });
+  Keep(pdf);
   const QStringList pages = PdfPages(pdf);
   ASSERT_GE(pages.size(), 2);
   EXPECT_TRUE(pages[0].contains(QStringLiteral("Rata 000")));
