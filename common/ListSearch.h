@@ -93,6 +93,7 @@ class ListLineFormat {
   };
   const RecordLayout* layout_;
   std::vector<Piece> pieces_;
+  qsizetype capacity_ = 0;  // the longest line the pieces can make
 };
 
 // One listed record: its list line and the number of the record it was built
@@ -101,6 +102,10 @@ struct ListedRecord {
   QString line;
   qint64 number;
 };
+
+// Sorts listed records by line in the order of ListLineLess, equal lines in
+// the order they were listed.
+void SortListed(std::vector<ListedRecord>& listed);
 
 // Scans every record of an open archive (ArchiveScan) and lists those whose fields match
 // the criteria (fields[i] is compared with criteria[i]), sorted by line and,
