@@ -2,7 +2,6 @@
 
 #include "DeadlinePage.h"
 
-#include "common/Cp1252.h"
 #include "common/Messages.h"
 #include "common/PeriodSummary.h"
 #include "common/Platform.h"
@@ -88,22 +87,12 @@ const PickerSpec& StateSpec(const DeadlineState& state) {
 }  // namespace
 
 void ListDeadlinesInState(const QString& path, const DeadlineState& state, std::vector<ListedRecord>& listed) {
-  // The flag is compared on its stored bytes, trimmed.
-  const int offset = DeadlineRecord().offset(DeadlineRecord().require(state.field));
-  const int width = DeadlineRecord().fields()[DeadlineRecord().require(state.field)].width;
-  const QByteArray value = ToCp1252(QString::fromUtf8(state.value));
-  const auto inState = [&](const Record& r) {
-    const char* data = r.bytes().constData() + offset;
-    const char* begin = data + 1;
-    const char* end = begin + std::min<int>(static_cast<unsigned char>(data[0]), width);
-    while (begin < end && static_cast<unsigned char>(*begin) <= 32) ++begin;
-    while (end > begin && static_cast<unsigned char>(end[-1]) <= 32) --end;
-    return end - begin == value.size() && std::equal(begin, end, value.constData());
-  };
+  // The flag, trimmed, compared on its stored bytes.
+  const FieldEquals inState(DeadlineRecord(), DeadlineRecord().require(state.field), QString::fromUtf8(state.value));
   const auto sorted = [&listed] { SortListed(listed); };
   try {
     ForEachArchiveRecord(path, DeadlineRecord(), [&](const Record& r, qint64 n) {
-      if (inState(r)) listed.push_back({DeadlineListLine(r), n});
+      if (inState.in(r)) listed.push_back({DeadlineListLine(r), n});
     });
   } catch (const ArchiveError&) {
     sorted();

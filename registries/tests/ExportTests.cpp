@@ -12,6 +12,7 @@
 #include "common/testing/ReadOnly.h"
 #include "common/testing/ScriptedPlatform.h"
 #include "common/testing/Files.h"
+#include "common/testing/OfficeReader.h"
 #include "common/testing/TempFolder.h"
 
 #include "registries/tests/RegistryTest.h"
@@ -28,11 +29,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <utility>
+#include <vector>
 
 using namespace domarel;
 using domarel::testing::ReadOnlyGuard;
+using domarel::testing::OfficeSheetRows;
 using domarel::testing::ScriptedPlatform;
 using domarel::testing::ReadAll;
 using domarel::testing::TempProgramFolder;
@@ -446,58 +450,6 @@ TEST_F(Exports, HintsHelpAndExit) {
   EXPECT_EQ(ui.dialogsShown, (QStringList{QStringLiteral("frmExpConduttori"), QStringLiteral("frmGuida")}));
 }
 
-// Splits CSV text as LibreOffice writes it (comma, double quotes, UTF-8).
-std::vector<QStringList> ParseCsv(const QString& text) {
-  std::vector<QStringList> rows(1);
-  QString cell;
-  bool quoted = false;
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    const QChar c = text.at(i);
-    if (quoted) {
-      if (c == u'"' && i + 1 < text.size() && text.at(i + 1) == u'"') {
-        cell += c;
-        ++i;
-      } else if (c == u'"') {
-        quoted = false;
-      } else {
-        cell += c;
-      }
-    } else if (c == u'"') {
-      quoted = true;
-    } else if (c == u',') {
-      rows.back() << cell;
-      cell.clear();
-    } else if (c == u'\n') {
-      rows.back() << cell;
-      cell.clear();
-      rows.emplace_back();
-    } else if (c != u'\r') {
-      cell += c;
-    }
-  }
-  if (!cell.isEmpty() || !rows.back().isEmpty()) rows.back() << cell;
-  if (rows.back().isEmpty()) rows.pop_back();
-  return rows;
-}
-
-// The rows of a spreadsheet file as LibreOffice reads it (converted to CSV);
-// empty when the conversion failed.
-std::vector<QStringList> ReadWithLibreOffice(const QString& soffice, const QString& file, QString& errors) {
-  QTemporaryDir work;
-  QProcess lo;
-  lo.start(soffice, {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(work.filePath("profile")).toString(),
-                     QStringLiteral("--headless"), QStringLiteral("--convert-to"),
-                     QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76,1"), QStringLiteral("--outdir"),
-                     work.path(), file});
-  if (!lo.waitForFinished(90000)) {
-    errors = QStringLiteral("LibreOffice did not finish");
-    return {};
-  }
-  const QByteArray csv = ReadAll(work.filePath(QFileInfo(file).completeBaseName() + QStringLiteral(".csv")));
-  errors = QString::fromLocal8Bit(lo.readAllStandardError());
-  return ParseCsv(QString::fromUtf8(csv));
-}
-
 // The grid's declared columns, trimmed as the file holds them.
 std::vector<QStringList> Shown(ExportDialog& d) {
   std::vector<QStringList> shown;
@@ -522,7 +474,7 @@ TEST_F(Exports, ASpreadsheetProgramReadsTheFileAsTheGridShowedIt) {
   });
 
   QString errors;
-  const auto rows = ReadWithLibreOffice(soffice, File("Locatori.xls"), errors);
+  const auto rows = OfficeSheetRows(File("Locatori.xls"), &errors);
   ASSERT_EQ(rows.size(), 3u) << errors.toStdString();
   EXPECT_EQ(rows[0].size(), 25);
   EXPECT_EQ(rows[0][0], QStringLiteral("Cognome Locatore"));
@@ -569,7 +521,7 @@ TEST_F(Exports, EveryCellStaysTextInASpreadsheetProgram) {
     d.cmdEsporta->click();
   });
   QString errors;
-  const auto rows = ReadWithLibreOffice(soffice, File("Conduttori.xls"), errors);
+  const auto rows = OfficeSheetRows(File("Conduttori.xls"), &errors);
   ASSERT_EQ(rows.size(), 3u) << errors.toStdString();
   for (int r = 0; r < 2; ++r) {
     QStringList cells = rows[static_cast<std::size_t>(r) + 1];
@@ -613,6 +565,33 @@ TEST(ExportGridSort, WholeRowsMoveWithTheirNumberAndEdits) {
   SortGridByColumn(grid, 0);
   EXPECT_EQ(shown(), (QStringList{"1 b scritta", "2 A nota A", "3 a nota a", "4 c dopo"}));
   EXPECT_EQ(current.row(), 0);
+}
+
+// The order of a sort is the order of the texts compared without regard to
+// case as Qt compares them, equal keys in fill order, whatever the keys hold.
+TEST(ExportGridSort, OrdersAsTheCaseInsensitiveComparison) {
+  const QStringList keys = {QStringLiteral("03020815"), QStringLiteral("0302081"), QStringLiteral("03020815x"),
+                            QStringLiteral("0302A"), QStringLiteral("0302a"), QStringLiteral("\u00c8ra"),
+                            QStringLiteral("\u00e8ra"), QStringLiteral("era"), QStringLiteral("Zeta"),
+                            QStringLiteral("_"), QString(), QStringLiteral("ab"), QString(QStringLiteral("ab")) + QChar(0),
+                            QStringLiteral("abcdefgh\u00df"), QStringLiteral("ABCDEFGH"), QStringLiteral("abcdefgi"),
+                            QStringLiteral("\u03a9mega"), QStringLiteral("\u03c9MEGA"), QStringLiteral("03020815")};
+  ExportGridModel grid({QStringLiteral("Chiave")}, {false});
+  grid.startFill();
+  for (const QString& key : keys) {
+    grid.appendCell(key);
+    grid.finishRow();
+  }
+  grid.finishFill();
+  SortGridByColumn(grid, 1);
+  std::vector<int> expected(static_cast<std::size_t>(keys.size()));
+  for (int i = 0; i < keys.size(); ++i) expected[static_cast<std::size_t>(i)] = i + 1;
+  std::stable_sort(expected.begin(), expected.end(), [&keys](int a, int b) {
+    return QString::compare(keys[a - 1], keys[b - 1], Qt::CaseInsensitive) < 0;
+  });
+  std::vector<int> shown;
+  for (int r = 0; r < grid.rowCount(); ++r) shown.push_back(grid.index(r, 0).data().toInt());
+  EXPECT_EQ(shown, expected);
 }
 
 }  // namespace
