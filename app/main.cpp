@@ -6,6 +6,7 @@
 #include "registries/Cards.h"
 #include "properties/PropertyCard.h"
 #include "receipts/Receipts.h"
+#include "notices/Notices.h"
 
 #include <QLocale>
 #include <QTimer>
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
   domarel::RegisterRegistryForms();
   domarel::RegisterPropertyForms();
   domarel::RegisterReceiptForms();
+  domarel::RegisterNoticeForms();
 
   QWidget& login = domarel::GlobalForm(QStringLiteral("frmPassword"));
   domarel::ShowCentred(login);

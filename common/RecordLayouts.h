@@ -19,6 +19,8 @@ const RecordLayout& PropertyRecord();
 // Rent receipts: one file per calendar year (receipts/YearSection.h,
 // YearFilePath: the program folder + the four-digit year + ".ric").
 const RecordLayout& ReceiptRecord();
+// Payment notices: the same per-year file with ".avv".
+const RecordLayout& PaymentNoticeRecord();
 
 // Every archive kind by a short key, for tools that work on any of them.
 struct ArchiveKind {
