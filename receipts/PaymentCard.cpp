@@ -209,12 +209,7 @@ const std::array<const char*, 10>& PaymentCard::AmountFields() {
 }
 
 PaymentCard::PaymentCard(const PaymentCardConfig& config) : RecordCard(config.card), config_(config) {
-  QPalette pal = palette();
-  QLinearGradient gradient(0, 0, 0, 800);
-  gradient.setColorAt(0, QColor::fromRgb(config.gradientTop));
-  gradient.setColorAt(1, Qt::white);
-  pal.setBrush(QPalette::Window, gradient);
-  setPalette(pal);
+  setPageTop(QColor::fromRgba(config.gradientTop));
 
   lblFile = HiddenLabel(this, "lblFile", "");
   lblAnno = HiddenLabel(this, "lblAnno", "");
