@@ -14,7 +14,6 @@
 #include "receipts/Receipts.h"
 #include "shell/HelpWindows.h"
 #include "shell/MainMenu.h"
-#include "shell/PickerDialog.h"
 
 #include <QDir>
 #include <QListWidget>
@@ -32,6 +31,7 @@ const PaymentKind kNotices{
     ClearNoticeForm,
     "frmAvvisi",
     "frmMenuAvvisi",
+    " Domarel 4.0 - Archivio avvisi di pagamento anno ",
     ".avv",
     "Numerazione Avvisi",
     "avvisi",
@@ -154,13 +154,7 @@ TEST_P(NoticeCard, ImportingAPropertyLeavesTheDueDateNumberAndDate) {
   Set(card, "txtScadeRata", QStringLiteral("05/04/2026"));
   Set(card, "txtNumAvv", QStringLiteral("A-7"));
   Set(card, "txtData", QStringLiteral("01/03/2026"));
-  ui.dialogScripts.push_back([](QDialog& d) {
-    auto& picker = static_cast<PickerDialog&>(d);
-    picker.btnCerca->click();
-    picker.lstRecords->setCurrentRow(0);
-    picker.lstRecordsDblClick();
-  });
-  card.command(QStringLiteral("Importa"))->click();
+  ImportFirstProperty(card);
   EXPECT_EQ(Get(card, "txtCognomeCon01"), QStringLiteral("Bianchi"));
   EXPECT_EQ(Get(card, "txtScadeRata"), QStringLiteral("05/04/2026"));
   EXPECT_EQ(Get(card, "txtNumAvv"), QStringLiteral("A-7"));

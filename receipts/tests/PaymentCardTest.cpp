@@ -1,9 +1,13 @@
 #include "receipts/tests/PaymentCardTest.h"
+#include "receipts/tests/ReceiptsTest.h"
 
 #include "common/ArchiveFile.h"
 #include "common/RecordLayouts.h"
 #include "properties/PropertyPicker.h"
 #include "shell/MainMenu.h"
+#include "shell/PickerDialog.h"
+
+#include <QListWidget>
 
 #include <QDir>
 
@@ -63,18 +67,19 @@ void PaymentCardTest::Property(const QString& rent) {
   file.close();
 }
 
-void PaymentCardTest::Shot(QWidget& w, const QString& name, bool page) {
-  const QString dir = qEnvironmentVariable("DOMAREL_SHOTS");
-  if (dir.isEmpty()) return;
-  QDir().mkpath(dir);
-  for (const QSize screen : {QSize(1024, 600), QSize(1366, 768)}) {
-    if (page) {
-      w.setWindowState(Qt::WindowNoState);  // not held to the offscreen screen's size
-      w.resize(screen);
-      QApplication::processEvents();
-    }
-    w.grab().save(QStringLiteral("%1/%2-%3x%4.png").arg(dir, name).arg(screen.width()).arg(screen.height()));
-  }
+void PaymentCardTest::Shot(QWidget& w, const QString& name, bool page) { SaveShots(w, name, page); }
+
+void PaymentCardTest::ImportFirstProperty(PaymentCard& card) {
+  const QString token = QString::fromLatin1(K().importToken);
+  ui.dialogScripts.push_back([token](QDialog& d) {
+    auto& picker = static_cast<PickerDialog&>(d);
+    EXPECT_EQ(picker.token(), token);
+    picker.btnCerca->click();
+    picker.lstRecords->setCurrentRow(0);
+    picker.lstRecordsDblClick();
+  });
+  card.command(QStringLiteral("Importa"))->click();
+  EXPECT_EQ(ui.dialogsShown.back(), QStringLiteral("frmTrovaImmobili"));
 }
 
 }  // namespace domarel::testing

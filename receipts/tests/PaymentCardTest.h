@@ -27,6 +27,7 @@ struct PaymentKind {
   void (*clear)();                       // ClearReceiptForm, ClearNoticeForm
   const char* cardPage;                  // "frmRicevute"
   const char* menuPage;                  // "frmMenuRicevute"
+  const char* yearCaption;               // the card's caption the menu writes, before the year
   const char* extension;                 // ".ric"
   const char* settingsSection;           // "Numerazione Ricevute"
   const char* importToken;               // "ricevute"
@@ -78,6 +79,9 @@ class PaymentCardTest : public ::testing::TestWithParam<const PaymentKind*> {
   // Saves a picture of a widget at 1024x600 and 1366x768 when DOMAREL_SHOTS
   // is set; a page is laid out at the screen's size, a dialog keeps its own.
   static void Shot(QWidget& w, const QString& name, bool page);
+  // Importa on the card, the first let property picked from the picker,
+  // which must carry the section's token.
+  void ImportFirstProperty(PaymentCard& card);
 
   TempProgramFolder folder;
   ScriptedPlatform ui;

@@ -7,7 +7,6 @@
 #include "common/Messages.h"
 #include "common/ProgramFolder.h"
 #include "common/testing/Files.h"
-#include "shell/PickerDialog.h"
 
 #include <QDir>
 #include <QListWidget>
@@ -266,16 +265,7 @@ TEST_P(PaymentCardTest, ImportFromAPropertyThenTheTotalFollows) {
   card.command(QStringLiteral("Nuovo"))->click();
   Set(card, "txtImporto02", QStringLiteral("50,00"));
   Set(card, "txtNote", QStringLiteral("mia nota"));
-  const QString token = QString::fromLatin1(K().importToken);
-  ui.dialogScripts.push_back([token](QDialog& d) {
-    auto& picker = static_cast<PickerDialog&>(d);
-    EXPECT_EQ(picker.token(), token);
-    picker.btnCerca->click();
-    picker.lstRecords->setCurrentRow(0);
-    picker.lstRecordsDblClick();
-  });
-  card.command(QStringLiteral("Importa"))->click();
-  EXPECT_EQ(ui.dialogsShown.back(), QStringLiteral("frmTrovaImmobili"));
+  ImportFirstProperty(card);
   EXPECT_EQ(Get(card, "txtUfficioTer"), QStringLiteral("Torino 1"));
   EXPECT_EQ(Get(card, "txtCognomeLoc01"), QStringLiteral("Rossi"));
   EXPECT_EQ(Get(card, "txtCodContratto"), QStringLiteral("TRT24T000123000AB"));

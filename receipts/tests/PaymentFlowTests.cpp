@@ -11,8 +11,9 @@
 #include "receipts/PaymentReasonsDialog.h"
 #include "receipts/YearMenu.h"
 #include "shell/MainMenu.h"
-#include "shell/PickerDialog.h"
 
+#include <QDir>
+#include <QFile>
 #include <QListWidget>
 
 using domarel::testing::ReadAll;
@@ -50,15 +51,7 @@ TEST_P(PaymentFlowTest, FromTheMainMenuToASavedDocumentAndTheNumberingStart) {
   EXPECT_EQ(Get(card, "txtData"), today);
 
   // Importa: the property picker with the section's token.
-  const QString token = QString::fromLatin1(K().importToken);
-  ui.dialogScripts.push_back([token](QDialog& d) {
-    auto& picker = static_cast<PickerDialog&>(d);
-    EXPECT_EQ(picker.token(), token);
-    picker.btnCerca->click();
-    picker.lstRecords->setCurrentRow(0);
-    picker.lstRecordsDblClick();
-  });
-  card.command(QStringLiteral("Importa"))->click();
+  ImportFirstProperty(card);
   EXPECT_EQ(Get(card, "txtImporto01"), QStringLiteral("315,00"));
   EXPECT_EQ(Get(card, Total()), QStringLiteral("315,00"));
 
@@ -143,6 +136,69 @@ TEST_P(PaymentFlowTest, FromTheMainMenuToASavedDocumentAndTheNumberingStart) {
   card.command(QStringLiteral("Esci"))->click();
   EXPECT_FALSE(card.isVisible());
   EXPECT_TRUE(main.isVisible());
+}
+
+TEST_P(PaymentFlowTest, YearMustBeFourDigitsBeforeAnyPath) {
+  struct Case {
+    QString typed;
+    bool opens;
+  };
+  const Case cases[] = {
+      {QStringLiteral("2026"), true},
+      {QStringLiteral("0000"), true},
+      {QStringLiteral("../x"), false},
+      {QStringLiteral("..\\x"), false},
+      {QStringLiteral("202"), false},
+      {QStringLiteral("20266"), false},
+      {QStringLiteral("\uFF12\uFF10\uFF12\uFF16"), false},  // full-width digits
+      {QStringLiteral("\u0662\u0660\u0662\u0666"), false},  // Arabic-Indic digits
+      {QStringLiteral(" 2026"), false},
+      {QStringLiteral("2026 "), false},
+      {QStringLiteral(" 202"), false},
+      {QStringLiteral("20a6"), false},
+      {QString(), false},
+  };
+  const QString before = QStringLiteral("prima");
+  auto& main = static_cast<TfrmAvvio&>(GlobalForm(QStringLiteral("frmAvvio")));
+  auto& card = Global<PaymentCard>(QString::fromLatin1(K().cardPage));
+  const QString extension = QString::fromLatin1(K().extension);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed.toStdString());
+    ui.clear();
+    card.hide();
+    card.lblFile->setText(before);
+    card.lblAnno->setText(before);
+    card.setWindowTitle(before);
+    ShowPage(main);
+    main.sectionButton(QString::fromLatin1(K().name))->click();
+    auto& menu = Global<YearMenu>(QString::fromLatin1(K().menuPage));
+    QApplication::setActiveWindow(&menu);
+    // Written past the field's typing rules: the check does not rely on them.
+    menu.txtAnnoFatture->setTextQuietly(c.typed);
+    menu.btnApriFatture->click();
+    if (c.opens) {
+      EXPECT_TRUE(ui.boxes.empty());
+      EXPECT_TRUE(card.isVisible());
+      EXPECT_FALSE(menu.isVisible());
+      EXPECT_EQ(card.lblFile->text(), folder.file(c.typed + extension));
+      EXPECT_EQ(card.lblAnno->text(), c.typed);
+      EXPECT_EQ(card.windowTitle(), QString::fromUtf8(K().yearCaption) + c.typed);
+      // The year file is left to the card's first command.
+      EXPECT_FALSE(QFile::exists(folder.file(c.typed + extension)));
+    } else {
+      ASSERT_EQ(ui.boxes.size(), 1u);
+      EXPECT_EQ(ui.last().kind, BoxKind::Warning);
+      EXPECT_EQ(ui.last().text, QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre."));
+      EXPECT_TRUE(menu.isVisible());
+      EXPECT_FALSE(card.isVisible());
+      EXPECT_EQ(menu.focusWidget(), menu.txtAnnoFatture);
+      EXPECT_EQ(card.lblFile->text(), before);
+      EXPECT_EQ(card.lblAnno->text(), before);
+      EXPECT_EQ(card.windowTitle(), before);
+      menu.imgEsci->click();
+    }
+  }
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList());
 }
 
 // The card at its widest values, the menu and the two dialogs, for looking at.

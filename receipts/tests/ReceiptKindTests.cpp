@@ -16,6 +16,7 @@ const PaymentKind kReceipts{
     ClearReceiptForm,
     "frmRicevute",
     "frmMenuRicevute",
+    " Domarel 4.0 - Archivio ricevute d'affitto anno ",
     ".ric",
     "Numerazione Ricevute",
     "ricevute",
