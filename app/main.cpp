@@ -7,6 +7,7 @@
 #include "properties/PropertyCard.h"
 #include "receipts/Receipts.h"
 #include "notices/Notices.h"
+#include "f24/F24Card.h"
 
 #include <QLocale>
 #include <QTimer>
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
   domarel::RegisterPropertyForms();
   domarel::RegisterReceiptForms();
   domarel::RegisterNoticeForms();
+  domarel::f24::RegisterF24Forms();
 
   QWidget& login = domarel::GlobalForm(QStringLiteral("frmPassword"));
   domarel::ShowCentred(login);

@@ -18,6 +18,12 @@ inline const QString kEmptyArchive = QStringLiteral("L'archivio non contiene nes
 inline const QString kRecordAppended = QStringLiteral("La scheda corrente \u00e8 stata inserita in archivio.");
 inline const QString kRecordOverwritten =
     QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
+inline const QString kPdfDone =
+    QStringLiteral("L'esportazione della scheda in PDF \u00e8 terminata con successo.\r\n\r\nSi vuole aprire il file?");
+inline const QString kPdfFailed = QStringLiteral(
+    "Attenzione: il sistema non permette di esportare la scheda in PDF.\n\r\n\r"
+    "Accertarsi che il file non sia gi\u00e0 aperto e di possedere i privilegi di scrittura nella cartella di "
+    "installazione del programma.");
 inline const QString kEmptyListSearch =
     QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce.");
 

@@ -236,6 +236,38 @@ constexpr FieldSpec kPropertyFields[] = {
 };
 static_assert(RecordSizeOf(kPropertyFields) == 6653);
 
+// F24 ELIDE payment forms, "F24_ELIDE.pro": 27 fields, 535 bytes; each field
+// is named after the card's edit without its "txt".
+constexpr FieldSpec kF24ElideFields[] = {
+    {"Data", "txtData", 10, FieldKind::Text},
+    {"Delegato", "txtDelegato", 50, FieldKind::Text},
+    {"Agenzia", "txtAgenzia", 50, FieldKind::Text},
+    {"ProvAg", "txtProvAg", 2, FieldKind::Text},
+    {"CodFiscCont", "txtCodFiscCont", 16, FieldKind::Text},
+    {"CognomeCont", "txtCognomeCont", 50, FieldKind::Text},
+    {"NomeCont", "txtNomeCont", 50, FieldKind::Text},
+    {"DataNasc", "txtDataNasc", 10, FieldKind::Text},
+    {"Sesso", "txtSesso", 1, FieldKind::Text},
+    {"ComuneNasc", "txtComuneNasc", 50, FieldKind::Text},
+    {"ProvNasc", "txtProvNasc", 2, FieldKind::Text},
+    {"ComuneDom", "txtComuneDom", 50, FieldKind::Text},
+    {"ProvDom", "txtProvDom", 2, FieldKind::Text},
+    {"ViaDom", "txtViaDom", 50, FieldKind::Text},
+    {"CodFiscCoob", "txtCodFiscCoob", 16, FieldKind::Text},
+    {"Identificativo", "txtIdentificativo", 2, FieldKind::Text},
+    {"Tipo01", "txtTipo01", 1, FieldKind::Text},
+    {"Elementi01", "txtElementi01", 17, FieldKind::Text},
+    {"Codice01", "txtCodice01", 4, FieldKind::Text},
+    {"AnnoRif01", "txtAnnoRif01", 4, FieldKind::Text},
+    {"Importo01", "txtImporto01", 15, FieldKind::Text},
+    {"Tipo02", "txtTipo02", 1, FieldKind::Text},
+    {"Elementi02", "txtElementi02", 17, FieldKind::Text},
+    {"Codice02", "txtCodice02", 4, FieldKind::Text},
+    {"AnnoRif02", "txtAnnoRif02", 4, FieldKind::Text},
+    {"Importo02", "txtImporto02", 15, FieldKind::Text},
+    {"Totale", "txtTotale", 15, FieldKind::Text},
+};
+static_assert(RecordSizeOf(kF24ElideFields) == 535);
 // Rent receipts, one file per year ("2024.ric"): 38 fields, 2314 bytes.
 constexpr FieldSpec kReceiptFields[] = {
     {"NumRic", "txtNumRic", 30, FieldKind::Text},
@@ -322,6 +354,11 @@ const RecordLayout& PropertyRecord() {
   return layout;
 }
 
+const RecordLayout& F24ElideRecord() {
+  static const RecordLayout layout("F24ElideRecord", kF24ElideFields);
+  return layout;
+}
+
 const RecordLayout& ReceiptRecord() {
   static const RecordLayout layout("ReceiptRecord", kReceiptFields);
   return layout;
@@ -337,6 +374,7 @@ const std::vector<ArchiveKind>& ArchiveKinds() {
       {"landlord", kLandlordFile, &LandlordRecord()},
       {"tenant", kTenantFile, &TenantRecord()},
       {"property", kPropertyFile, &PropertyRecord()},
+      {"f24", kF24ElideFile, &F24ElideRecord()},
       {"receipt", "yyyy.ric", &ReceiptRecord()},
       {"notice", "yyyy.avv", &PaymentNoticeRecord()},
   };

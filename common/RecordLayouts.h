@@ -11,10 +11,12 @@ namespace domarel {
 inline constexpr char kLandlordFile[] = "Locatori.pro";
 inline constexpr char kTenantFile[] = "Conduttori.pro";
 inline constexpr char kPropertyFile[] = "Immobili.pro";
+inline constexpr char kF24ElideFile[] = "F24_ELIDE.pro";  // every year in one file
 
 const RecordLayout& LandlordRecord();
 const RecordLayout& TenantRecord();
 const RecordLayout& PropertyRecord();
+const RecordLayout& F24ElideRecord();
 
 // Rent receipts: one file per calendar year (receipts/YearSection.h,
 // YearFilePath: the program folder + the four-digit year + ".ric").

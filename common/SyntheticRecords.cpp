@@ -33,6 +33,9 @@ const char* const kNotes[] = {"Appartamento al secondo piano con cantina", "Box 
                               "Immobile arredato, classe energetica C", "Nessuna nota particolare",
                               "Visite su appuntamento il sabato mattina"};
 const char* const kTypes[] = {"Appartamento", "Villetta", "Negozio", "Ufficio", "Box", "Magazzino"};
+const char* const kBanks[] = {"Banca Popolare di Sondrio", "Poste Italiane S.p.A.", "Cassa di Risparmio di Forlì",
+                              "Banca Nazionale del Lavoro", "Credito Emiliano", "Banca di Credito Cooperativo"};
+const char* const kTaxCodes[] = {"1500", "1501", "1502", "1503", "1504", "1505", "1506", "1507", "A135"};
 
 bool Has(const char* name, const char* part) { return std::string_view(name).find(part) != std::string_view::npos; }
 
@@ -60,6 +63,14 @@ QString SyntheticRecords::valueFor(const FieldSpec& f) {
   if (f.kind == FieldKind::YesNo) return number(0, 1) ? kYes : kNo;
   if (Has(n, "File")) return number(0, 3) == 0 ? QStringLiteral("Contratto_%1.pdf").arg(digits(4)) : QString();
   if (Has(n, "Desc")) return number(0, 3) == 0 ? QStringLiteral("Copia firmata del contratto") : QString();
+  // F24 ELIDE forms: bank and branch, the lease's payment lines.
+  if (Has(n, "Delegato")) return pick(kBanks);
+  if (Has(n, "Identificativo")) return number(0, 3) == 0 ? QStringLiteral("63") : QString();
+  if (Has(n, "Tipo0")) return QStringLiteral("F");
+  if (Has(n, "Elementi")) return QStringLiteral("T") + digits(2) + QStringLiteral("0") + digits(13);
+  if (Has(n, "Codice0")) return pick(kTaxCodes);
+  if (Has(n, "AnnoRif")) return QString::number(number(2015, 2026));
+  if (Has(n, "Importo")) return QStringLiteral("%1,%2").arg(number(67, 2400)).arg(number(0, 99), 2, 10, QChar(u'0'));
   if (Has(n, "Cognome")) return pick(kSurnames);
   if (Has(n, "Nome")) return pick(kNames);
   if (Has(n, "Sesso")) return number(0, 1) ? QStringLiteral("M") : QStringLiteral("F");
@@ -93,6 +104,16 @@ void SyntheticRecords::fill(Record& record) {
   record.clear();
   const auto fields = record.layout().fields();
   for (int i = 0; i < static_cast<int>(fields.size()); ++i) record.setText(i, valueFor(fields[i]));
+  // A form's final balance is the sum of its two payment lines.
+  if (std::string_view(record.layout().typeName()) == "F24ElideRecord") {
+    record.setText("Agenzia", QStringLiteral("Filiale di ") + pick(kCities));
+    const auto cents = [&](const char* name) {
+      const QStringList parts = record.text(name).split(u',');
+      return parts.value(0).toLongLong() * 100 + parts.value(1).toLongLong();
+    };
+    const qint64 total = cents("Importo01") + cents("Importo02");
+    record.setText("Totale", QStringLiteral("%1,%2").arg(total / 100).arg(total % 100, 2, 10, QChar(u'0')));
+  }
 }
 
 void SyntheticRecords::WriteArchive(const QString& path, const RecordLayout& layout, qint64 count, std::uint32_t seed) {

@@ -4,6 +4,7 @@
 
 #include "ReportPreview.h"
 #include "TMisc.h"
+#include "common/Messages.h"
 #include "common/Platform.h"
 #include "common/ProgramFolder.h"
 #include "common/report/CardSheet.h"
@@ -13,13 +14,6 @@
 
 namespace domarel {
 namespace {
-
-const QString kPdfDone =
-    QStringLiteral("L'esportazione della scheda in PDF \u00e8 terminata con successo.\r\n\r\nSi vuole aprire il file?");
-const QString kPdfFailed = QStringLiteral(
-    "Attenzione: il sistema non permette di esportare la scheda in PDF.\n\r\n\r"
-    "Accertarsi che il file non sia gi\u00e0 aperto e di possedere i privilegi di scrittura nella cartella di "
-    "installazione del programma.");
 
 report::Report FilledSheet(const RecordCard& card) {
   report::Report sheet = report::CardSheetReport();
@@ -57,10 +51,10 @@ void RecordCard::cmdPDFClick() {
   try {
     report::ExportReportPdf(FilledSheet(*this), path);
   } catch (const report::ReportError&) {
-    ShowError(kPdfFailed);
+    ShowError(msg::kPdfFailed);
     return;
   }
-  if (AskYesNo(kPdfDone)) TMisc::OpenFile(path);
+  if (AskYesNo(msg::kPdfDone)) TMisc::OpenFile(path);
 }
 
 }  // namespace domarel

@@ -869,6 +869,12 @@ void RecordCard::cmdSalvaClick() {
       case CardCheckKind::ValidDate:
         failed = !IsValidDate(text);
         break;
+      case CardCheckKind::ValidDateAsTyped:
+        failed = !IsValidDate(LineOf(fields_.value(control)) ? LineOf(fields_.value(control))->text() : text);
+        break;
+      case CardCheckKind::EmptyOrValidDate:
+        failed = !text.isEmpty() && !IsValidDate(text);
+        break;
       case CardCheckKind::Fits: {
         const int field = spec_.layout->indexOf(ShortName(control).toStdString());
         failed = field >= 0 && ToCp1252(text).size() > spec_.layout->fields()[field].width;

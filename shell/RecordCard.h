@@ -95,6 +95,8 @@ enum class CardCheckKind {
   Required,   // the trimmed text is not empty
   ValidDate,  // the text is a valid dd/mm/yyyy date
   Fits,       // the text fits its stored field whole (never stored cut)
+  ValidDateAsTyped,  // as ValidDate, on the text untrimmed (blanks around it fail)
+  EmptyOrValidDate,  // empty after trimming, or a valid date
 };
 struct CardCheck {
   const char* control;
@@ -185,7 +187,7 @@ class RecordCard : public Page {
   void cmdUltimoClick();
   virtual void cmdStampaClick();
   virtual void cmdAnteprimaClick();
-  void cmdPDFClick();
+  virtual void cmdPDFClick();
   void cmdGuidaClick();
   // Commands whose dialogs belong to other parts of the program; each card
   // kind installs them (see SetCardCommand).

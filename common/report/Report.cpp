@@ -238,9 +238,21 @@ class Paginator {
         area_(report.page.printableSize()),
         pageObjects_(Freeze(report.objects())) {
     for (const auto& band : report.bands()) bands_.push_back({band.get(), Freeze(band->objects())});
+    for (const auto& page : report.pages()) templatePages_.push_back(Freeze(page->objects()));
   }
 
   void run() {
+    if (!templatePages_.empty()) {
+      for (const auto& objects : templatePages_) {
+        startPage();
+        for (const Frozen& f : objects) {
+          PlacedObject placed{f.object, f.object->geometry.translated(origin()), paperRect(), f.text, 0, 0};
+          if (f.text) placed.endLine = VisibleLines(f);
+          page().objects.push_back(std::move(placed));
+        }
+      }
+      return;
+    }
     startPage();
     for (const auto& band : bands_)
       if (band.band->kind() == BandKind::MasterData) flow(band, band.band->allowSplit);
@@ -414,6 +426,7 @@ class Paginator {
   QSizeF area_;
   std::vector<Frozen> pageObjects_;
   std::vector<FrozenBand> bands_;
+  std::vector<std::vector<Frozen>> templatePages_;
   double y_ = 0;
   double dataTop_ = 0;
   double bottom_ = 0;
@@ -495,15 +508,33 @@ Report& Report::operator=(Report&&) noexcept = default;
 Report::~Report() = default;
 
 Band& Report::addBand(const QString& name, BandKind kind, double height) {
+  if (!pages_.empty()) throw ReportError(QStringLiteral("Il modello di stampa ha gi\u00e0 delle pagine."));
   if (!names_->insert(name).second)
     throw ReportError(QStringLiteral("Il modello di stampa contiene due oggetti di nome %1.").arg(Quoted(name)));
   bands_.push_back(std::unique_ptr<Band>(new Band(names_, name, kind, height)));
   return *bands_.back();
 }
 
+TemplatePage& Report::addPage(const QString& name) {
+  if (!bands_.empty()) throw ReportError(QStringLiteral("Il modello di stampa ha gi\u00e0 delle bande."));
+  if (!names_->insert(name).second)
+    throw ReportError(QStringLiteral("Il modello di stampa contiene due oggetti di nome %1.").arg(Quoted(name)));
+  pages_.push_back(std::unique_ptr<TemplatePage>(new TemplatePage(names_, name)));
+  return *pages_.back();
+}
+
+TemplatePage& Report::templatePage(const QString& name) const {
+  for (const auto& page : pages_)
+    if (page->name() == name) return *page;
+  throw ReportError(QStringLiteral("Il modello di stampa non contiene la pagina %1.").arg(Quoted(name)));
+}
+
 Object* Report::find(const QString& name) const {
   for (const auto& object : objects_)
     if (object->name() == name) return object.get();
+  for (const auto& page : pages_)
+    for (const auto& object : page->objects())
+      if (object->name() == name) return object.get();
   for (const auto& band : bands_)
     for (const auto& object : band->objects())
       if (object->name() == name) return object.get();
@@ -545,6 +576,18 @@ PreparedReport Report::prepare() const {
   out.info = info;
   Paginator(*this, out).run();
   return out;
+}
+
+void DrawMemo(QPainter& painter, const Memo& memo) {
+  if (!memo.visible) return;
+  const auto text = LayOut(memo);
+  PlacedObject placed{nullptr, memo.geometry, QRectF(-1e6, -1e6, 2e6, 2e6), text, 0, int(text->lines.size())};
+  if (memo.clip)
+    while (placed.endLine > 0 && text->lines[size_t(placed.endLine - 1)].top >= memo.geometry.height() - kEpsilon)
+      --placed.endLine;
+  painter.save();
+  PaintMemo(painter, memo, placed);
+  painter.restore();
 }
 
 void RenderPage(QPainter& painter, const PreparedPage& page, const QRectF& target) {

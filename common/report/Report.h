@@ -230,6 +230,19 @@ class Band : public Container {
   BandKind kind_;
 };
 
+// A page of a template made of pages: its objects give exactly one output
+// page, in the order the pages were added.
+class TemplatePage : public Container {
+ public:
+  const QString& name() const { return name_; }
+
+ private:
+  friend class Report;
+  TemplatePage(std::shared_ptr<std::set<QString>> names, const QString& name)
+      : Container(std::move(names)), name_(name) {}
+  QString name_;
+};
+
 struct PageSetup {
   QSizeF paper{210, 297};  // mm, portrait
   QPageLayout::Orientation orientation = QPageLayout::Portrait;
@@ -247,6 +260,7 @@ struct ReportInfo {
   QString title;
   QString subject;
   QString creator;
+  QString producer;  // the PDF's producer; empty: the toolkit's name
 };
 
 struct TextBlock;
@@ -287,7 +301,15 @@ class Report : public Container {
   Band& addBand(const QString& name, BandKind kind, double height);
   const std::vector<std::unique_ptr<Band>>& bands() const { return bands_; }
 
-  // Lookups by name, on the page and in every band; nothing when missing.
+  // Templates of several pages: each page added holds its own objects and
+  // prints as one page of its own (with the report's page objects under
+  // them). A report has either pages or bands, never both.
+  TemplatePage& addPage(const QString& name);
+  const std::vector<std::unique_ptr<TemplatePage>>& pages() const { return pages_; }
+  TemplatePage& templatePage(const QString& name) const;
+
+  // Lookups by name, on the page, in every band and on every template page;
+  // nothing when missing.
   Object* find(const QString& name) const;
   // Lookups that throw ReportError when the object is missing or of another kind.
   Memo& memo(const QString& name) const;
@@ -304,7 +326,14 @@ class Report : public Container {
 
  private:
   std::vector<std::unique_ptr<Band>> bands_;
+  std::vector<std::unique_ptr<TemplatePage>> pages_;
 };
+
+// Draws a memo's text inside a picture's drawing (the painter working in
+// millimetres, the memo's geometry in the drawing's millimetres): laid out
+// and painted exactly as a memo on the page, at its point size whatever the
+// device the drawing ends on.
+void DrawMemo(QPainter& painter, const Memo& memo);
 
 // Paints a prepared page so that the paper fills target (painter coordinates).
 void RenderPage(QPainter& painter, const PreparedPage& page, const QRectF& target);

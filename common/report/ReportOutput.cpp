@@ -63,7 +63,8 @@ void AddDocumentInfo(QByteArray& pdf, const ReportInfo& info) {
       {"Title", info.title}, {"Subject", info.subject}, {"Author", info.author}, {"Creator", info.creator}};
   for (const auto& [key, value] : entries)
     if (!value.isEmpty()) pdf += "/" + QByteArray(key) + " " + PdfString(value) + "\n";
-  pdf += "/Producer " + PdfString(QStringLiteral("Qt ") + QString::fromLatin1(qVersion())) + "\n";
+  const QString producer = info.producer.isEmpty() ? QStringLiteral("Qt ") + QString::fromLatin1(qVersion()) : info.producer;
+  pdf += "/Producer " + PdfString(producer) + "\n";
   const QDateTime now = QDateTime::currentDateTime();
   const int seconds = now.offsetFromUtc();
   const QString offset = seconds == 0 ? QStringLiteral("Z")

@@ -4,8 +4,12 @@
 // fonts and images through pdfinfo, pdffonts and pdfimages.
 
 #include <QProcess>
+#include <QRectF>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+
+#include <vector>
 
 namespace domarel::testing {
 
@@ -42,6 +46,44 @@ inline int PdfImageCount(const QString& path) {
   const QStringList lines =
       RunTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path}).split(u'\n', Qt::SkipEmptyParts);
   return int(lines.size()) - 2;  // two header lines
+}
+
+// One word as pdftotext -bbox places it: its page (0-based) and its box in
+// points from the page's top left corner.
+struct PdfWord {
+  int page;
+  QRectF box;
+  QString text;
+};
+
+inline std::vector<PdfWord> PdfWords(const QString& path) {
+  const QString html = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+  static const QRegularExpression word(QStringLiteral(
+      "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+  std::vector<PdfWord> words;
+  int page = -1;
+  qsizetype at = 0;
+  for (;;) {
+    const qsizetype nextPage = html.indexOf(QStringLiteral("<page "), at);
+    const auto match = word.match(html, at);
+    if (nextPage >= 0 && (!match.hasMatch() || nextPage < match.capturedStart())) {
+      ++page;
+      at = nextPage + 6;
+      continue;
+    }
+    if (!match.hasMatch()) break;
+    QString text = match.captured(5);
+    text.replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+        .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+        .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+        .replace(QStringLiteral("&apos;"), QStringLiteral("'"))
+        .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    const QPointF topLeft(match.captured(1).toDouble(), match.captured(2).toDouble());
+    const QPointF bottomRight(match.captured(3).toDouble(), match.captured(4).toDouble());
+    words.push_back({page, QRectF(topLeft, bottomRight), text});
+    at = match.capturedEnd();
+  }
+  return words;
 }
 
 }  // namespace domarel::testing

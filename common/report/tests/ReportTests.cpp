@@ -230,3 +230,45 @@ TEST(ReportRender, TextLaysOutTheSameAtEveryResolution) {
 }
 
 }  // namespace
+
+TEST(ReportPages, TemplatePagesEachGiveOnePageAndTextInDrawingsKeepsItsPointSize) {
+  TempProgramFolder folder;
+  Report report(QStringLiteral("Modulo"));
+  report.info.title = QStringLiteral("Modulo");
+  report.info.producer = QStringLiteral("Velmora");
+  report.page.margins = QMarginsF(0, 0, 0, 0);
+  for (const QString& name : {QStringLiteral("Uno"), QStringLiteral("Due")}) {
+    TemplatePage& page = report.addPage(name);
+    Picture& drawing = page.addPicture(QStringLiteral("pic") + name, QRectF(0, 0, 210, 297));
+    drawing.setDrawing([name](QPainter& painter, const QRectF&) {
+      Memo caption(QString(), QRectF(20, 20, 100, 10), QStringLiteral("Didascalia ") + name);
+      caption.font.pointSize = 10;
+      DrawMemo(painter, caption);
+    });
+    page.addMemo(QStringLiteral("txt") + name, QRectF(20, 40, 100, 10), QStringLiteral("Testo ") + name);
+  }
+  EXPECT_THROW(report.addBand(QStringLiteral("MasterData"), BandKind::MasterData, 10), ReportError);
+  EXPECT_NO_THROW(report.memo(QStringLiteral("txtDue")));
+  EXPECT_EQ(&report.templatePage(QStringLiteral("Due")), report.pages().back().get());
+  const PreparedReport prepared = report.prepare();
+  ASSERT_EQ(prepared.pages.size(), 2u);
+
+  const QString path = folder.file(QStringLiteral("modulo.pdf"));
+  ExportReportPdf(report, path);
+  EXPECT_EQ(PdfInfo(path, QStringLiteral("Producer")), QStringLiteral("Velmora"));
+  const auto words = domarel::testing::PdfWords(path);
+  int seen = 0;
+  for (const auto& w : words) {
+    if (w.text == QStringLiteral("Didascalia") || w.text == QStringLiteral("Testo")) {
+      ++seen;
+      // A 10 pt line: the same height in a drawing as in a memo, at the place given.
+      EXPECT_NEAR(w.box.height(), 11.5, 1.5) << w.text.toStdString();
+      EXPECT_NEAR(w.box.left(), (20 + Units(2)) * 72 / 25.4, 1.0) << w.text.toStdString();
+    }
+  }
+  EXPECT_EQ(seen, 4);
+  const QStringList pages = PdfPages(path);
+  ASSERT_EQ(pages.size(), 2);
+  EXPECT_TRUE(pages[0].contains(QStringLiteral("Didascalia Uno")));
+  EXPECT_TRUE(pages[1].contains(QStringLiteral("Testo Due")));
+}
