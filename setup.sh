@@ -16,8 +16,9 @@ packages=(
   libgtest-dev libbenchmark-dev libsodium-dev e2fsprogs
 )
 
-# The tests read exported files back with a real spreadsheet program.
-if [ "$mode" = test ]; then packages+=(libreoffice-calc-nogui); fi
+# The tests read exported files back with a real spreadsheet program and
+# documents with a real word processor.
+if [ "$mode" = test ]; then packages+=(libreoffice-calc-nogui libreoffice-writer-nogui); fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -8,6 +8,7 @@
 #include "receipts/Receipts.h"
 #include "notices/Notices.h"
 #include "f24/F24Card.h"
+#include "contracts/ContractPages.h"
 
 #include <QLocale>
 #include <QTimer>
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
   domarel::RegisterReceiptForms();
   domarel::RegisterNoticeForms();
   domarel::f24::RegisterF24Forms();
+  domarel::RegisterContractForms();
 
   QWidget& login = domarel::GlobalForm(QStringLiteral("frmPassword"));
   domarel::ShowCentred(login);

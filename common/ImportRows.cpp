@@ -30,6 +30,11 @@ std::optional<QString> ImportValue(const ImportRow& row, const Record& record, q
     }
     case ImportKind::RecordNumber:
       return QString::number(number);
+    case ImportKind::Parcel:
+      return Part(record, f[0]) + u'/' + Part(record, f[1]);
+    case ImportKind::DurationLine:
+      return Part(record, f[0]) + QStringLiteral(", dal ") + Part(record, f[1]) + QStringLiteral(" al ") +
+             Part(record, f[2]) + u',';
   }
   return std::nullopt;
 }

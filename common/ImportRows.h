@@ -20,6 +20,8 @@ enum class ImportKind {
   CompleteAmount,  // euros "," cents of an amount a card computes with; see ImportValue
   Flag,            // a yes/no field: "Sì" ticks the box, "No" unticks it
   RecordNumber,    // the number of the record read, from 1
+  Parcel,          // two fields joined by "/" (cadastral parcel)
+  DurationLine,    // duration ", dal " start " al " end "," (contract period)
 };
 
 struct ImportRow {

@@ -14,6 +14,11 @@ inline const QString kExportFailure = QStringLiteral(
 inline const QString kDocumentFailure = QStringLiteral(
     "Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"
     "Accertarsi che il documento non sia gi\u00e0 aperto.");
+// A setting that cannot be stored (a page closing with the place of signing
+// or of writing).
+inline const QString kSettingsFailure = QStringLiteral(
+    "Attenzione: il sistema non permette di salvare le impostazioni del programma.\n\r\n\r"
+    "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
 inline const QString kEmptyArchive = QStringLiteral("L'archivio non contiene nessuna scheda.");
 inline const QString kRecordAppended = QStringLiteral("La scheda corrente \u00e8 stata inserita in archivio.");
 inline const QString kRecordOverwritten =

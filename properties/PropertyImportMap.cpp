@@ -47,6 +47,71 @@ const std::vector<ImportRow> kInstalmentRows = {
     CompleteAmount("txtImporto01", "ImpRata", "CentRata"),
 };
 
+// The contract pages. The core rows of the residential leases, in order; the
+// pages with separate start and end dates take the period form.
+std::vector<ImportRow> ContractCore(bool period) {
+  std::vector<ImportRow> rows = {
+      Names("txtLocatore01", "CognomeLoc01", "NomeLoc01"),
+      Field("txtComuneLoc01", "ComuneLoc01"),
+      Field("txtProvLoc01", "ProvLoc01"),
+      Field("txtDataNascLoc01", "DataNascLoc01"),
+      Field("txtCodFiscLoc01", "CodFiscLoc01"),
+      Field("txtComuneDom", "ComuneDom"),
+      Field("txtProvDom", "ProvDom"),
+      Field("txtViaDom", "ViaDom"),
+      Field("txtCapLoc01", "CapLoc01"),
+      Names("txtConduttore01", "CognomeCon01", "NomeCon01"),
+      Field("txtComuneCon01", "ComuneCon01"),
+      Field("txtProvCon01", "ProvCon01"),
+      Field("txtDataNascCon01", "DataNascCon01"),
+      Field("txtCodFiscCon01", "CodFiscCon01"),
+      Field("txtComuneRes", "ComuneRes"),
+      Field("txtProvRes", "ProvRes"),
+      Field("txtViaRes", "ViaRes"),
+      Field("txtCapCon01", "CapCon01"),
+      Field("txtConviventi", "Conviventi"),
+      Field("txtComuneImm", "Comune01"),
+      Field("txtProvImm", "Prov01"),
+      {"txtViaImm", K::Address, {"Via01", "Indirizzo01", "Civico01"}},
+      Field("txtCapImm", "Cap01"),
+      Field("txtScala", "Scala01"),
+      Field("txtInterno", "Interno01"),
+      Field("txtPiano", "Piano01"),
+      Field("txtVani", "Vani"),
+      Field("txtAccessori", "Accessori"),
+      Field("txtTabelle", "Condominio"),
+      Field("txtCodComune", "CodComune01"),
+      Field("txtSezUrb", "SezUrb01"),
+      Field("txtFoglio", "Foglio01"),
+      {"txtParticella", K::Parcel, {"ParticellaA01", "ParticellaB01"}},
+      Field("txtSubalterno", "Subalterno01"),
+      Field("txtSuperficie", "Superficie"),
+      Field("txtImpianti", "Impianti"),
+      Field("txtCollaudo", "Collaudo"),
+  };
+  if (period) {
+    rows.push_back(Field("txtDurataCon", "DurataCon"));
+    rows.push_back(Field("txtInizioCon", "DurataDAL"));
+    rows.push_back(Field("txtFineCon", "DurataAL"));
+  } else {
+    rows.push_back({"txtDurataCon", K::DurationLine, {"DurataCon", "DurataDAL", "DurataAL"}});
+    rows.push_back(Field("txtDurataPro", "DurataPro"));
+  }
+  const ImportRow terms[] = {
+      Amount("txtImpCanone", "ImpCanone", "CentCanone"),
+      Amount("txtImpRata", "ImpRata", "CentRata"),
+      Field("txtScadeRata", "ScadeRata"),
+      Field("txtCriteri", "Criteri"),
+      Field("txtPagamento", "Pagamento"),
+      Amount("txtImpCauzione", "ImpCauzione", "CentCauzione"),
+      Field("txtVisitaImm", "VisitaImm"),
+      Field("txtStatoImm", "StatoImm"),
+      Field("txtPattuizioni", "Pattuizioni"),
+  };
+  rows.insert(rows.end(), std::begin(terms), std::end(terms));
+  return rows;
+}
+
 }  // namespace
 
 const std::vector<PropertyImport>& PropertyImportMap() {
@@ -141,6 +206,10 @@ const std::vector<PropertyImport>& PropertyImportMap() {
            Amount("txtCauzione", "ImpCauzione", "CentCauzione"),
            Field("txtModalita", "Pagamento"),
        }},
+      {"con_abitativo", "frmCon_Abitativo", ContractCore(false)},
+      {"con_concordato", "frmCon_Concordato", ContractCore(false)},
+      {"con_transitorio", "frmCon_Transitorio", ContractCore(true)},
+      {"con_cedolare", "frmCon_Cedolare", ContractCore(false)},
   };
   return map;
 }

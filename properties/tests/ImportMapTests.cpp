@@ -274,7 +274,8 @@ TEST_F(ImportMap, ATokenMatchesOnlyAsWritten) {
     for (const auto& e : PropertyImportMap()) out << QString::fromLatin1(e.token);
     return out;
   }();
-  EXPECT_EQ(tokens, (QStringList{"immobili", "locatori", "conduttori", "f24", "ricevute", "avvisi", "scadenzario", "atti"}));
+  EXPECT_EQ(tokens, (QStringList{"immobili", "locatori", "conduttori", "f24", "ricevute", "avvisi", "scadenzario", "atti",
+                                 "con_abitativo", "con_concordato", "con_transitorio", "con_cedolare"}));
 }
 
 }  // namespace

@@ -1,0 +1,48 @@
+#pragma once
+// The contract export dialog and the document writers. "Esporta e stampa"
+// runs the writer of the export token and closes the dialog whatever the
+// writer's outcome; a token of no writer leaves the dialog open. A writer
+// asks, composes the document from the inputs of its page as they stand on
+// screen, writes it beside the program and offers to open it; any failure
+// shows the document failure message.
+
+#include "ContractKind.h"
+#include "shell/Forms.h"
+
+#include <QPushButton>
+
+namespace domarel {
+
+class TfrmStampaContratto : public Dialog {
+  Q_OBJECT
+ public:
+  explicit TfrmStampaContratto(QWidget* owner);
+
+  QWidget* shpSfondo;
+  QLabel* imgEsporta01;
+  QPushButton* btnAnnulla;
+  QPushButton* btnStampa;
+
+  void btnStampaClick();
+  void btnAnnullaClick();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+// Opens the export dialog owned by the page with the export token, modally.
+void OpenContractExport(QWidget* owner, const QString& exportToken);
+
+// The writers of the contract documents built so far.
+using ContractDocumentWriter = void (*)();
+void WriteAbitativoContractRtf();
+void WriteConcordatoContractRtf();
+void WriteCedolareContractRtf();
+void WriteTransitorioContractRtf();
+// The writer of an export token; null for none.
+ContractDocumentWriter FindContractWriter(const QString& exportToken);
+
+// Writes the document of a kind from its page: the steps every writer takes.
+void WriteContractRtf(const ContractKind& kind);
+
+}  // namespace domarel

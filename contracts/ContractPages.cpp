@@ -1,0 +1,173 @@
+#include "ContractPages.h"
+
+#include "ContractKind.h"
+#include "ContractMenu.h"
+
+namespace domarel {
+namespace {
+
+using I = ContractInput;
+constexpr Qt::Alignment kCentre = Qt::AlignHCenter;
+
+// The landlord and tenant blocks, the same on every page.
+std::vector<ContractField> Parties(const char* landlordCaption = "Cognome e nome Locatore:",
+                                   const char* tenantCaption = "Cognome e nome Conduttore:") {
+  return {
+      {"txtLocatore01", landlordCaption, 1},
+      {"txtComuneLoc01", "Luogo di nascita:", 2},
+      {"txtProvLoc01", "", 2, 1, I::Province, 2, true},
+      {"txtDataNascLoc01", "Data di nascita:", 3, 2, I::Edit, 0, false, kCentre},
+      {"txtCodFiscLoc01", "C.F.", 3, 3, I::Edit, 16, true},
+      {"txtComuneDom", "Comune di residenza:", 4},
+      {"txtProvDom", "", 4, 1, I::Province, 2, true},
+      {"txtViaDom", "Via e numero civico:", 5, 5},
+      {"txtCapLoc01", "CAP:", 5, 1},
+      {"txtConduttore01", tenantCaption, 11},
+      {"txtComuneCon01", "Luogo di nascita:", 12},
+      {"txtProvCon01", "", 12, 1, I::Province, 2, true},
+      {"txtDataNascCon01", "Data di nascita:", 13, 2, I::Edit, 0, false, kCentre},
+      {"txtCodFiscCon01", "C.F.", 13, 3, I::Edit, 16, true},
+      {"txtComuneRes", "Comune di residenza:", 14},
+      {"txtProvRes", "", 14, 1, I::Province, 2, true},
+      {"txtViaRes", "Via e numero civico:", 15, 5},
+      {"txtCapCon01", "CAP:", 15, 1},
+  };
+}
+
+// The property, its cadastral data and the terms of the residential leases
+// (four years and renewal), rows 20 to 27.
+std::vector<ContractField> ResidentialTerms() {
+  return {
+      {"txtConviventi", "Persone conviventi:", 20, 6},
+      {"txtComuneImm", "Comune ubicazione immobile:", 20, 4},
+      {"txtProvImm", "", 20, 1, I::Province, 2, true},
+      {"txtViaImm", "Via e numero civico:", 21, 6},
+      {"txtCapImm", "CAP:", 21, 1},
+      {"txtScala", "Scala:", 21, 1},
+      {"txtInterno", "Interno:", 21, 1},
+      {"txtPiano", "Piano:", 21, 1},
+      {"txtVani", "Vani:", 21, 1},
+      {"txtAccessori", "Accessori:", 22, 4},
+      {"txtTabelle", "Dati in tabelle millesimali:", 22, 4},
+      {"txtCodComune", "Codice Comune:", 23, 1, I::Edit, 0, false, kCentre},
+      {"txtSezUrb", "Sez. urbana:", 23, 1, I::Edit, 0, false, kCentre},
+      {"txtFoglio", "Foglio:", 23, 1, I::Edit, 0, false, kCentre},
+      {"txtParticella", "Particella:", 23, 1, I::Edit, 0, false, kCentre},
+      {"txtSubalterno", "Subalterno:", 23, 1, I::Edit, 0, false, kCentre},
+      {"txtSuperficie", "Superficie:", 23, 1, I::Edit, 0, false, kCentre},
+      {"txtImpianti", "Documentazione impianti:", 24, 4},
+      {"txtCollaudo", "Collaudo e cert. energetica:", 24, 4},
+      {"txtDurataCon", "Durata contratto:", 25, 4},
+      {"txtDurataPro", "Durata proroga:", 25, 2},
+      {"txtImpCanone", "Importo intero canone:", 25, 2},
+      {"txtNumRate", "N. rate:", 25, 1, I::Edit, 0, false, kCentre},
+      {"txtImpRata", "Importo rata canone:", 26, 2},
+      {"txtScadeRata", "Scadenza rata:", 26, 2},
+      {"txtCriteri", "Criteri per calcolo canone:", 26, 4},
+      {"txtPagamento", "Modalità di pagamento:", 27, 4},
+      {"txtImpCauzione", "Importo cauzione:", 27, 2},
+      {"txtRateCauzione", "pari a n.", 27, 1, I::Edit, 0, false, kCentre, "rate canone."},
+  };
+}
+
+// The property and the terms of the transitory lease: months with start and
+// end dates, no renewal, the tenant's identity document and the needs that
+// make the lease transitory.
+std::vector<ContractField> TransitoryTerms() {
+  std::vector<ContractField> fields = ResidentialTerms();
+  std::vector<ContractField> out;
+  for (const ContractField& f : fields) {
+    const QLatin1String name(f.control);
+    if (name == QLatin1String("txtDurataCon")) {
+      out.push_back({"txtDurataCon", "Durata contratto:", 25, 1, I::Edit, 0, false, kCentre, "mesi: dal"});
+      out.push_back({"txtInizioCon", "", 25, 2, I::Edit, 0, false, kCentre});
+      out.push_back({"txtFineCon", "al", 25, 2, I::Edit, 0, false, kCentre});
+      continue;
+    }
+    if (name == QLatin1String("txtDurataPro")) continue;
+    ContractField g = f;
+    // The rent row moves down by one to make room for the period.
+    if (name == QLatin1String("txtNumRate")) g.row = 26;
+    out.push_back(g);
+  }
+  out.push_back({"txtDocumento", "Estremi documento Conduttore:", 28, 6});
+  out.push_back({"txtEsigenze", "Esigenze per transitorietà:", 29, 6});
+  return out;
+}
+
+// Visits, state, further agreements, place and date: the last rows.
+std::vector<ContractField> Closing() {
+  return {
+      {"txtVisitaImm", "Modalità di visita all'immobile:", 30, 4},
+      {"txtStatoImm", "Stato dell'immobile:", 30, 4},
+      {"txtPattuizioni", "Altre pattuizioni:", 31, 6},
+      {"txtLuogo", "Luogo:", 31, 3, I::Edit, 50},
+      {"txtData", "Data:", 31, 2, I::Edit, 10, false, kCentre},
+  };
+}
+
+std::vector<ContractField> Join(std::initializer_list<std::vector<ContractField>> parts) {
+  std::vector<ContractField> all;
+  for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+  return all;
+}
+
+const ContractOption kIstat = {
+    "chkIstat", "Adeguamento canone a indice Istat", "memIstat",
+    ". Il canone sarà aggiornato annualmente nella misura contrattata, che comunque non potrà superare il 75% della "
+    "variazione Istat.",
+    "."};
+const ContractOption kPrelaVendita = {"chkPrelaVendita", "Prelazione al Conduttore per vendita", "memPrelaVendita",
+                                      "concede", "non concede"};
+const ContractOption kPrelaLocazione = {"chkPrelaLocazione", "Prelazione al Conduttore per locazione",
+                                        "memPrelaLocazione", "concede", "non concede"};
+
+}  // namespace
+
+const ContractPageSpec& AbitativoPageSpec() {
+  static const ContractPageSpec spec = {"abitativo",
+                                        "CONTRATTO DI LOCAZIONE AD USO ABITATIVO",
+                                        Join({Parties(), ResidentialTerms(), Closing()}),
+                                        {kIstat, kPrelaVendita, kPrelaLocazione}};
+  return spec;
+}
+
+const ContractPageSpec& ConcordatoPageSpec() {
+  static const ContractPageSpec spec = {
+      "concordato", "CONTRATTO DI LOCAZIONE AD USO ABITATIVO A CANONE CONCORDATO",
+      Join({Parties(), ResidentialTerms(),
+            {
+                {"txtDataAccordo", "Data Accordo territoriale:", 28, 2, I::Edit, 0, false, kCentre},
+                {"txtDepositario", "Comune depositario:", 28, 3},
+                {"txtAssoc", "Assoc. di categoria:", 28, 4},
+            },
+            Closing()}),
+      {}};
+  return spec;
+}
+
+const ContractPageSpec& CedolarePageSpec() {
+  static const ContractPageSpec spec = {
+      "cedolare", "CONTRATTO DI LOCAZIONE AD USO ABITATIVO CON L'ESERCIZIO DELL'OPZIONE PER LA CEDOLARE SECCA",
+      Join({Parties(), ResidentialTerms(), Closing()}),
+      {kPrelaVendita, kPrelaLocazione}};
+  return spec;
+}
+
+const ContractPageSpec& TransitorioPageSpec() {
+  static const ContractPageSpec spec = {"transitorio", "CONTRATTO DI LOCAZIONE AD USO ABITATIVO DI NATURA TRANSITORIA",
+                                        Join({Parties(), TransitoryTerms(), Closing()}), {}, true};
+  return spec;
+}
+
+void RegisterContractForms() {
+  RegisterGlobalForm(QStringLiteral("frmContratti"), [] { return new TfrmContratti; });
+  RegisterGlobalForm(QStringLiteral("frmCon_Abitativo"), [] { return new TfrmCon_Abitativo; });
+  RegisterGlobalForm(QStringLiteral("frmCon_Concordato"), [] { return new TfrmCon_Concordato; });
+  RegisterGlobalForm(QStringLiteral("frmCon_Cedolare"), [] { return new TfrmCon_Cedolare; });
+  RegisterGlobalForm(QStringLiteral("frmCon_Transitorio"), [] { return new TfrmCon_Transitorio; });
+  for (const ContractKind& kind : ContractKinds())
+    RegisterPageCaption(QString::fromLatin1(kind.page), QString::fromLatin1(kContractsCaption));
+}
+
+}  // namespace domarel
