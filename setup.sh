@@ -13,12 +13,13 @@ packages=(
   qt6-base-dev libqt6opengl6-dev libxkbcommon-dev qt6-charts-dev qt6-multimedia-dev qt6-translations-l10n
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   fonts-liberation2 fonts-dejavu poppler-utils xdg-utils
-  libgtest-dev libbenchmark-dev libsodium-dev e2fsprogs
+  libgtest-dev libbenchmark-dev libsodium-dev libmp3lame-dev e2fsprogs
 )
 
 # The tests read exported files back with a real spreadsheet program and
-# documents with a real word processor.
-if [ "$mode" = test ]; then packages+=(libreoffice-calc-nogui libreoffice-writer-nogui); fi
+# documents with a real word processor, and decode the shipped chime with a
+# real MP3 decoder.
+if [ "$mode" = test ]; then packages+=(libreoffice-calc-nogui libreoffice-writer-nogui sox libsox-fmt-mp3); fi
 
 missing=()
 for p in "${packages[@]}"; do

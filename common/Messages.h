@@ -23,6 +23,12 @@ inline const QString kEmptyArchive = QStringLiteral("L'archivio non contiene nes
 inline const QString kRecordAppended = QStringLiteral("La scheda corrente \u00e8 stata inserita in archivio.");
 inline const QString kRecordOverwritten =
     QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
+inline const QString kDuplicateNotStored = QStringLiteral(
+    "Attenzione: la duplicazione di una scheda pu\u00f2 avvenire soltanto dopo che questa \u00e8 stata inserita in "
+    "archivio.");
+inline const QString kDuplicated = QStringLiteral(
+    "E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\r"
+    "Al termine premere Salva per inserire la scheda in archivio.");
 inline const QString kPdfDone =
     QStringLiteral("L'esportazione della scheda in PDF \u00e8 terminata con successo.\r\n\r\nSi vuole aprire il file?");
 inline const QString kPdfFailed = QStringLiteral(

@@ -174,6 +174,13 @@ QString NormalizeMoneyText(const QString& input) {
   return t;
 }
 
+QString CompleteAmountText(const QString& text, int decimals) {
+  const QString zero = QStringLiteral("0,00");
+  if (Trim(text).isEmpty()) return zero;
+  const auto value = Money::Parse(text);
+  return value ? NormalizeMoneyText(value->Rounded(decimals).ToShortestText()) : zero;
+}
+
 QString MoneyTextOrZero(const QString& text) {
   const auto value = Money::Parse(text);
   return value ? value->ToText(2) : QStringLiteral("0,00");

@@ -85,6 +85,13 @@ __int128 DivRoundHalfAway(__int128 numerator, __int128 denominator);
 // run in that order, each on the trimmed result of the one before.
 QString NormalizeMoneyText(const QString& text);
 
+// Completes an amount field when it is left: an empty text becomes "0,00";
+// otherwise the value is rounded half away from zero to `decimals` places,
+// written in its shortest form and completed by NormalizeMoneyText (7 gives
+// 7,00, 12,5 gives 12,50, 3,14159 gives 3,1416 at four places, 0,005 stays).
+// A text that does not convert becomes "0,00".
+QString CompleteAmountText(const QString& text, int decimals);
+
 // Parses and formats an amount with two decimals, "0,00" when the text does
 // not convert (the rule of every total on the cards).
 QString MoneyTextOrZero(const QString& text);

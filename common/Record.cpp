@@ -26,6 +26,12 @@ int RecordLayout::indexOf(std::string_view name) const {
   return -1;
 }
 
+int RecordLayout::indexOfControl(std::string_view control) const {
+  for (int i = 0; i < fieldCount(); ++i)
+    if (control == fields_[i].control) return i;
+  return -1;
+}
+
 int RecordLayout::require(std::string_view name) const {
   const int i = indexOf(name);
   if (i < 0) throw std::logic_error(std::string(typeName_) + " has no field " + std::string(name));

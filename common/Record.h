@@ -44,6 +44,8 @@ class RecordLayout {
   int indexOf(std::string_view name) const;
   // Index of a field by name; throws std::logic_error when missing.
   int require(std::string_view name) const;
+  // Index of the field a card control shows and supplies; -1 when none.
+  int indexOfControl(std::string_view control) const;
 
  private:
   const char* typeName_;

@@ -311,6 +311,37 @@ constexpr FieldSpec kReceiptFields[] = {
 };
 static_assert(std::size(kReceiptFields) == 38);
 static_assert(RecordSizeOf(kReceiptFields) == 2314);
+// Deadlines, one file per year ("2024.sca"): 25 fields, 1348 bytes. The
+// controls of the deadline card do not follow the field names.
+constexpr FieldSpec kDeadlineFields[] = {
+    {"Giorno", "txtGiorno", 2, FieldKind::Text},
+    {"Mese", "txtMese", 10, FieldKind::Text},
+    {"Anno", "lblAnno", 4, FieldKind::Text},
+    {"DataScadenza", "lblData", 10, FieldKind::Text},
+    {"Ore", "txtOreApp", 2, FieldKind::Text},
+    {"Minuti", "txtMinutiApp", 2, FieldKind::Text},
+    {"OraAppuntamento", "lblOra", 5, FieldKind::Text},
+    {"GiorniPreavviso", "txtAvviso", 3, FieldKind::Text},
+    {"Conduttore", "txtConducente", 50, FieldKind::Text},
+    {"CodiceFiscale", "txtCodFisc", 16, FieldKind::Text},
+    {"Recapito", "txtRecapito", 50, FieldKind::Text},
+    {"DescrizioneImmobile", "txtVeicolo", 250, FieldKind::Text},
+    {"Comune", "txtMarca", 50, FieldKind::Text},
+    {"Indirizzo", "txtModello", 50, FieldKind::Text},
+    {"InizioLocazione", "txtColore", 10, FieldKind::Text},
+    {"FineLocazione", "txtAlimentazione", 10, FieldKind::Text},
+    {"CodiceContratto", "txtTarga", 30, FieldKind::Text},
+    {"Locatore", "txtManutenzione", 50, FieldKind::Text},
+    {"Causale", "txtDettagli", 250, FieldKind::Text},
+    {"ModalitaPagamento", "txtOfficina", 150, FieldKind::Text},
+    {"Importo", "txtCosto", 15, FieldKind::Text},
+    {"EstremiRicevuta", "txtContatto", 50, FieldKind::Text},
+    {"Note", "txtNote", 250, FieldKind::Text},
+    {"DaConfermare", "chkDaConfermare", 2, FieldKind::YesNo},
+    {"Effettuato", "chkEffettuata", 2, FieldKind::YesNo},
+};
+static_assert(std::size(kDeadlineFields) == 25);
+static_assert(RecordSizeOf(kDeadlineFields) == 1348);
 
 // Payment notices, one file per year ("2024.avv"): the receipt record with the
 // due date of the instalment (ScadeRata) right after the lease duration, and
@@ -369,6 +400,16 @@ const RecordLayout& PaymentNoticeRecord() {
   return layout;
 }
 
+const RecordLayout& DeadlineRecord() {
+  static const RecordLayout layout("DeadlineRecord", kDeadlineFields);
+  return layout;
+}
+
+std::optional<QString> DeadlineFile(const QString& year) {
+  if (!IsFourDigitYear(year)) return std::nullopt;
+  return ProgramPath(year + QLatin1String(kDeadlineExtension));
+}
+
 const std::vector<ArchiveKind>& ArchiveKinds() {
   static const std::vector<ArchiveKind> kinds = {
       {"landlord", kLandlordFile, &LandlordRecord()},
@@ -377,6 +418,7 @@ const std::vector<ArchiveKind>& ArchiveKinds() {
       {"f24", kF24ElideFile, &F24ElideRecord()},
       {"receipt", "yyyy.ric", &ReceiptRecord()},
       {"notice", "yyyy.avv", &PaymentNoticeRecord()},
+      {"deadline", "yyyy.sca", &DeadlineRecord()},
   };
   return kinds;
 }

@@ -3,6 +3,9 @@
 
 #include "Record.h"
 
+#include <QString>
+
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -23,6 +26,13 @@ const RecordLayout& F24ElideRecord();
 const RecordLayout& ReceiptRecord();
 // Payment notices: the same per-year file with ".avv".
 const RecordLayout& PaymentNoticeRecord();
+
+// Deadlines and appointments: one file per calendar year, the program folder
+// + the four-digit year + ".sca". The path is built only for a year of
+// exactly four digits 0-9; any other text gives nothing.
+inline constexpr char kDeadlineExtension[] = ".sca";
+const RecordLayout& DeadlineRecord();
+std::optional<QString> DeadlineFile(const QString& year);
 
 // Every archive kind by a short key, for tools that work on any of them.
 struct ArchiveKind {

@@ -1,6 +1,10 @@
 #include "SyntheticRecords.h"
 
+#include "Clock.h"
+#include "ProgramFolder.h"
+
 #include <QFile>
+#include <QFileInfo>
 
 #include <stdexcept>
 
@@ -32,6 +36,14 @@ const char* const kNotes[] = {"Appartamento al secondo piano con cantina", "Box 
                               "Deposito cauzionale di tre mensilità (€ 1.950,00)",
                               "Immobile arredato, classe energetica C", "Nessuna nota particolare",
                               "Visite su appuntamento il sabato mattina"};
+const char* const kMonths[] = {"Gennaio", "Febbraio", "Marzo",     "Aprile",  "Maggio",   "Giugno",
+                               "Luglio",  "Agosto",   "Settembre", "Ottobre", "Novembre", "Dicembre"};
+const char* const kReasons[] = {"Rata canone di locazione mensile", "Imposta di registro annuale",
+                                "Rimborso spese condominiali", "Conguaglio riscaldamento",
+                                "Appuntamento per la visita dell'immobile", "Consegna delle chiavi",
+                                "Aggiornamento ISTAT del canone", "Deposito cauzionale (€ 1.950,00)"};
+const char* const kPayments[] = {"Bonifico bancario", "Contanti", "Assegno bancario", "Bollettino postale",
+                                 "Addebito diretto SEPA"};
 const char* const kTypes[] = {"Appartamento", "Villetta", "Negozio", "Ufficio", "Box", "Magazzino"};
 const char* const kBanks[] = {"Banca Popolare di Sondrio", "Poste Italiane S.p.A.", "Cassa di Risparmio di Forlì",
                               "Banca Nazionale del Lavoro", "Credito Emiliano", "Banca di Credito Cooperativo"};
@@ -41,7 +53,7 @@ bool Has(const char* name, const char* part) { return std::string_view(name).fin
 
 }  // namespace
 
-SyntheticRecords::SyntheticRecords(std::uint32_t seed) : rng_(seed) {}
+SyntheticRecords::SyntheticRecords(std::uint32_t seed) : rng_(seed), year_(Today().year()) {}
 
 QString SyntheticRecords::digits(int n) {
   QString out;
@@ -61,6 +73,24 @@ QString SyntheticRecords::date() {
 QString SyntheticRecords::valueFor(const FieldSpec& f) {
   const char* n = f.name;
   if (f.kind == FieldKind::YesNo) return number(0, 1) ? kYes : kNo;
+  // Deadlines: the date of the record, its appointment and its texts.
+  const std::string_view exact(n);
+  if (exact == "Giorno") return deadline_.toString(QStringLiteral("dd"));
+  if (exact == "Mese") return QString::fromUtf8(kMonths[deadline_.month() - 1]);
+  if (exact == "Anno") return QString::number(year_).rightJustified(4, u'0');
+  if (exact == "DataScadenza") return deadline_.toString(QStringLiteral("dd/MM/yyyy"));
+  if (exact == "Ore") return QStringLiteral("%1").arg(number(8, 19), 2, 10, QChar(u'0'));
+  if (exact == "Minuti") return QStringLiteral("%1").arg(number(0, 3) * 15, 2, 10, QChar(u'0'));
+  if (exact == "OraAppuntamento") return QString();  // composed once hours and minutes are known
+  if (exact == "GiorniPreavviso") return QString::number(number(0, 30));
+  if (exact == "Conduttore" || exact == "Locatore") return pick(kSurnames) + u' ' + pick(kNames);
+  if (exact == "DescrizioneImmobile") return pick(kTypes) + QStringLiteral(" in ") + pick(kStreets);
+  if (exact == "Causale") return pick(kReasons);
+  if (exact == "ModalitaPagamento") return pick(kPayments);
+  if (exact == "Importo") return QStringLiteral("%1,%2").arg(number(20, 2400)).arg(number(0, 99), 2, 10, QChar(u'0'));
+  if (exact == "EstremiRicevuta") return QStringLiteral("Ricevuta n. %1").arg(number(1, 400));
+  if (exact == "CodiceContratto") return QStringLiteral("T") + digits(3) + QStringLiteral("A") + digits(4);
+  if (exact == "InizioLocazione" || exact == "FineLocazione") return date();
   if (Has(n, "File")) return number(0, 3) == 0 ? QStringLiteral("Contratto_%1.pdf").arg(digits(4)) : QString();
   if (Has(n, "Desc")) return number(0, 3) == 0 ? QStringLiteral("Copia firmata del contratto") : QString();
   // F24 ELIDE forms: bank and branch, the lease's payment lines.
@@ -102,8 +132,13 @@ QString SyntheticRecords::valueFor(const FieldSpec& f) {
 
 void SyntheticRecords::fill(Record& record) {
   record.clear();
+  const QDate first(year_, 1, 1);
+  deadline_ = first.addDays(number(0, first.daysInYear() - 1));
   const auto fields = record.layout().fields();
   for (int i = 0; i < static_cast<int>(fields.size()); ++i) record.setText(i, valueFor(fields[i]));
+  const RecordLayout& layout = record.layout();
+  if (const int time = layout.indexOf("OraAppuntamento"); time >= 0)
+    record.setText(time, record.text("Ore") + u':' + record.text("Minuti"));
   // A form's final balance is the sum of its two payment lines.
   if (std::string_view(record.layout().typeName()) == "F24ElideRecord") {
     record.setText("Agenzia", QStringLiteral("Filiale di ") + pick(kCities));
@@ -121,6 +156,8 @@ void SyntheticRecords::WriteArchive(const QString& path, const RecordLayout& lay
   if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
     throw std::runtime_error(("cannot write " + path).toStdString());
   SyntheticRecords gen(seed);
+  if (const QString year = QFileInfo(path).completeBaseName(); IsFourDigitYear(year) && year.toInt() > 0)
+    gen.setYear(year.toInt());
   Record record(layout);
   QByteArray chunk;
   constexpr qint64 kPerChunk = 256;

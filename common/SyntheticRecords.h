@@ -5,6 +5,7 @@
 
 #include "Record.h"
 
+#include <QDate>
 #include <QString>
 
 #include <cstdint>
@@ -16,8 +17,14 @@ class SyntheticRecords {
  public:
   explicit SyntheticRecords(std::uint32_t seed = 20261212);
   // Fills every field of the record with a plausible value for its name.
+  // A deadline keeps the rules its card enforces: day, month and year make a
+  // date of the generator's year that exists, the time is composed from hours
+  // and minutes, the required texts are filled and the amount is money text.
   void fill(Record& record);
-  // Writes count records of the layout to path, replacing the file.
+  // The year of the deadlines (the current one unless set).
+  void setYear(int year) { year_ = year; }
+  // Writes count records of the layout to path, replacing the file. A file
+  // named by a four-digit year ("2024.sca") gets deadlines of that year.
   static void WriteArchive(const QString& path, const RecordLayout& layout, qint64 count, std::uint32_t seed = 20261212);
 
  private:
@@ -31,6 +38,8 @@ class SyntheticRecords {
   QString date();
 
   std::mt19937 rng_;
+  int year_;
+  QDate deadline_;  // the date of the record being filled
 };
 
 }  // namespace domarel

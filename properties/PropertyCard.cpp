@@ -40,13 +40,6 @@ const QStringList kPeriodicita = {
     QStringLiteral("Rata canone di locazione semestrale"),
 };
 
-const QString kNotYetStored = QStringLiteral(
-    "Attenzione: la duplicazione di una scheda pu\u00f2 avvenire soltanto dopo che questa \u00e8 stata inserita in "
-    "archivio.");
-const QString kDuplicated = QStringLiteral(
-    "E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\r"
-    "Al termine premere Salva per inserire la scheda in archivio.");
-
 }  // namespace
 
 const CardSpec& PropertyCardSpec() {
@@ -355,42 +348,17 @@ const CardSpec& PropertyCardSpec() {
           {"lblCedolare", "Cedolare:"},
       },
       "Prepara la schermata per l'inserimento di una nuova scheda duplicando i dati correnti.",
+      {},
+      {},
+      // Duplica keeps every field but the attachments.
+      CardDuplicate{{{"lblFile01", ""}, {"lblFile02", ""}, {"lblFile03", ""},
+                     {"lblDesc01", ""}, {"lblDesc02", ""}, {"lblDesc03", ""}},
+                    "txtImmobile"},
   };
   return spec;
 }
 
-TfrmImmobili::TfrmImmobili() : RecordCard(PropertyCardSpec()) {
-  connect(command(QStringLiteral("Duplica")), &ClickLabel::clicked, this, Safe([this] { cmdDuplicaClick(); }));
-}
-
-void TfrmImmobili::cmdDuplicaClick() {
-  if (Trim(lblPosizione->text()).isEmpty()) {
-    ShowWarning(kNotYetStored);
-    return;
-  }
-  // The archive is opened, and created when missing, before anything on the
-  // card changes, so a failure leaves the card as it was.
-  try {
-    ArchiveFile file(QString::fromLatin1(kPropertyFile), PropertyRecord().recordSize());
-    file.close();
-  } catch (const ArchiveError&) {
-    ShowError(msg::kArchiveFailure);
-    return;
-  }
-  showSection(QStringLiteral("panImmobile"));
-  for (const char* label : {"lblFile01", "lblFile02", "lblFile03", "lblDesc01", "lblDesc02", "lblDesc03"})
-    setFieldText(QString::fromLatin1(label), QString());
-  lblPosizione->clear();
-  // No list item selected; every drop-down keeps its text.
-  for (QComboBox* combo : findChildren<QComboBox*>()) {
-    const QString text = combo->currentText();
-    const QSignalBlocker block(combo);
-    combo->setCurrentIndex(-1);
-    setFieldText(combo->objectName(), text);
-  }
-  field(QStringLiteral("txtImmobile"))->setFocus();
-  ShowInformation(kDuplicated);
-}
+TfrmImmobili::TfrmImmobili() : RecordCard(PropertyCardSpec()) {}
 
 void RegisterPropertyForms() {
   RegisterGlobalForm(QStringLiteral("frmImmobili"), [] { return new TfrmImmobili; });

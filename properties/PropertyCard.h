@@ -12,10 +12,6 @@ class TfrmImmobili : public RecordCard {
   Q_OBJECT
  public:
   TfrmImmobili();
-
-  // Prepares a copy of the stored record on the card as a new card: every
-  // field kept, attachments and position emptied.
-  void cmdDuplicaClick();
 };
 
 // Registers frmImmobili and wires its landlord and tenant import buttons,

@@ -159,6 +159,45 @@ const QHash<QString, Symbol>& CommandSymbols() {
          p.drawRect(QRectF(52, 22, 8, 12));
        }},
       {QStringLiteral("Trova"), [](QPainter& p, const QColor& ink, const QColor&) { Magnifier(p, ink); }},
+      {QStringLiteral("DaConfermare"),
+       [](QPainter& p, const QColor& ink, const QColor&) {
+         // A clock face with a question mark: appointments not yet agreed.
+         p.setPen(Line(ink, 7));
+         p.setBrush(Qt::NoBrush);
+         p.drawEllipse(QPointF(42, 54), 32, 32);
+         p.drawLine(QPointF(42, 54), QPointF(42, 32));
+         p.drawLine(QPointF(42, 54), QPointF(58, 62));
+         QFont f(QStringLiteral("DejaVu Sans"));
+         f.setPixelSize(44);
+         f.setBold(true);
+         p.setFont(f);
+         p.setPen(ink);
+         p.drawText(QRectF(62, 4, 38, 50), Qt::AlignCenter, QStringLiteral("?"));
+       }},
+      {QStringLiteral("DaEffettuare"),
+       [](QPainter& p, const QColor& ink, const QColor&) {
+         // A list of payments with empty boxes: still to be made.
+         p.setBrush(Qt::NoBrush);
+         for (int row = 0; row < 3; ++row) {
+           const qreal y = 18 + row * 26;
+           p.setPen(Line(ink, 5));
+           p.drawRect(QRectF(14, y, 18, 18));
+           p.setPen(Line(ink, 8));
+           p.drawLine(QPointF(44, y + 9), QPointF(88, y + 9));
+         }
+       }},
+      {QStringLiteral("Effettuate"),
+       [](QPainter& p, const QColor& ink, const QColor&) {
+         // The same list, every box ticked: payments made.
+         p.setBrush(Qt::NoBrush);
+         for (int row = 0; row < 3; ++row) {
+           const qreal y = 18 + row * 26;
+           p.setPen(Line(ink, 6));
+           p.drawPolyline(QPolygonF({QPointF(12, y + 9), QPointF(20, y + 17), QPointF(34, y)}));
+           p.setPen(Line(ink, 8));
+           p.drawLine(QPointF(44, y + 9), QPointF(88, y + 9));
+         }
+       }},
       {QStringLiteral("Allega"),
        [](QPainter& p, const QColor& ink, const QColor&) {
          // A paper clip.
@@ -635,6 +674,8 @@ QPixmap CommandIcon(const QString& word, int size) {
       {QStringLiteral("Sospese"), 0xB5852C},  {QStringLiteral("Importa"), 0xB55D2C}, {QStringLiteral("Numerazione"), 0x5A6B7D},
       {QStringLiteral("Esporta"), 0x217346},  {QStringLiteral("RiepMensile"), 0x2B7F8C},
       {QStringLiteral("RiepTrimestrale"), 0x2B7F8C}, {QStringLiteral("RiepAnnuale"), 0x2B7F8C},
+      {QStringLiteral("DaConfermare"), 0x8E44AD}, {QStringLiteral("DaEffettuare"), 0xB03A2E},
+      {QStringLiteral("Effettuate"), 0x1E8449},
   };
   const QColor colour = QColor::fromRgb(colours.value(word, 0x606060));
   QPixmap pixmap = Canvas(size, size);

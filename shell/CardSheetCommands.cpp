@@ -4,6 +4,7 @@
 
 #include "ReportPreview.h"
 #include "TMisc.h"
+#include "common/Clock.h"
 #include "common/Messages.h"
 #include "common/Platform.h"
 #include "common/ProgramFolder.h"
@@ -19,8 +20,10 @@ report::Report FilledSheet(const RecordCard& card) {
   report::Report sheet = report::CardSheetReport();
   std::array<QString, report::kCardSheetRows> captions;
   for (int k = 0; k < report::kCardSheetRows; ++k) captions[k] = QString::fromUtf8(card.spec().sheet[k].caption);
-  report::FillCardSheet(sheet, QString::fromUtf8(card.spec().sheetTitle), captions, card.sheetValues(),
-                        QDateTime::currentDateTime());
+  if (card.spec().sheetValueWidth > 0)
+    for (int row = 1; row <= report::kCardSheetRows; ++row)
+      sheet.memo(report::CardSheetValueName(row)).geometry.setWidth(card.spec().sheetValueWidth);
+  report::FillCardSheet(sheet, QString::fromUtf8(card.spec().sheetTitle), captions, card.sheetValues(), Now());
   return sheet;
 }
 

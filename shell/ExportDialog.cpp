@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QShowEvent>
 
+#include <algorithm>
 #include <limits>
 #include <stdexcept>
 
@@ -197,6 +198,31 @@ QString ExportDialog::outputPath() const { return ProgramPath(QString::fromLatin
 
 bool ExportDialog::lists(const Record&) const { return true; }
 
+std::optional<QString> ExportDialog::archivePath() const {
+  const QString name = QString::fromLatin1(spec_.archive);
+  // A name that is not a bare file name opens nothing and reports the failure.
+  return IsBareFileName(name) ? ProgramPath(name) : QString();
+}
+
+void SortGridByColumn(QTableWidget& grid, int column) {
+  const int rows = grid.rowCount(), columns = grid.columnCount();
+  std::vector<std::vector<QTableWidgetItem*>> cells(static_cast<std::size_t>(rows));
+  for (int r = 0; r < rows; ++r)
+    for (int c = 0; c < columns; ++c) cells[static_cast<std::size_t>(r)].push_back(grid.takeItem(r, c));
+  const auto key = [column](const std::vector<QTableWidgetItem*>& row) {
+    const QTableWidgetItem* item = row[static_cast<std::size_t>(column)];
+    return item ? item->text() : QString();
+  };
+  std::stable_sort(cells.begin(), cells.end(), [&key](const auto& a, const auto& b) {
+    return QString::compare(key(a), key(b), Qt::CaseInsensitive) < 0;
+  });
+  const bool updates = grid.updatesEnabled();
+  grid.setUpdatesEnabled(false);
+  for (int r = 0; r < rows; ++r)
+    for (int c = 0; c < columns; ++c) grid.setItem(r, c, cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
+  grid.setUpdatesEnabled(updates);
+}
+
 QString ExportDialog::cellText(int column, const Record& record) const {
   QString text;
   for (const auto& piece : contents_[static_cast<std::size_t>(column)])
@@ -223,7 +249,13 @@ void ExportDialog::fillGrid() {
   grdRecords->setRowCount(0);
   int rows = 0;
   try {
-    ArchiveFile file(QString::fromLatin1(spec_.archive), spec_.layout->recordSize());
+    const std::optional<QString> path = archivePath();
+    if (!path) {
+      grdRecords->setUpdatesEnabled(true);
+      complete_ = true;
+      return;
+    }
+    ArchiveFile file(ArchiveFile::FullPath{*path}, spec_.layout->recordSize());
     const qint64 count = file.count();
     if (count > std::numeric_limits<int>::max()) throw ArchiveError("archive too large for the grid");
     grdRecords->setRowCount(static_cast<int>(count));

@@ -14,6 +14,7 @@
 #include <QHash>
 #include <QTableWidget>
 
+#include <optional>
 #include <vector>
 
 namespace domarel {
@@ -96,6 +97,10 @@ class ExportDialog : public Dialog {
   virtual QString cellText(int column, const Record& record) const;
   // Runs after a complete filling (a dialog may sort its rows).
   virtual void afterFill() {}
+  // The archive read, named when the grid is filled: the declared file in the
+  // program folder, unless a dialog reads a file it names then (a year file).
+  // Nothing: there is no file to read and nothing is listed.
+  virtual std::optional<QString> archivePath() const;
 
   void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -115,5 +120,10 @@ class ExportDialog : public Dialog {
   bool filled_ = false;
   bool complete_ = true;
 };
+
+// Reorders whole rows of a grid by the text of one column, ascending, letters
+// compared without regard to case; rows with equal keys keep their order.
+// Every cell moves with its row, the "N." column included.
+void SortGridByColumn(QTableWidget& grid, int column);
 
 }  // namespace domarel

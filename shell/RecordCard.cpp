@@ -7,6 +7,7 @@
 #include "TMisc.h"
 #include "common/ArchiveFile.h"
 #include "common/Messages.h"
+#include "common/Money.h"
 #include "common/Platform.h"
 #include "common/ProgramFolder.h"
 #include "common/Cp1252.h"
@@ -287,6 +288,7 @@ void RecordCard::buildCommandBar(QWidget* parent, QVBoxLayout* outer) {
       {"Avanti", &RecordCard::cmdAvantiClick},     {"Ultimo", &RecordCard::cmdUltimoClick},
       {"Stampa", &RecordCard::cmdStampaClick},     {"Anteprima", &RecordCard::cmdAnteprimaClick},
       {"PDF", &RecordCard::cmdPDFClick},           {"Guida", &RecordCard::cmdGuidaClick},
+      {"Duplica", &RecordCard::cmdDuplicaClick},
   };
   for (const auto& [word, handler] : handlers)
     if (ClickLabel* cmd = commands_.value(QString::fromLatin1(word)))
@@ -302,6 +304,85 @@ void RecordCard::buildCommandBar(QWidget* parent, QVBoxLayout* outer) {
   }
   connect(commands_.value(QStringLiteral("Esci")), &ClickLabel::clicked, this, Safe([this] { close(); }));
 }
+
+namespace {
+
+// The list-only rule of a drop-down (CardEdit::listOnly), watching both the
+// drop-down and its edit.
+class ListOnlyRule : public QObject {
+ public:
+  explicit ListOnlyRule(QComboBox* combo) : QObject(combo), combo_(combo) {
+    combo->installEventFilter(this);
+    combo->lineEdit()->installEventFilter(this);
+    combo->lineEdit()->setContextMenuPolicy(Qt::NoContextMenu);
+    combo->lineEdit()->setAcceptDrops(false);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    auto* edit = static_cast<TEdit*>(combo_->lineEdit());
+    if (event->type() == QEvent::KeyPress) {
+      const auto* key = static_cast<QKeyEvent*>(event);
+      switch (key->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+        case Qt::Key_F4:
+          return false;
+        case Qt::Key_Down:
+        case Qt::Key_Up:
+          return !(key->modifiers() & Qt::AltModifier);  // Alt+Down opens the list
+        case Qt::Key_Backspace:
+        case Qt::Key_Delete:
+          combo_->setCurrentIndex(-1);
+          edit->setTextQuietly(QString());
+          return true;
+        default:
+          return true;
+      }
+    }
+    if (event->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+      const QString text = Trim(edit->text());
+      bool item = false;
+      for (int i = 0; i < combo_->count() && !item; ++i) item = combo_->itemText(i) == text;
+      if (!item && !edit->text().isEmpty()) {
+        const QSignalBlocker block(combo_);
+        combo_->setCurrentIndex(-1);
+        edit->setTextQuietly(QString());
+      }
+    }
+    return false;
+  }
+
+ private:
+  QComboBox* combo_;
+};
+
+// An amount field completed when it is left (CardEdit::amountDecimals).
+class AmountCompletion : public QObject {
+ public:
+  AmountCompletion(TEdit* edit, int decimals) : QObject(edit), edit_(edit), decimals_(decimals) {
+    edit->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+      const QString done = CompleteAmountText(edit_->text(), decimals_);
+      if (done != edit_->text()) edit_->setTextQuietly(done);
+    }
+    return false;
+  }
+
+ private:
+  TEdit* edit_;
+  int decimals_;
+};
+
+}  // namespace
 
 QWidget* RecordCard::makeEdit(const CardEdit& e, int width, QWidget* parent) {
   const QString name = QString::fromLatin1(e.control);
@@ -372,6 +453,9 @@ QWidget* RecordCard::makeEdit(const CardEdit& e, int width, QWidget* parent) {
     widget->setFixedWidth(needed);
   else
     widget->setMinimumWidth(needed);
+  if (e.listOnly)
+    if (auto* combo = qobject_cast<QComboBox*>(widget)) new ListOnlyRule(combo);
+  if (e.amountDecimals > 0) new AmountCompletion(edit, e.amountDecimals);
   new HighlightFrame(widget, QStringLiteral("eff") + ShortName(name), QColor(0xF5, 0xC5, 0x18));
   return widget;
 }
@@ -469,6 +553,8 @@ void RecordCard::buildFields(QWidget* panel) {
     QWidget* target = LineOf(here);
     if (spec_.edits[i].keys == KeyRule::Digits)
       DigitKeyFilter(LineOf(here), [next] { next->setFocus(); });
+    else if (spec_.edits[i].amountDecimals > 0)
+      AmountKeyFilter(LineOf(here), QStringLiteral(","), [next] { next->setFocus(); });
     else
       OnEnter(target, [next] { next->setFocus(); });
     // A drop-down hands its keys to its edit without passing the edit's
@@ -611,6 +697,15 @@ void RecordCard::buildRows(QWidget* home, const std::vector<std::vector<const ch
         line->addWidget(box, 0, Qt::AlignBottom);
         continue;
       }
+      if (auto* label = qobject_cast<QLabel*>(control)) {
+        // A state label of the record named in a row shows there (the year
+        // beside day and month).
+        label->setFixedHeight(editHeight);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        label->show();
+        line->addWidget(label, 0, Qt::AlignBottom);
+        continue;
+      }
       const CardEdit* e = edits.value(name);
       if (!e) continue;
       auto* cell = new QVBoxLayout;
@@ -642,7 +737,7 @@ void RecordCard::buildRows(QWidget* home, const std::vector<std::vector<const ch
         const CardEdit* next = i + 1 < items.size() ? edits.value(QString::fromLatin1(items[i + 1])) : nullptr;
         cell->addWidget(control, 0, next && next->joined ? Qt::AlignRight : Qt::Alignment());
       }
-      const int width = spec_.layout->fields()[spec_.layout->indexOf(ShortName(name).toStdString())].width;
+      const int width = spec_.layout->fields()[spec_.layout->indexOfControl(name.toStdString())].width;
       const int stretch = FixedWidthField(*e, width) ? 0 : e->share > 0 ? e->share : std::clamp(width, 10, 60);
       stretches = stretches || stretch > 0;
       line->addLayout(cell, stretch);
@@ -849,10 +944,45 @@ void RecordCard::cmdNuovoClick() {
   }
 }
 
+void RecordCard::clearListSelections() {
+  for (QWidget* w : std::as_const(fields_))
+    if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->currentIndex() != -1) {
+      const QString text = combo->currentText();
+      const QSignalBlocker block(combo);
+      combo->setCurrentIndex(-1);
+      static_cast<TEdit*>(combo->lineEdit())->setTextQuietly(text);
+    }
+}
+
+void RecordCard::cmdDuplicaClick() {
+  if (!spec_.duplicate) return;
+  if (Trim(lblPosizione->text()).isEmpty()) {
+    ShowWarning(msg::kDuplicateNotStored);
+    return;
+  }
+  // The archive is opened, and created when missing, before anything on the
+  // card changes, so a failure leaves the card as it was.
+  try {
+    ArchiveFile file(ArchiveFile::FullPath{archivePath()}, spec_.layout->recordSize());
+    file.close();
+  } catch (const ArchiveError&) {
+    ShowError(msg::kArchiveFailure);
+    return;
+  }
+  if (!sections_.empty()) showSection(sections_.front()->objectName());
+  for (const auto& [control, text] : spec_.duplicate->resets)
+    setFieldText(QString::fromLatin1(control), QString::fromUtf8(text));
+  lblPosizione->clear();
+  clearListSelections();
+  if (QWidget* w = spec_.duplicate->focus ? fields_.value(QString::fromLatin1(spec_.duplicate->focus)) : nullptr)
+    w->setFocus();
+  ShowInformation(msg::kDuplicated);
+}
+
 void RecordCard::cmdSalvaClick() {
   beforeSave();
   const QString required = QString::fromLatin1(spec_.requiredField);
-  if (fieldText(required).isEmpty()) {
+  if (spec_.requiredField && fieldText(required).isEmpty()) {
     ShowWarning(QString::fromUtf8(spec_.requiredMessage));
     if (QWidget* home = sectionOf(required)) showSection(home->objectName());
     fields_.value(required)->setFocus();
@@ -869,6 +999,9 @@ void RecordCard::cmdSalvaClick() {
       case CardCheckKind::ValidDate:
         failed = !IsValidDate(text);
         break;
+      case CardCheckKind::MinLength:
+        failed = text.size() < check.length;
+        break;
       case CardCheckKind::ValidDateAsTyped:
         failed = !IsValidDate(LineOf(fields_.value(control)) ? LineOf(fields_.value(control))->text() : text);
         break;
@@ -876,14 +1009,16 @@ void RecordCard::cmdSalvaClick() {
         failed = !text.isEmpty() && !IsValidDate(text);
         break;
       case CardCheckKind::Fits: {
-        const int field = spec_.layout->indexOf(ShortName(control).toStdString());
+        const int field = spec_.layout->indexOfControl(control.toStdString());
         failed = field >= 0 && ToCp1252(text).size() > spec_.layout->fields()[field].width;
         break;
       }
     }
     if (failed) {
-      ShowWarning(QString::fromUtf8(check.message));
-      if (QWidget* w = fields_.value(control)) w->setFocus();
+      platform().message(check.box, fillTemplate(check.message));
+      const QString focus = check.focus ? QString::fromLatin1(check.focus) : control;
+      if (QWidget* home = sectionOf(focus)) showSection(home->objectName());
+      if (QWidget* w = fields_.value(focus)) w->setFocus();
       return;
     }
   }
@@ -898,13 +1033,15 @@ void RecordCard::cmdSalvaClick() {
     }
     file.close();
   } catch (const ArchiveError&) {
-    ShowWarning(msg::kArchiveFailure);
+    platform().message(spec_.saveFailureBox, msg::kArchiveFailure);
     return;
   }
   record_ = filled;
   const bool appended = position() == 0;
   lblPosizione->setText(QString::number(number));
-  ShowInformation(appended ? msg::kRecordAppended : msg::kRecordOverwritten);
+  const QString appendedText =
+      spec_.appendedMessage ? QString::fromUtf8(spec_.appendedMessage) : msg::kRecordAppended;
+  ShowInformation(appended ? appendedText : msg::kRecordOverwritten);
 }
 
 void RecordCard::navigate(Move move) {
@@ -954,23 +1091,30 @@ void RecordCard::runCardCommand(const QString& command) {
   if (it != CardCommands().end() && it->second) it->second(*this);
 }
 
+QString RecordCard::fillTemplate(const char* text) const {
+  // Substitute {control} in one pass, so a value is never read as a template;
+  // a check box reads "Sì" or "No".
+  const QString pattern = QString::fromUtf8(text);
+  QString out;
+  for (qsizetype i = 0; i < pattern.size(); ++i) {
+    const qsizetype close = pattern.at(i) == u'{' ? pattern.indexOf(u'}', i) : -1;
+    if (close < 0) {
+      out += pattern.at(i);
+      continue;
+    }
+    const QString control = pattern.mid(i + 1, close - i - 1);
+    if (auto* box = qobject_cast<QCheckBox*>(fields_.value(control)))
+      out += box->isChecked() ? kYes : kNo;
+    else
+      out += fieldText(control);
+    i = close;
+  }
+  return out;
+}
+
 std::array<QString, 24> RecordCard::sheetValues() const {
   std::array<QString, 24> values;
-  for (int k = 0; k < 24; ++k) {
-    // Substitute {control} in one pass, so a value is never read as a template.
-    const QString pattern = QString::fromUtf8(spec_.sheet[k].value);
-    QString out;
-    for (qsizetype i = 0; i < pattern.size(); ++i) {
-      if (pattern.at(i) == u'{') {
-        const qsizetype close = pattern.indexOf(u'}', i);
-        out += fieldText(pattern.mid(i + 1, close - i - 1));
-        i = close;
-      } else {
-        out += pattern.at(i);
-      }
-    }
-    values[k] = out;
-  }
+  for (int k = 0; k < 24; ++k) values[k] = fillTemplate(spec_.sheet[k].value);
   return values;
 }
 

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace domarel {
@@ -51,6 +52,14 @@ struct CardEdit {
   // The field's share of the room its row has to spare; 0: from its stored
   // width. Fields whose sample is their whole value take none.
   int share = 0;
+  // A drop-down whose value is picked from its list: Enter moves on,
+  // Backspace and Delete empty the text, Left and Right pass, every other key
+  // is swallowed; on leaving, a text that is not exactly one of the items is
+  // emptied.
+  bool listOnly = false;
+  // An amount: digits and the comma only; on leaving, the text is completed
+  // with CompleteAmountText at this many decimals (0: not an amount).
+  int amountDecimals = 0;
 };
 
 // Samples of the common kinds of values.
@@ -95,13 +104,26 @@ enum class CardCheckKind {
   Required,   // the trimmed text is not empty
   ValidDate,  // the text is a valid dd/mm/yyyy date
   Fits,       // the text fits its stored field whole (never stored cut)
+  MinLength,  // the trimmed text has at least `length` characters
   ValidDateAsTyped,  // as ValidDate, on the text untrimmed (blanks around it fail)
   EmptyOrValidDate,  // empty after trimming, or a valid date
 };
 struct CardCheck {
   const char* control;
   CardCheckKind kind;
+  // The box's text; {control} stands for the trimmed text of that control.
   const char* message;
+  BoxKind box = BoxKind::Warning;
+  const char* focus = nullptr;  // the control given the focus; nullptr: `control`
+  int length = 0;               // MinLength
+};
+
+// Duplica: the card on screen, once stored, becomes a new card for the next
+// Salva to append; these fields get these texts, every list selection is
+// cleared and the rest is kept.
+struct CardDuplicate {
+  std::vector<std::pair<const char*, const char*>> resets;
+  const char* focus = nullptr;
 };
 
 // One row of the sheet: a caption and a value template in which
@@ -157,6 +179,10 @@ struct CardSpec {
   const char* duplicaHint = nullptr;    // a Duplica command after Nuovo, wired by the card
   std::vector<CardCommandSpec> commandBar = {};  // empty: the bar of the registry cards
   std::vector<CardCheck> checks = {};            // further checks of Salva, in order
+  std::optional<CardDuplicate> duplicate = std::nullopt;  // the Duplica command, when the card has one
+  BoxKind saveFailureBox = BoxKind::Warning;    // the box of an archive failure in Salva
+  const char* appendedMessage = nullptr;        // after an append; nullptr: the common text
+  double sheetValueWidth = 0;                   // mm; 0: the sheet template's own
 };
 
 // Hints of the shared commands.
@@ -180,6 +206,7 @@ class RecordCard : public Page {
 
   // Commands.
   virtual void cmdNuovoClick();
+  void cmdDuplicaClick();
   void cmdSalvaClick();
   void cmdPrimoClick();
   void cmdIndietroClick();
@@ -217,6 +244,10 @@ class RecordCard : public Page {
   virtual QString archivePath() const;
   // Runs first in Salva, before any check.
   virtual void beforeSave() {}
+  // Clears the list selection of every drop-down; their texts stay.
+  void clearListSelections();
+  // A message template with {control} replaced by that control's trimmed text.
+  QString fillTemplate(const char* pattern) const;
   // Makes a control of the card's own a field of the record (a total label)
   // and gives a control a status-line hint.
   void addField(const QString& control, QWidget* widget);

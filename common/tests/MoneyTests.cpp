@@ -125,3 +125,29 @@ TEST(Money, NormalizeCompletesTheText) {
   EXPECT_EQ(MoneyTextOrZero(QStringLiteral("1-2")), QStringLiteral("0,00"));
   EXPECT_EQ(MoneyTextOrZero(QStringLiteral("1,005")), QStringLiteral("1,01"));
 }
+
+namespace domarel {
+namespace {
+
+// Completion of an amount field at four places: the value is rounded exactly,
+// written short and completed; whatever the field admits completes.
+TEST(CompleteAmountText, FourDecimalCompletion) {
+  const struct {
+    const char* typed;
+    const char* shown;
+  } cases[] = {
+      {"", "0,00"},          {"   ", "0,00"},        {"7", "7,00"},
+      {"12,5", "12,50"},     {"3,14159", "3,1416"}, {"0,005", "0,005"},
+      {"1,99999", "2,00"},   {"0,00005", "0,0001"}, {"0,00004", "0,00"},
+      {"1,2,3", "0,00"},     {",", "0,00"},         {",5", "0,50"},
+      {"650,", "650,00"},    {"12,34565", "12,3457"},
+      {"999999999999999", "999999999999999,00"},  // fifteen nines: the widest the field admits
+      {"99999999,9999999", "100000000,00"},
+      {"abc", "0,00"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(CompleteAmountText(QString::fromUtf8(c.typed), 4), QString::fromUtf8(c.shown)) << c.typed;
+}
+
+}  // namespace
+}  // namespace domarel

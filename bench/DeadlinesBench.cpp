@@ -1,0 +1,146 @@
+// The deadline schedule's reads: the imminent check that runs at every
+// showing of the page and the monthly view's fill and sort, over a year file
+// of 50,000 deadlines, each against a raw read of the same bytes in the same
+// run; and the check over a realistic year of 3,000 deadlines.
+#include "deadlines/DeadlineExports.h"
+#include "deadlines/DeadlinePage.h"
+#include "deadlines/DeadlineRules.h"
+#include "common/Clock.h"
+#include "common/ProgramFolder.h"
+#include "common/RecordLayouts.h"
+#include "common/SyntheticRecords.h"
+#include "common/Platform.h"
+
+#include "BenchSupport.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+
+QTemporaryDir& Folder() {
+  static QTemporaryDir dir;
+  return dir;
+}
+
+// A year file of count deadlines spread over the year, written once.
+QString YearFile(const char* year, qint64 count) {
+  const QString path = Folder().filePath(QString::fromLatin1(year) + QStringLiteral(".sca"));
+  if (!QFile::exists(path)) domarel::SyntheticRecords::WriteArchive(path, domarel::DeadlineRecord(), count);
+  return path;
+}
+
+const QString& Large() {
+  static const QString path = YearFile("2030", 50000);
+  return path;
+}
+
+void BM_RawRead50k(benchmark::State& state) {
+  qint64 bytes = 0;
+  for (auto _ : state) {
+    QFile file(Large());
+    file.open(QIODevice::ReadOnly);
+    while (!file.atEnd()) bytes += file.read(1 << 20).size();
+  }
+  benchmark::DoNotOptimize(bytes);
+}
+
+// On the first day of the next year nothing is imminent: every record is read.
+void BM_ImminentCheck50k(benchmark::State& state) {
+  int present = 0;
+  for (auto _ : state)
+    present += domarel::CheckImminentDeadlines(Large(), QDate(2031, 1, 1)) == domarel::ImminentSignal::Present;
+  benchmark::DoNotOptimize(present);
+}
+
+void BM_ImminentCheckRealYear(benchmark::State& state) {
+  const QString path = YearFile("2029", 3000);
+  int present = 0;
+  for (auto _ : state)
+    present += domarel::CheckImminentDeadlines(path, QDate(2030, 1, 1)) == domarel::ImminentSignal::Present;
+  benchmark::DoNotOptimize(present);
+}
+
+// The monthly view of March over the large file: selection, grid and sort.
+class MarchView : public domarel::DeadlineView {
+ public:
+  explicit MarchView(QString path, int year = 2030)
+      : DeadlineView(nullptr, domarel::MonthlyViewSpec(), QDate(year, 3, 15)), path_(std::move(path)) {}
+
+ protected:
+  bool lists(const domarel::Record& r) const override { return domarel::ListedInMonth(r, day_); }
+  std::optional<QString> archivePath() const override { return path_; }
+
+ private:
+  QString path_;
+};
+
+void BM_MonthlyViewFillAndSort50k(benchmark::State& state) {
+  int rows = 0;
+  for (auto _ : state) {
+    MarchView view(Large());
+    view.fillGrid();
+    rows = view.grdRecords->rowCount();
+  }
+  state.counters["rows"] = rows;
+}
+
+void BM_MonthlyViewRealYear(benchmark::State& state) {
+  int rows = 0;
+  for (auto _ : state) {
+    MarchView view(YearFile("2029", 3000), 2029);
+    view.fillGrid();
+    rows = view.grdRecords->rowCount();
+  }
+  state.counters["rows"] = rows;
+}
+
+// Showing the deadline page over a realistic current year: the start panel
+// and the imminent check, as the user waits for it.
+void BM_ShowPageRealYear(benchmark::State& state) {
+  domarel::SetProgramFolder(Folder().path());
+  const QString year = QStringLiteral("%1").arg(domarel::Today().year(), 4, 10, QChar(u'0'));
+  const QString current = Folder().filePath(year + QStringLiteral(".sca"));
+  QFile::remove(current);
+  domarel::SyntheticRecords::WriteArchive(current, domarel::DeadlineRecord(), 3000);
+  domarel::TfrmScadenzario page;
+  page.resize(1366, 768);
+  for (auto _ : state) {
+    page.show();
+    QApplication::processEvents();
+    page.hide();
+  }
+  domarel::SetProgramFolder(QString());
+}
+
+BENCHMARK(BM_RawRead50k)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImminentCheck50k)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImminentCheckRealYear)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MonthlyViewFillAndSort50k)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MonthlyViewRealYear)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShowPageRealYear)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  Large();  // the files are written before anything is timed
+  YearFile("2029", 3000);
+  domarel::bench::RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  auto& t = domarel::bench::Timings();
+  const double raw = t["BM_RawRead50k"];
+  if (raw > 0) {
+    std::printf("imminent check / raw read (50,000 deadlines): %.2f\n", t["BM_ImminentCheck50k"] / raw);
+    std::printf("monthly view fill and sort / raw read (50,000 deadlines): %.2f\n",
+                t["BM_MonthlyViewFillAndSort50k"] / raw);
+  }
+  return 0;
+}

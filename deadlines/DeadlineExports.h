@@ -1,0 +1,83 @@
+#pragma once
+// The deadline lists on the export frame: the imminent, daily and monthly
+// views of the start panel, ordered by date and time, and the export of the
+// whole year open on the card, in file order.
+
+#include "shell/ExportDialog.h"
+
+#include <QDate>
+
+namespace domarel {
+
+// The sort key of a deadline: month, day, hour and minutes, two digits each
+// (MMddhhmm): characters 4-5 of the trimmed date, then the trimmed day,
+// hours and minutes. Within one year its text order is the time order.
+QString DeadlineSortKey(const Record& deadline);
+
+// Which deadlines a view lists.
+bool ListedOnDay(const Record& deadline, const QDate& day);
+bool ListedInMonth(const Record& deadline, const QDate& day);
+
+const ExportSpec& ImminentViewSpec();
+const ExportSpec& DailyViewSpec();
+const ExportSpec& MonthlyViewSpec();
+const ExportSpec& YearExportSpec();
+
+// The views: the year file of the current year (imminent) or of the day
+// picked on the deadline page, the deadlines listed sorted by DeadlineSortKey.
+class DeadlineView : public ExportDialog {
+  Q_OBJECT
+ public:
+  // day: today (imminent view) or the day picked on the deadline page, read
+  // once when the dialog is made.
+  DeadlineView(QWidget* owner, const ExportSpec& spec, const QDate& day);
+
+ protected:
+  QString cellText(int column, const Record& record) const override;
+  void afterFill() override;
+  std::optional<QString> archivePath() const override;
+
+  const QDate day_;
+};
+
+// The day picked in the deadline page's calendar.
+QDate PickedDeadlineDay();
+
+class TfrmExpImminenti : public DeadlineView {
+  Q_OBJECT
+ public:
+  explicit TfrmExpImminenti(QWidget* owner);
+
+ protected:
+  bool lists(const Record& record) const override;
+};
+
+class TfrmExpGiornaliere : public DeadlineView {
+  Q_OBJECT
+ public:
+  explicit TfrmExpGiornaliere(QWidget* owner) : DeadlineView(owner, DailyViewSpec(), PickedDeadlineDay()) {}
+
+ protected:
+  bool lists(const Record& record) const override;
+};
+
+class TfrmExpMensili : public DeadlineView {
+  Q_OBJECT
+ public:
+  explicit TfrmExpMensili(QWidget* owner) : DeadlineView(owner, MonthlyViewSpec(), PickedDeadlineDay()) {}
+
+ protected:
+  bool lists(const Record& record) const override;
+};
+
+// Every deadline of the year open on the card (its lblFile), in file order.
+class TfrmExpScadenzario : public ExportDialog {
+  Q_OBJECT
+ public:
+  explicit TfrmExpScadenzario(QWidget* owner) : ExportDialog(owner, YearExportSpec()) {}
+
+ protected:
+  std::optional<QString> archivePath() const override;
+};
+
+}  // namespace domarel
