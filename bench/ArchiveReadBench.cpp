@@ -1,6 +1,8 @@
-// Reading a whole landlord archive record by record, through the archive file
-// and the record layout, against a raw sequential read of the same bytes.
+// Reading a whole landlord archive and decoding every field of every record,
+// through the archive scan and the record layout, against a raw sequential
+// read of the same bytes.
 #include "common/ArchiveFile.h"
+#include "common/ArchiveScan.h"
 #include "common/RecordLayouts.h"
 #include "common/SyntheticRecords.h"
 
@@ -35,16 +37,34 @@ void BM_ReadAndDecodeEveryRecord(benchmark::State& state) {
   qint64 chars = 0;
   for (auto _ : state) {
     domarel::ArchiveFile file(domarel::ArchiveFile::FullPath{ArchivePath()}, layout.recordSize());
-    domarel::Record record(layout);
-    const qint64 count = file.count();
-    for (qint64 n = 1; n <= count; ++n) {
-      file.read(n, record.bytes());
-      for (int f = 0; f < layout.fieldCount(); ++f) chars += record.text(f).size();
-    }
+    domarel::ArchiveScan scan(file, layout);
+    while (const domarel::Record* record = scan.next())
+      for (int f = 0; f < layout.fieldCount(); ++f) chars += record->text(f).size();
     file.close();
   }
   benchmark::DoNotOptimize(chars);
   state.SetBytesProcessed(state.iterations() * kRecords * layout.recordSize());
+}
+
+// The same, each field decoded into one buffer the pass reuses, as a pass
+// that looks at every field without keeping it can do (Record::appendText):
+// what the per-field string of Record::text costs shows as the difference.
+void BM_ReadAndDecodeIntoOneBuffer(benchmark::State& state) {
+  const auto& layout = domarel::LandlordRecord();
+  qint64 chars = 0;
+  QString buffer;
+  for (auto _ : state) {
+    domarel::ArchiveFile file(domarel::ArchiveFile::FullPath{ArchivePath()}, layout.recordSize());
+    domarel::ArchiveScan scan(file, layout);
+    while (const domarel::Record* record = scan.next())
+      for (int f = 0; f < layout.fieldCount(); ++f) {
+        buffer.truncate(0);
+        record->appendText(f, buffer);
+        chars += buffer.size();
+      }
+    file.close();
+  }
+  benchmark::DoNotOptimize(chars);
 }
 
 void BM_RawSequentialRead(benchmark::State& state) {
@@ -60,8 +80,9 @@ void BM_RawSequentialRead(benchmark::State& state) {
   state.SetBytesProcessed(total);
 }
 
-BENCHMARK(BM_ReadAndDecodeEveryRecord)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RawSequentialRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadAndDecodeEveryRecord)->Repetitions(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadAndDecodeIntoOneBuffer)->Repetitions(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawSequentialRead)->Repetitions(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -72,9 +93,12 @@ int main(int argc, char** argv) {
   domarel::bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   const double decode = domarel::bench::Timings()["BM_ReadAndDecodeEveryRecord"];
+  const double reused = domarel::bench::Timings()["BM_ReadAndDecodeIntoOneBuffer"];
   const double raw = domarel::bench::Timings()["BM_RawSequentialRead"];
   if (decode > 0 && raw > 0)
-    std::printf("\n100,000 landlords: read and decode %.1f ms, raw read %.1f ms, ratio %.2f\n", decode, raw, decode / raw);
+    std::printf("100000 landlords: read and decode every field %.1f ms, raw read %.1f ms, ratio %.2f (target 5); "
+                "decoded into one reused buffer %.1f ms, ratio %.2f\n",
+                decode, raw, decode / raw, reused, reused / raw);
   benchmark::Shutdown();
   return 0;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // What the benchmarks share: a console reporter that keeps each run's time,
-// so a benchmark can print ratios between runs of the same process.
+// so a benchmark can print ratios between runs of the same process. With
+// repetitions it keeps the fastest, the figure least disturbed by whatever
+// else the machine runs; both sides of a ratio are taken the same way.
 
 #include <benchmark/benchmark.h>
 
@@ -9,7 +11,8 @@
 
 namespace domarel::bench {
 
-// Milliseconds (as reported) by benchmark name, filled as runs finish.
+// Milliseconds (as reported) by benchmark name, filled as runs finish: the
+// fastest repetition, and each aggregate under its own name.
 inline std::map<std::string, double>& Timings() {
   static std::map<std::string, double> timings;
   return timings;
@@ -18,7 +21,20 @@ inline std::map<std::string, double>& Timings() {
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
-    for (const auto& run : runs) Timings()[run.benchmark_name()] = run.GetAdjustedRealTime();
+    for (const auto& run : runs) {
+      if (run.error_occurred) continue;
+      // An aggregate by its full name: "Compose/repeats:9_median".
+      if (run.run_type == Run::RT_Aggregate) {
+        Timings()[run.benchmark_name()] = run.GetAdjustedRealTime();
+        continue;
+      }
+      const double ms = run.GetAdjustedRealTime();
+      // The name without the repetition count: "Search/5000".
+      std::string name = run.run_name.function_name;
+      if (!run.run_name.args.empty()) name += "/" + run.run_name.args;
+      auto [it, inserted] = Timings().emplace(name, ms);
+      if (!inserted && ms < it->second) it->second = ms;
+    }
     ConsoleReporter::ReportRuns(runs);
   }
 };

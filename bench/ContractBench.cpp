@@ -83,6 +83,31 @@ void BM_PairedComposeAndWriteAgainstWrite(benchmark::State& state) {
   state.counters["ratio"] = PairedRatio();
 }
 
+// The ancillary premises, the termination and the handover report: each
+// document composed and written against the raw write of its bytes, paired
+// in every iteration; the ratio is the counter.
+void BM_PairedKind(benchmark::State& state, const char* menuToken) {
+  using Clock = std::chrono::steady_clock;
+  const domarel::ContractKind& kind = *domarel::FindContractKindByMenuToken(QString::fromLatin1(menuToken));
+  const QString path = Folder().filePath(QString::fromLatin1(kind.fileName));
+  Clock::duration composed{}, written{};
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    const domarel::RtfDocument doc = domarel::ComposeContractDocument(kind, Value);
+    doc.save(path);
+    const auto middle = Clock::now();
+    if (!domarel::WriteFileAtomically(path, doc.bytes())) state.SkipWithError("write failed");
+    composed += middle - start;
+    written += Clock::now() - middle;
+  }
+  state.counters["ratio"] = std::chrono::duration<double>(composed).count() / std::chrono::duration<double>(written).count();
+}
+BENCHMARK_CAPTURE(BM_PairedKind, cantina, "cantina")->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK_CAPTURE(BM_PairedKind, deposito, "deposito")->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK_CAPTURE(BM_PairedKind, autorimessa, "autorimessa")->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK_CAPTURE(BM_PairedKind, risoluzione, "risoluzione")->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK_CAPTURE(BM_PairedKind, riconsegna, "riconsegna")->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+
 // The writes wait on the disk, whose time varies from run to run on a shared
 // machine: repeated runs, compared by their medians.
 BENCHMARK(BM_ComposeAndWriteTransitorio)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly();

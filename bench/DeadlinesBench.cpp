@@ -85,7 +85,7 @@ void BM_MonthlyViewFillAndSort50k(benchmark::State& state) {
   for (auto _ : state) {
     MarchView view(Large());
     view.fillGrid();
-    rows = view.grdRecords->rowCount();
+    rows = view.grdRecords->model()->rowCount();
   }
   state.counters["rows"] = rows;
 }
@@ -95,7 +95,7 @@ void BM_MonthlyViewRealYear(benchmark::State& state) {
   for (auto _ : state) {
     MarchView view(YearFile("2029", 3000), 2029);
     view.fillGrid();
-    rows = view.grdRecords->rowCount();
+    rows = view.grdRecords->model()->rowCount();
   }
   state.counters["rows"] = rows;
 }
@@ -138,9 +138,10 @@ int main(int argc, char** argv) {
   auto& t = domarel::bench::Timings();
   const double raw = t["BM_RawRead50k"];
   if (raw > 0) {
-    std::printf("imminent check / raw read (50,000 deadlines): %.2f\n", t["BM_ImminentCheck50k"] / raw);
-    std::printf("monthly view fill and sort / raw read (50,000 deadlines): %.2f\n",
-                t["BM_MonthlyViewFillAndSort50k"] / raw);
+    std::printf("50,000 deadlines: imminent check %.2f ms, raw read %.2f ms, ratio %.2f\n",
+                t["BM_ImminentCheck50k"], raw, t["BM_ImminentCheck50k"] / raw);
+    std::printf("50,000 deadlines: monthly view fill and sort %.2f ms, raw read %.2f ms, ratio %.2f\n",
+                t["BM_MonthlyViewFillAndSort50k"], raw, t["BM_MonthlyViewFillAndSort50k"] / raw);
   }
   return 0;
 }

@@ -50,7 +50,7 @@ void BM_FillGridOnly(benchmark::State& state) {
   for (auto _ : state) {
     domarel::TfrmExpLocatori dialog(nullptr);
     dialog.fillGrid();
-    benchmark::DoNotOptimize(dialog.grdRecords->rowCount());
+    benchmark::DoNotOptimize(dialog.grid()->rowCount());
   }
 }
 
@@ -77,11 +77,11 @@ void RawWrite(benchmark::State& state, bool synced) {
 void BM_RawSequentialWrite(benchmark::State& state) { RawWrite(state, false); }
 void BM_RawSequentialWriteSynced(benchmark::State& state) { RawWrite(state, true); }
 
-BENCHMARK(BM_OpenFillAndExport)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FillGridOnly)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ExportFilledGrid)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RawSequentialWrite)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RawSequentialWriteSynced)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenFillAndExport)->Repetitions(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FillGridOnly)->Repetitions(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportFilledGrid)->Repetitions(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawSequentialWrite)->Repetitions(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawSequentialWriteSynced)->Repetitions(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -107,8 +107,8 @@ int main(int argc, char** argv) {
   const double synced = t["BM_RawSequentialWriteSynced"];
   if (all > 0 && raw > 0 && synced > 0)
     std::printf(
-        "\n10,000 landlords, %.1f MB file: open, fill and export %.1f ms (fill %.1f, export %.1f); raw write %.2f ms, "
-        "ratio %.1f; raw write forced to disk %.2f ms, ratio %.1f\n",
+        "10000 landlords, %.1f MB file: open, fill and export %.1f ms (fill %.1f, export %.1f); raw write %.2f ms, "
+        "ratio %.2f; raw write forced to disk %.2f ms, ratio %.2f (target 4)\n",
         ExportBytes() / 1e6, all, t["BM_FillGridOnly"], t["BM_ExportFilledGrid"], raw, all / raw, synced,
         all / synced);
   benchmark::Shutdown();

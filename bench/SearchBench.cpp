@@ -1,6 +1,6 @@
-// The picker search: a 100,000-record tenant archive searched with two
-// criteria and the sorted list built, against a raw sequential read of the
-// same bytes; and the same search on a realistic archive of 5,000 tenants.
+// The picker search: a tenant archive of 100,000 records, and a realistic one
+// of 5,000, searched with two criteria and the sorted list built (open, scan,
+// list, sort, close), each against a raw sequential read of the same bytes.
 #include "common/ArchiveFile.h"
 #include "common/ListSearch.h"
 #include "common/RecordLayouts.h"
@@ -59,8 +59,8 @@ void RawRead(benchmark::State& state) {
   }
 }
 
-BENCHMARK(Search)->Arg(100000)->Arg(5000)->Unit(benchmark::kMillisecond);
-BENCHMARK(RawRead)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(Search)->Arg(100000)->Arg(5000)->Repetitions(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(RawRead)->Arg(100000)->Arg(5000)->Repetitions(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -71,11 +71,13 @@ int main(int argc, char** argv) {
   Archive(5000);
   domarel::bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  const double search = domarel::bench::Timings()["Search/100000"], raw = domarel::bench::Timings()["RawRead/100000"];
-  if (search > 0 && raw > 0)
-    std::printf("\n100,000 tenants, two criteria: search and sorted list %.1f ms, raw read %.1f ms, ratio %.2f; "
-                "5,000 tenants: %.1f ms\n",
-                search, raw, search / raw, domarel::bench::Timings()["Search/5000"]);
+  auto& t = domarel::bench::Timings();
+  for (const char* records : {"100000", "5000"}) {
+    const double search = t[std::string("Search/") + records], raw = t[std::string("RawRead/") + records];
+    if (search > 0 && raw > 0)
+      std::printf("%s tenants, two criteria: search and sorted list %.2f ms, raw read %.2f ms, ratio %.2f (target 2)\n",
+                  records, search, raw, search / raw);
+  }
   benchmark::Shutdown();
   return 0;
 }

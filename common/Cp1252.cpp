@@ -12,6 +12,13 @@ constexpr std::array<char16_t, 32> kHigh = {
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
+// Every byte's character, for decoding whole texts without a branch per byte.
+constexpr std::array<char16_t, 256> kDecode = [] {
+  std::array<char16_t, 256> table{};
+  for (int b = 0; b < 256; ++b) table[b] = b >= 0x80 && b <= 0x9F ? kHigh[b - 0x80] : static_cast<char16_t>(b);
+  return table;
+}();
+
 }  // namespace
 
 QChar Cp1252ToChar(unsigned char byte) {
@@ -29,12 +36,16 @@ int CharToCp1252(QChar ch) {
 
 QString FromCp1252(const char* data, qsizetype size) {
   QString out(size, Qt::Uninitialized);
-  QChar* dst = out.data();
-  for (qsizetype i = 0; i < size; ++i) {
-    const auto b = static_cast<unsigned char>(data[i]);
-    dst[i] = b < 0x80 ? QChar(static_cast<char16_t>(b)) : Cp1252ToChar(b);
-  }
+  char16_t* dst = reinterpret_cast<char16_t*>(out.data());
+  for (qsizetype i = 0; i < size; ++i) dst[i] = kDecode[static_cast<unsigned char>(data[i])];
   return out;
+}
+
+void AppendCp1252(QString& out, const char* data, qsizetype size) {
+  const qsizetype at = out.size();
+  out.resize(at + size);
+  char16_t* dst = reinterpret_cast<char16_t*>(out.data()) + at;
+  for (qsizetype i = 0; i < size; ++i) dst[i] = kDecode[static_cast<unsigned char>(data[i])];
 }
 
 QByteArray ToCp1252(const QString& text) {

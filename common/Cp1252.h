@@ -15,6 +15,8 @@ QChar Cp1252ToChar(unsigned char byte);
 int CharToCp1252(QChar ch);
 
 QString FromCp1252(const char* data, qsizetype size);
+// Appends the decoded bytes to out.
+void AppendCp1252(QString& out, const char* data, qsizetype size);
 inline QString FromCp1252(const QByteArray& bytes) { return FromCp1252(bytes.constData(), bytes.size()); }
 
 // Characters the code page lacks become "?". A character outside the Basic

@@ -1,9 +1,14 @@
 #include "HtmlSpreadsheet.h"
 
 #include "Cp1252.h"
-#include "IniFile.h"
 
+#include <QSaveFile>
 #include <QStringView>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <vector>
 
 namespace domarel {
 namespace {
@@ -28,63 +33,122 @@ constexpr char kAfterName[] =
     "</xml><![endif]-->"
     "</head><body><table x:str>";
 constexpr char kHeaderOpen[] = "<td style=\"text-align: left; font-weight: bold;\" width=";
-constexpr char kLeftOpen[] = "<td style=\"text-align: left;\">";
-constexpr char kRightOpen[] = "<td style=\"text-align: right;\">";
+// Data cells are text: sdnum for LibreOffice, mso-number-format for Excel.
+constexpr char kLeftOpen[] = "<td style=\"text-align: left; mso-number-format:'\\@';\" sdnum=\"1040;0;@\">";
+constexpr char kRightOpen[] = "<td style=\"text-align: right; mso-number-format:'\\@';\" sdnum=\"1040;0;@\">";
 constexpr char kCellClose[] = "</td>";
 constexpr char kRowOpen[] = "<tr>";
 constexpr char kRowClose[] = "</tr>";
 constexpr char kPageEnd[] = "</table></body></html>";
 
-void AppendReference(QByteArray& out, char32_t code) {
-  out.append("&#");
-  out.append(QByteArray::number(static_cast<quint32>(code)));
-  out.append(';');
+// At most this many bytes stand for one UTF-16 unit in the page ("&#65533;").
+constexpr qsizetype kMaxBytesPerUnit = 8;
+
+// The bytes of the characters below 256 that stand for themselves in the
+// page; -1 for those written as an entity or a character reference (& < > "
+// and the C1 controls the code page has no byte for).
+constexpr std::array<short, 256> kPlain = [] {
+  std::array<short, 256> table{};
+  for (int u = 0; u < 256; ++u) table[u] = static_cast<short>(u);
+  for (const int u : {'&', '<', '>', '"'}) table[u] = -1;
+  for (int u = 0x80; u < 0xA0; ++u) table[u] = -1;
+  return table;
+}();
+
+char* PutText(char* dst, const char* text) {
+  while (*text) *dst++ = *text++;
+  return dst;
 }
 
-// The byte of a character that stands for itself in the page, or -1 for one
-// that must be written as an entity or a character reference.
-inline int PlainByte(QChar ch) {
-  const char16_t u = ch.unicode();
-  if (u < 0x80) return (u == u'&' || u == u'<' || u == u'>' || u == u'"') ? -1 : u;
-  if (u >= 0xA0 && u <= 0xFF) return u;
-  return ch.isSurrogate() ? -1 : CharToCp1252(ch);
+char* PutReference(char* dst, char32_t code) {
+  char digits[10];
+  int n = 0;
+  do {
+    digits[n++] = static_cast<char>('0' + code % 10);
+    code /= 10;
+  } while (code > 0);
+  *dst++ = '&';
+  *dst++ = '#';
+  while (n > 0) *dst++ = digits[--n];
+  *dst++ = ';';
+  return dst;
+}
+
+// Writes text as it must stand inside an element of the page into dst, which
+// has room for kMaxBytesPerUnit bytes per unit; returns the end.
+char* PutEscaped(char* dst, QStringView text) {
+  const qsizetype n = text.size();
+  const char16_t* src = text.utf16();
+  for (qsizetype i = 0; i < n; ++i) {
+    const char16_t u = src[i];
+    if (u < 256 && kPlain[u] >= 0) {
+      *dst++ = static_cast<char>(kPlain[u]);
+      continue;
+    }
+    switch (u) {
+      case u'&': dst = PutText(dst, "&amp;"); continue;
+      case u'<': dst = PutText(dst, "&lt;"); continue;
+      case u'>': dst = PutText(dst, "&gt;"); continue;
+      case u'"': dst = PutText(dst, "&quot;"); continue;
+      default: break;
+    }
+    const QChar ch(u);
+    if (ch.isHighSurrogate() && i + 1 < n && QChar::isLowSurrogate(src[i + 1])) {
+      dst = PutReference(dst, QChar::surrogateToUcs4(u, src[i + 1]));
+      ++i;
+    } else if (ch.isSurrogate()) {  // half a pair: not a character at all
+      dst = PutReference(dst, 0xFFFD);
+    } else if (const int b = CharToCp1252(ch); b >= 0) {
+      *dst++ = static_cast<char>(b);
+    } else {
+      dst = PutReference(dst, u);
+    }
+  }
+  return dst;
 }
 
 // Appends text as it must stand inside an element of the page.
 void AppendEscaped(QByteArray& out, QStringView text) {
-  const qsizetype n = text.size();
-  qsizetype i = 0;
-  while (i < n) {
-    // A run of characters written as their own bytes, copied in one go.
-    qsizetype end = i;
-    while (end < n && PlainByte(text[end]) >= 0) ++end;
-    if (end > i) {
-      const qsizetype at = out.size();
-      out.resize(at + (end - i));
-      char* dst = out.data() + at;
-      for (qsizetype k = i; k < end; ++k) *dst++ = static_cast<char>(PlainByte(text[k]));
-      i = end;
-      if (i == n) break;
-    }
-    const QChar ch = text[i];
-    switch (ch.unicode()) {
-      case u'&': out.append("&amp;"); break;
-      case u'<': out.append("&lt;"); break;
-      case u'>': out.append("&gt;"); break;
-      case u'"': out.append("&quot;"); break;
-      default:
-        if (ch.isHighSurrogate() && i + 1 < n && text[i + 1].isLowSurrogate()) {
-          AppendReference(out, QChar::surrogateToUcs4(ch, text[i + 1]));
-          ++i;
-        } else if (ch.isSurrogate()) {  // half a pair: not a character at all
-          AppendReference(out, 0xFFFD);
-        } else {
-          AppendReference(out, ch.unicode());
-        }
-    }
-    ++i;
-  }
+  const qsizetype at = out.size();
+  out.resize(at + text.size() * kMaxBytesPerUnit);
+  char* end = PutEscaped(out.data() + at, text);
+  out.resize(end - out.constData());
 }
+
+// The page as it is built: a buffer filled through a pointer, handed on in
+// blocks when a flush is given, kept whole otherwise.
+class PageBuffer {
+ public:
+  explicit PageBuffer(const std::function<bool(const char*, qsizetype)>& flush) : flush_(flush) {}
+
+  // Room for n more bytes; commit the end of what was written there.
+  char* room(qsizetype n) {
+    if (used_ + n > static_cast<qsizetype>(bytes_.size())) bytes_.resize(std::max<std::size_t>(used_ + n, bytes_.size() * 2));
+    return bytes_.data() + used_;
+  }
+  void commit(const char* end) { used_ = end - bytes_.data(); }
+  void put(const QByteArray& piece) {
+    char* at = room(piece.size());
+    std::memcpy(at, piece.constData(), static_cast<std::size_t>(piece.size()));
+    commit(at + piece.size());
+  }
+  // Hands the bytes on once a block is full (always with last); false when
+  // the flush fails.
+  bool flush(bool last) {
+    if (!flush_ || (!last && used_ < kBlock)) return true;
+    const bool ok = flush_(bytes_.data(), used_);
+    used_ = 0;
+    return ok;
+  }
+  QByteArray take() const { return QByteArray(bytes_.data(), used_); }
+
+  static constexpr qsizetype kBlock = qsizetype(1) << 18;
+
+ private:
+  const std::function<bool(const char*, qsizetype)>& flush_;
+  std::vector<char> bytes_ = std::vector<char>(kBlock + 65536);
+  qsizetype used_ = 0;
+};
 
 // The text without the leading and trailing characters of code 32 or lower.
 QStringView Trimmed(const QString& text) {
@@ -119,25 +183,65 @@ QByteArray HtmlSpreadsheetExport::CellBytes(const QString& text) {
   return out;
 }
 
-QByteArray HtmlSpreadsheetExport::page(int rowCount, const CellSource& cell) const {
-  QByteArray out;
-  // Room for the fixed pieces and a short text per cell; longer texts grow it.
-  const qsizetype perRow = 9 + static_cast<qsizetype>(columns_.size()) * (openLeft_.size() + 5 + 16);
-  out.reserve(head_.size() + rowCount * perRow + 32);
-  out.append(head_);
-  const int columnCount = static_cast<int>(columns_.size());
-  for (int r = 0; r < rowCount; ++r) {
-    out.append(kRowOpen);
-    for (int c = 0; c < columnCount; ++c) {
-      out.append(columns_[c].rightAligned ? openRight_ : openLeft_);
-      const QString text = cell(r, c);
-      AppendEscaped(out, Trimmed(text));
-      out.append(kCellClose);
-    }
-    out.append(kRowClose);
+namespace {
+
+// The rows of a cell source, each text kept until the next cell is asked for.
+class SourceTable : public CellTable {
+ public:
+  SourceTable(int rows, const HtmlSpreadsheetExport::CellSource& cell) : rows_(rows), cell_(cell) {}
+  int rowCount() const override { return rows_; }
+  QStringView cell(int row, int column) const override {
+    last_ = cell_(row, column);
+    return last_;
   }
-  out.append(kPageEnd);
+
+ private:
+  int rows_;
+  const HtmlSpreadsheetExport::CellSource& cell_;
+  mutable QString last_;
+};
+
+}  // namespace
+
+bool HtmlSpreadsheetExport::writePage(const CellTable& table,
+                                     const std::function<bool(const char*, qsizetype)>& flush,
+                                     QByteArray* whole) const {
+  PageBuffer out(flush);
+  out.put(head_);
+  const int rowCount = table.rowCount();
+  const int columnCount = static_cast<int>(columns_.size());
+  const QByteArray rowOpen(kRowOpen), rowClose(kRowClose), cellClose(kCellClose);
+  for (int r = 0; r < rowCount; ++r) {
+    out.put(rowOpen);
+    for (int c = 0; c < columnCount; ++c) {
+      const QByteArray& open = columns_[c].rightAligned ? openRight_ : openLeft_;
+      const QStringView text = table.cell(r, c);
+      qsizetype begin = 0;
+      qsizetype end = text.size();
+      while (begin < end && text[begin].unicode() <= 32) ++begin;
+      while (end > begin && text[end - 1].unicode() <= 32) --end;
+      char* at = out.room(open.size() + (end - begin) * kMaxBytesPerUnit + cellClose.size());
+      std::memcpy(at, open.constData(), static_cast<std::size_t>(open.size()));
+      at = PutEscaped(at + open.size(), text.sliced(begin, end - begin));
+      std::memcpy(at, cellClose.constData(), static_cast<std::size_t>(cellClose.size()));
+      out.commit(at + cellClose.size());
+    }
+    out.put(rowClose);
+    if (!out.flush(false)) return false;
+  }
+  out.put(QByteArray(kPageEnd));
+  if (whole) *whole = out.take();
+  return out.flush(true);
+}
+
+QByteArray HtmlSpreadsheetExport::page(const CellTable& table) const {
+  QByteArray out;
+  writePage(table, nullptr, &out);
   return out;
+}
+
+QByteArray HtmlSpreadsheetExport::page(int rowCount, const CellSource& cell) const {
+  return page(SourceTable(rowCount, cell));
 }
 
 QByteArray HtmlSpreadsheetExport::page(const std::vector<QStringList>& rows) const {
@@ -147,8 +251,21 @@ QByteArray HtmlSpreadsheetExport::page(const std::vector<QStringList>& rows) con
   });
 }
 
+bool HtmlSpreadsheetExport::write(const QString& path, const CellTable& table) const {
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  const bool written = writePage(table, [&file](const char* data, qsizetype size) {
+    return file.write(data, size) == size;
+  });
+  if (!written) {
+    file.cancelWriting();
+    return false;
+  }
+  return file.commit();
+}
+
 bool HtmlSpreadsheetExport::write(const QString& path, int rowCount, const CellSource& cell) const {
-  return WriteFileAtomically(path, page(rowCount, cell));
+  return write(path, SourceTable(rowCount, cell));
 }
 
 }  // namespace domarel

@@ -1,5 +1,7 @@
 #include "ListSearch.h"
 
+#include "ArchiveScan.h"
+#include "Cp1252.h"
 #include "Text.h"
 
 #include <algorithm>
@@ -66,22 +68,54 @@ int FindNextInList(const QStringList& lines, int selected, const QString& text, 
   return found >= 0 ? found : selected;
 }
 
+namespace {
+inline char FoldByte(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
+}  // namespace
+
+FieldCriterion::FieldCriterion(const RecordLayout& layout, int field, const QString& criterion)
+    : offset_(layout.offset(field)), width_(layout.fields()[field].width), possible_(!criterion.isEmpty()) {
+  // The code page maps its 256 bytes one to one onto 256 characters, so the
+  // comparison of characters is the comparison of their bytes.
+  folded_.reserve(criterion.size());
+  for (const QChar ch : criterion) {
+    const int b = CharToCp1252(ch);
+    if (b < 0) {
+      possible_ = false;
+      break;
+    }
+    folded_.append(FoldByte(static_cast<char>(b)));
+  }
+}
+
+bool FieldCriterion::foundIn(const Record& record) const {
+  if (!possible_) return false;
+  const char* data = record.bytes().constData() + offset_;
+  const qsizetype length = std::min<int>(static_cast<unsigned char>(data[0]), width_);
+  const char* text = data + 1;
+  const qsizetype n = folded_.size();
+  const char* needle = folded_.constData();
+  for (qsizetype i = 0; i + n <= length; ++i) {
+    if (FoldByte(text[i]) != needle[0]) continue;
+    qsizetype j = 1;
+    while (j < n && FoldByte(text[i + j]) == needle[j]) ++j;
+    if (j == n) return true;
+  }
+  return false;
+}
+
 std::vector<ListedRecord> SearchArchive(ArchiveFile& file, const RecordLayout& layout, const std::vector<int>& fields,
                                         const std::vector<QString>& criteria,
                                         const std::function<QString(const Record&)>& listLine) {
   // Only the counted criteria are sought.
-  std::vector<std::pair<int, QString>> sought;
+  std::vector<FieldCriterion> sought;
   for (std::size_t i = 0; i < criteria.size() && i < fields.size(); ++i)
-    if (!Trim(criteria[i]).isEmpty()) sought.emplace_back(fields[i], criteria[i]);
+    if (!Trim(criteria[i]).isEmpty()) sought.emplace_back(layout, fields[i], criteria[i]);
   std::vector<ListedRecord> listed;
-  Record record(layout);
-  const qint64 count = file.count();
-  for (qint64 n = 1; n <= count; ++n) {
-    file.read(n, record.bytes());
-    const bool match = std::all_of(sought.begin(), sought.end(), [&](const auto& s) {
-      return CriterionFound(s.second, record.rawText(s.first));
-    });
-    if (match) listed.push_back({listLine(record), n});
+  ArchiveScan scan(file, layout);
+  while (const Record* record = scan.next()) {
+    const bool match =
+        std::all_of(sought.begin(), sought.end(), [record](const FieldCriterion& c) { return c.foundIn(*record); });
+    if (match) listed.push_back({listLine(*record), scan.number()});
   }
   std::stable_sort(listed.begin(), listed.end(),
                    [](const ListedRecord& a, const ListedRecord& b) { return ListLineLess(a.line, b.line); });

@@ -5,6 +5,8 @@
 #include "ArchiveFile.h"
 #include "Record.h"
 
+#include <QByteArray>
+
 #include <QString>
 #include <QStringList>
 
@@ -39,6 +41,22 @@ bool ListLineLess(const QString& a, const QString& b);
 // was selected). lastSearchText is updated.
 int FindNextInList(const QStringList& lines, int selected, const QString& text, QString& lastSearchText);
 
+// A criterion sought in one field of stored records, compared with the
+// field's bytes as they lie in the record (no other field is read and the
+// field is not decoded). foundIn gives what CriterionFound gives for the
+// criterion and the field's stored text, not trimmed.
+class FieldCriterion {
+ public:
+  FieldCriterion(const RecordLayout& layout, int field, const QString& criterion);
+  bool foundIn(const Record& record) const;
+
+ private:
+  int offset_;
+  int width_;
+  QByteArray folded_;   // the criterion in the code page, a-z as A-Z
+  bool possible_;       // false when the criterion is empty or holds a character no field can
+};
+
 // One listed record: its list line and the number of the record it was built
 // from, so that choosing the line loads exactly that record.
 struct ListedRecord {
@@ -46,7 +64,7 @@ struct ListedRecord {
   qint64 number;
 };
 
-// Reads every record of an open archive and lists those whose fields match
+// Scans every record of an open archive (ArchiveScan) and lists those whose fields match
 // the criteria (fields[i] is compared with criteria[i]), sorted by line and,
 // for equal lines, in file order. Throws ArchiveError.
 std::vector<ListedRecord> SearchArchive(ArchiveFile& file, const RecordLayout& layout, const std::vector<int>& fields,

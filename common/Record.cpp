@@ -64,6 +64,17 @@ QString Record::text(int field) const {
   return ReadArchiveString(bytes_.constData() + layout_->offset(field), layout_->fields()[field].width);
 }
 
+void Record::appendText(int field, QString& out) const {
+  const char* data = bytes_.constData() + layout_->offset(field);
+  int length = static_cast<unsigned char>(data[0]);
+  length = std::min(length, layout_->fields()[field].width);
+  const char* begin = data + 1;
+  const char* end = begin + length;
+  while (begin < end && static_cast<unsigned char>(*begin) <= 32) ++begin;
+  while (end > begin && static_cast<unsigned char>(end[-1]) <= 32) --end;
+  AppendCp1252(out, begin, end - begin);
+}
+
 QString Record::rawText(int field) const {
   const char* data = bytes_.constData() + layout_->offset(field);
   const int width = layout_->fields()[field].width;

@@ -75,8 +75,14 @@ class Record {
   const QByteArray& bytes() const { return bytes_; }
   // Zero-fills the whole record.
   void clear();
+  // Reads the record in place at data (a whole record of the layout, such as
+  // one inside an archive scan's block) without copying it; the record is
+  // valid while those bytes are. Changing the record copies it first.
+  void view(const char* data) { bytes_ = QByteArray::fromRawData(data, layout_->recordSize()); }
 
   QString text(int field) const;
+  // Appends text(field) to out, decoding the field straight into it.
+  void appendText(int field, QString& out) const;
   QString text(std::string_view name) const { return text(layout_->require(name)); }
   // The stored text as it is, not trimmed (the search compares it so).
   QString rawText(int field) const;

@@ -11,6 +11,8 @@ namespace {
 
 constexpr char16_t kOpen = u'\u27e8';
 constexpr char16_t kClose = u'\u27e9';
+constexpr char16_t kRawOpen = u'\u27e6';
+constexpr char16_t kRawClose = u'\u27e7';
 
 // The text of a kind, by menu token.
 const char* TextResource(const QString& menuToken) {
@@ -19,6 +21,12 @@ const char* TextResource(const QString& menuToken) {
       {QStringLiteral("concordato"), ":/contracts/texts/residenziale.rtft"},
       {QStringLiteral("cedolare"), ":/contracts/texts/residenziale.rtft"},
       {QStringLiteral("transitorio"), ":/contracts/texts/transitorio.rtft"},
+      // Ancillary premises, termination and handover.
+      {QStringLiteral("cantina"), ":/contracts/texts/accessori.rtft"},
+      {QStringLiteral("deposito"), ":/contracts/texts/accessori.rtft"},
+      {QStringLiteral("autorimessa"), ":/contracts/texts/accessori.rtft"},
+      {QStringLiteral("risoluzione"), ":/contracts/texts/risoluzione.rtft"},
+      {QStringLiteral("riconsegna"), ":/contracts/texts/riconsegna.rtft"},
   };
   return texts.value(menuToken, nullptr);
 }
@@ -32,12 +40,30 @@ const QStringList& TextLines(const char* resource) {
     QFile file(name);
     if (!file.open(QIODevice::ReadOnly)) throw ContractTextError("missing contract text " + name.toStdString());
     QStringList lines;
+    // Named blocks (clauses shared by several documents of one text) are
+    // set aside where they are defined and written where they are used.
+    QHash<QString, QStringList> blocks;
+    QString block;
     for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n')) {
       QString l = line;
       if (l.endsWith(u'\r')) l.chop(1);
       if (l.isEmpty() || l.startsWith(u'#')) continue;
-      lines << l;
+      if (l.startsWith(QLatin1String("@blocco "))) {
+        if (!block.isEmpty()) throw ContractTextError("nested block in " + name.toStdString());
+        block = l.mid(8).trimmed();
+        blocks[block];
+      } else if (l == QLatin1String("@fineblocco")) {
+        if (block.isEmpty()) throw ContractTextError("@fineblocco without @blocco");
+        block.clear();
+      } else if (l.startsWith(QLatin1String("@inserisci "))) {
+        const QString used = l.mid(11).trimmed();
+        if (!blocks.contains(used)) throw ContractTextError("unknown block " + used.toStdString());
+        (block.isEmpty() ? lines : blocks[block]) << blocks.value(used);
+      } else {
+        (block.isEmpty() ? lines : blocks[block]) << l;
+      }
     }
+    if (!block.isEmpty()) throw ContractTextError("@blocco without @fineblocco");
     it = cache.insert(name, lines);
   }
   return *it;
@@ -47,12 +73,14 @@ const QStringList& TextLines(const char* resource) {
 // headings to the visitor.
 struct TextVisitor {
   std::function<void(QStringView)> fixed;
-  std::function<void(const QString& control)> value;
+  std::function<void(const QString& control)> value;     // in bold
+  std::function<void(const QString& control)> rawValue;  // as the pieces around it set it
 };
 
 void Walk(const QStringList& lines, const QString& variant, const TextVisitor& visit) {
   std::vector<bool> active{true};  // one entry per open @if, and the outer level
   int articles = 0;
+  QString heading = QStringLiteral("\\par \\pard\\qc\\b Articolo %1.");
   for (const QString& line : lines) {
     if (line.startsWith(u'@')) {
       const QStringList words = line.mid(1).split(u' ', Qt::SkipEmptyParts);
@@ -67,8 +95,10 @@ void Walk(const QStringList& lines, const QString& variant, const TextVisitor& v
         if (active.size() < 2) throw ContractTextError("@end without @if");
         active.pop_back();
       } else if (directive == u"articolo") {
-        if (active.back())
-          visit.fixed(QStringLiteral("\\par \\pard\\qc\\b Articolo %1.").arg(++articles));
+        if (active.back()) visit.fixed(heading.arg(++articles));
+      } else if (directive == u"intestazioni") {
+        // The RTF of the following headings, %1 the article's number.
+        if (active.back()) heading = line.mid(line.indexOf(u' ') + 1);
       } else {
         throw ContractTextError("unknown directive " + line.toStdString());
       }
@@ -77,16 +107,21 @@ void Walk(const QStringList& lines, const QString& variant, const TextVisitor& v
     if (!active.back()) continue;
     qsizetype at = 0;
     while (at < line.size()) {
-      const qsizetype open = line.indexOf(kOpen, at);
+      const qsizetype bold = line.indexOf(kOpen, at);
+      const qsizetype raw = line.indexOf(kRawOpen, at);
+      const bool isRaw = raw >= 0 && (bold < 0 || raw < bold);
+      const qsizetype open = isRaw ? raw : bold;
       if (open < 0) {
         visit.fixed(QStringView(line).mid(at));
         break;
       }
-      const qsizetype close = line.indexOf(kClose, open);
+      const qsizetype close = line.indexOf(isRaw ? kRawClose : kClose, open);
       if (close < 0) throw ContractTextError("unclosed marker in " + line.toStdString());
       visit.fixed(QStringView(line).mid(at, open - at));
       const QString name = line.mid(open + 1, close - open - 1);
-      if (name == u"#") {
+      if (isRaw) {
+        visit.rawValue(name);
+      } else if (name == u"#") {
         QStringList numbers;
         for (int i = 1; i <= articles; ++i) numbers << QString::number(i);
         visit.fixed(numbers.join(QStringLiteral(", ")));
@@ -118,6 +153,10 @@ const std::vector<Piece>& Prepared(const char* resource, const QString& variant)
             pieces.back().fixed += "\\b ";
             pieces.back().control = control;
             pieces.push_back({QByteArray("\\b0 "), QString()});
+          },
+          [&pieces](const QString& control) {
+            pieces.back().control = control;
+            pieces.push_back({});
           }});
     it = cache.insert(key, pieces);
   }
@@ -134,7 +173,10 @@ void Opening(RtfDocument& doc, const ContractKind& kind, const ContractInputs& i
       doc.fixed(u"\\f1 ").fixed(QString::fromUtf8(kind.titleTail));
       break;
     case TitleTail::UseText:
-      doc.value(input(QStringLiteral("txtUtilizzo")));
+      doc.value(input(QStringLiteral("txtUtilizzo"))).fixed(QString::fromUtf8(kind.titleTail));
+      break;
+    case TitleTail::Fixed:
+      doc.fixed(QString::fromUtf8(kind.titleTail));
       break;
     case TitleTail::None:
       break;
@@ -165,7 +207,8 @@ QStringList ContractTextInputs(const ContractKind& kind) {
   if (!resource) return names;
   if (kind.tail == TitleTail::UseText) names << QStringLiteral("txtUtilizzo");
   Walk(TextLines(resource), QString::fromLatin1(kind.menuToken),
-       {[](QStringView) {}, [&names](const QString& control) { names << control; }});
+       {[](QStringView) {}, [&names](const QString& control) { names << control; },
+        [&names](const QString& control) { names << control; }});
   return names;
 }
 

@@ -5,8 +5,13 @@
 // The text format, one piece of RTF per line (lines are joined without a
 // break; "#" starts a comment line):
 //   ⟨txtName⟩   the trimmed value of that input, in bold, as plain text;
+//   ⟦txtName⟧   the same value alone, where the pieces around it set the
+//               formatting themselves;
 //   ⟨#⟩         the numbers of the articles so far, "1, 2, ..., N";
 //   @articolo   the heading of the next article, "Articolo N.";
+//   @intestazioni rtf  the RTF of the headings that follow, %1 the number;
+//   @blocco name ... @fineblocco  a named run of lines, set aside;
+//   @inserisci name    the lines of that block, here;
 //   @if v ...   the lines up to @else or @end only for the variants named
 //               (the kinds' menu tokens).
 // The markers use characters no RTF piece contains.

@@ -84,6 +84,11 @@ void WriteAbitativoContractRtf() { WriteKind("con_abitativo"); }
 void WriteConcordatoContractRtf() { WriteKind("con_concordato"); }
 void WriteCedolareContractRtf() { WriteKind("con_cedolare"); }
 void WriteTransitorioContractRtf() { WriteKind("con_transitorio"); }
+void WriteCantinaContractRtf() { WriteKind("con_cantina"); }
+void WriteDepositoContractRtf() { WriteKind("con_deposito"); }
+void WriteAutorimessaContractRtf() { WriteKind("con_autorimessa"); }
+void WriteRisoluzioneContractRtf() { WriteKind("con_risoluzione"); }
+void WriteRiconsegnaContractRtf() { WriteKind("con_riconsegna"); }
 
 ContractDocumentWriter FindContractWriter(const QString& exportToken) {
   static const std::pair<const char*, ContractDocumentWriter> writers[] = {
@@ -91,6 +96,11 @@ ContractDocumentWriter FindContractWriter(const QString& exportToken) {
       {"con_concordato", &WriteConcordatoContractRtf},
       {"con_transitorio", &WriteTransitorioContractRtf},
       {"con_cedolare", &WriteCedolareContractRtf},
+      {"con_cantina", &WriteCantinaContractRtf},
+      {"con_deposito", &WriteDepositoContractRtf},
+      {"con_autorimessa", &WriteAutorimessaContractRtf},
+      {"con_risoluzione", &WriteRisoluzioneContractRtf},
+      {"con_riconsegna", &WriteRiconsegnaContractRtf},
   };
   for (const auto& [token, writer] : writers)
     if (exportToken == QLatin1String(token)) return writer;

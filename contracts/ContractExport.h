@@ -39,6 +39,11 @@ void WriteAbitativoContractRtf();
 void WriteConcordatoContractRtf();
 void WriteCedolareContractRtf();
 void WriteTransitorioContractRtf();
+void WriteCantinaContractRtf();
+void WriteDepositoContractRtf();
+void WriteAutorimessaContractRtf();
+void WriteRisoluzioneContractRtf();
+void WriteRiconsegnaContractRtf();
 // The writer of an export token; null for none.
 ContractDocumentWriter FindContractWriter(const QString& exportToken);
 

@@ -75,14 +75,14 @@ const std::vector<ContractKind>& ContractKinds() {
        "(Legge 27 luglio 1978, n. 392, capitolo II, titolo I capo II e titolo II capo II)", kFontsC, &kLeasePrompts},
       {"cantina", "Cantina", "Contratto di locazione di immobile ad uso cantina/soffitta.", "frmCon_Cantina",
        "con_cantina", true, "WriteCantinaContractRtf", "Contratto_locazione_cantina_o_soffitta.rtf", kUseTitle,
-       T::UseText, "", kCivilCode, kFontsD, &kLeasePrompts},
+       T::UseText, "\\f1", kCivilCode, kFontsD, &kLeasePrompts},
       {"deposito", "Deposito", "Contratto di locazione di immobile ad uso deposito/magazzino.", "frmCon_Deposito",
        "con_deposito", true, "WriteDepositoContractRtf", "Contratto_locazione_deposito_o_magazzino.rtf", kUseTitle,
-       T::UseText, "", kCivilCode, kFontsD, &kLeasePrompts},
+       T::UseText, "\\f1", kCivilCode, kFontsD, &kLeasePrompts},
       {"autorimessa", "Autorimessa",
        "Contratto di locazione di immobile ad uso autorimessa privata/box/posto auto.", "frmCon_Autorimessa",
        "con_autorimessa", true, "WriteAutorimessaContractRtf",
-       "Contratto_locazione_autorimessa_privata_box_o_posto_auto.rtf", kUseTitle, T::UseText, "", kCivilCode, kFontsD,
+       "Contratto_locazione_autorimessa_privata_box_o_posto_auto.rtf", kUseTitle, T::UseText, "\\f1", kCivilCode, kFontsD,
        &kLeasePrompts},
       {"risoluzione", "Risoluzione",
        "Risoluzione consensuale del contratto di locazione tra Locatore e Conduttore.", "frmCon_Risoluzione",
@@ -91,7 +91,7 @@ const std::vector<ContractKind>& ContractKinds() {
       // The fourteenth row keeps the control names it always had.
       {"riconsegna", "Straniero", "Verbale di riconsegna dell'immobile locato.", "frmCon_Riconsegna",
        "con_riconsegna", false, "WriteRiconsegnaContractRtf", "Verbale_riconsegna_immobile_locato.rtf",
-       "Verbale di riconsegna dell'immobile locato", T::None, "", kCivilCode, kFontsD, &kHandoverPrompts},
+       "Verbale di riconsegna dell'immobile locato", T::Fixed, "\\f1", kCivilCode, kFontsD, &kHandoverPrompts},
   };
   return kinds;
 }

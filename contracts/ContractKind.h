@@ -16,7 +16,9 @@ enum class TitleTail {
   None,
   NewLine,     // on a title line of its own
   SecondFont,  // on the same line, in the second font of the table
-  UseText,     // the page's use of the premises (txtUtilizzo), as a value
+  UseText,     // the page's use of the premises (txtUtilizzo), as a value,
+               // then the tail as RTF
+  Fixed,       // the tail as RTF, straight after the title
 };
 
 // The questions of a writer, before and after writing.

@@ -230,11 +230,24 @@ QWidget* ContractPage::buildFields(QWidget* parent) {
     const QString name = QString::fromLatin1(f.control);
     QWidget* host = sections[f.row < 10 ? 0 : f.row < 20 ? 1 : 2].frame;
     QHBoxLayout* line = rowLayout(f.row);
+    if (name == QLatin1String("txtLuogo") && *spec_.footnote) {
+      QLabel* footnote = Caption(QString::fromUtf8(spec_.footnote), host);
+      footnote->setObjectName(QStringLiteral("lblNotaPiede"));
+      footnote->setStyleSheet(QStringLiteral("color: #8B0000;"));
+      line->addWidget(footnote);
+      line->addStretch(1);
+    }
     if (*f.caption) line->addWidget(Caption(QString::fromUtf8(f.caption), host));
     QWidget* input = makeInput(f, host);
     fields_[name] = input;
     line->addWidget(input, f.kind == ContractInput::Province ? 0 : f.span);
     if (*f.after) line->addWidget(Caption(QString::fromUtf8(f.after), host));
+    if (*f.note) {
+      QLabel* note = Caption(QString::fromUtf8(f.note), host);
+      note->setObjectName(QStringLiteral("lblNota") + name.mid(3));
+      note->setStyleSheet(QStringLiteral("color: #8B0000;"));
+      line->addWidget(note);
+    }
     if (name == QLatin1String("txtData")) {
       auto* impOggi = new ClickLabel(QStringLiteral("impOggi"), host);
       impOggi->setPixmap(SmallIcon(QStringLiteral("check"), 22));

@@ -31,6 +31,7 @@ struct ContractField {
   Qt::Alignment align = Qt::AlignLeft;
   const char* after = "";   // text right of the input
   const char* preset = "";  // the text a cleared page shows
+  const char* note = "";    // a dark-red note right of the input
 };
 
 // A check box and the statement label that the export command sets from it.
@@ -48,6 +49,7 @@ struct ContractPageSpec {
   std::vector<ContractField> fields;
   std::vector<ContractOption> options;
   bool documentLine = false;  // impDocumento beside txtDocumento
+  const char* footnote = "";  // a dark-red note at the left of the place and date
 };
 
 class ContractPage : public Page {

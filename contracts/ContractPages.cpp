@@ -160,12 +160,148 @@ const ContractPageSpec& TransitorioPageSpec() {
   return spec;
 }
 
+// Ancillary premises, consensual termination and handover report.
+namespace {
+
+// The ancillary premises: the four differences between the three pages.
+struct AncillaryKind {
+  const char* menuToken;
+  const char* title;
+  const char* usage;     // the preset of txtUtilizzo
+  const char* note;      // beside txtUtilizzo
+  const char* footnote;  // beside the place and date
+};
+
+ContractPageSpec AncillarySpec(const AncillaryKind& k) {
+  std::vector<ContractField> premises = {
+      {"txtUtilizzo", "Utilizzo locali:", 20, 6, I::Edit, 0, false, Qt::AlignLeft, "", k.usage, k.note},
+      {"txtComuneImm", "Comune ubicazione immobile:", 21, 4},
+      {"txtProvImm", "", 21, 1, I::Province, 2, true},
+      {"txtViaImm", "Via e numero civico:", 22, 6},
+      {"txtCapImm", "CAP:", 22, 1},
+      {"txtScala", "Scala:", 22, 1},
+      {"txtInterno", "Interno:", 22, 1},
+      {"txtPiano", "Piano:", 22, 1},
+      {"txtVani", "Vani:", 22, 1},
+      {"txtAccessori", "Accessori:", 23, 4},
+      {"txtTabelle", "Dati in tabelle millesimali:", 23, 4},
+      {"txtCodComune", "Codice Comune:", 24, 1, I::Edit, 0, false, kCentre},
+      {"txtSezUrb", "Sez. urbana:", 24, 1, I::Edit, 0, false, kCentre},
+      {"txtFoglio", "Foglio:", 24, 1, I::Edit, 0, false, kCentre},
+      {"txtParticella", "Particella:", 24, 1, I::Edit, 0, false, kCentre},
+      {"txtSubalterno", "Subalterno:", 24, 1, I::Edit, 0, false, kCentre},
+      {"txtSuperficie", "Superficie:", 24, 1, I::Edit, 0, false, kCentre},
+      {"txtImpianti", "Documentazione impianti:", 25, 4},
+      {"txtCollaudo", "Collaudo e cert. energetica:", 25, 4},
+      {"txtDurataCon", "Durata contratto:", 26, 3, I::Edit, 0, false, Qt::AlignLeft, "Dal"},
+      {"txtInizioCon", "", 26, 2, I::Edit, 0, false, kCentre},
+      {"txtFineCon", "al", 26, 2, I::Edit, 0, false, kCentre},
+      {"txtImpCanone", "Importo intero canone:", 27, 2},
+      {"txtNumRate", "N. rate:", 27, 1, I::Edit, 0, false, kCentre},
+      {"txtImpRata", "Importo rata canone:", 27, 2},
+      {"txtScadeRata", "Scadenza rata:", 27, 2},
+      {"txtCriteri", "Criteri per calcolo canone:", 28, 4},
+      {"txtPagamento", "Modalità di pagamento:", 28, 4},
+      {"txtImpCauzione", "Importo cauzione:", 29, 2},
+      {"txtRateCauzione", "pari a n.", 29, 1, I::Edit, 0, false, kCentre, "rate canone."},
+      {"txtDocumento", "Estremi documento Conduttore:", 29, 6},
+      {"txtStatoImm", "Stato dell'immobile:", 30, 4},
+      {"txtPattuizioni", "Altre pattuizioni:", 30, 4},
+      {"txtLuogo", "Luogo:", 31, 3, I::Edit, 50},
+      {"txtData", "Data:", 31, 2, I::Edit, 10, false, kCentre},
+  };
+  return {k.menuToken, k.title, Join({Parties(), premises}), {}, true, k.footnote};
+}
+
+constexpr char kDeleteOne[] = "(cancellare la voce che non interessa)";
+
+// The termination and the handover report: one form, three inputs apart.
+ContractPageSpec RegistrationSpec(const char* menuToken, const char* title, bool handover) {
+  std::vector<ContractField> lease = {
+      {"txtComuneImm", "Comune ubicazione immobile:", 20, 4},
+      {"txtProvImm", "", 20, 1, I::Province, 2, true},
+      {"txtViaImm", "Via e numero civico:", 20, 6},
+      {"txtCapImm", "CAP:", 21, 1},
+      {"txtScala", "Scala:", 21, 1},
+      {"txtInterno", "Interno:", 21, 1},
+      {"txtPiano", "Piano:", 21, 1},
+      {"txtVani", "Vani:", 21, 1},
+      {"txtCodComune", "Codice Comune:", 21, 1, I::Edit, 0, false, kCentre},
+      {"txtSezUrb", "Sez. urbana:", 22, 1, I::Edit, 0, false, kCentre},
+      {"txtFoglio", "Foglio:", 22, 1, I::Edit, 0, false, kCentre},
+      {"txtParticella", "Particella:", 22, 1, I::Edit, 0, false, kCentre},
+      {"txtSubalterno", "Subalterno:", 22, 1, I::Edit, 0, false, kCentre},
+      {"txtSuperficie", "Superficie:", 22, 1, I::Edit, 0, false, kCentre},
+      {"txtDataStipula", "Data stipula:", 23, 2, I::Edit, 10, false, kCentre},
+      {"txtUfficioTer", "Ufficio territoriale:", 23, 4},
+      {"txtDataReg", "Data registrazione:", 23, 2, I::Edit, 10, false, kCentre},
+      {"txtDurataCon", "Durata contratto:", 24, 3},
+      {"txtInizioCon", "Data inizio:", 24, 2, I::Edit, 10, false, kCentre},
+      {"txtFineCon", "Data fine:", 24, 2, I::Edit, 10, false, kCentre},
+      {"txtImpCanone", "Importo canone annuo:", 24, 2},
+  };
+  if (handover) {
+    lease.push_back({"txtChiavi", "Chiavi riconsegnate:", 25, 6});
+    lease.push_back({"txtImpCauzione", "Importo cauzione:", 25, 2});
+    lease.push_back({"txtCodContratto", "Codice contratto:", 26, 3});
+    lease.push_back({"txtTestimoni", "Testimoni:", 26, 6});
+  } else {
+    lease.push_back({"txtModoRiconsegna", "Modalità riconsegna immobile:", 25, 6});
+    lease.push_back({"txtDataRiconsegna", "Data riconsegna:", 25, 2, I::Edit, 10, false, kCentre});
+    lease.push_back({"txtCodContratto", "Codice contratto:", 26, 3});
+    lease.push_back({"txtPattuizioni", "Altre pattuizioni:", 26, 6});
+  }
+  lease.push_back({"txtLuogo", "Luogo:", 27, 3, I::Edit, 50});
+  lease.push_back({"txtData", "Data:", 27, 2, I::Edit, 10, false, kCentre});
+  return {menuToken, title, Join({Parties(), lease}), {}, false};
+}
+
+}  // namespace
+
+const ContractPageSpec& CantinaPageSpec() {
+  static const ContractPageSpec spec =
+      AncillarySpec({"cantina", "CONTRATTO DI LOCAZIONE DI IMMOBILE AD USO CANTINA/SOFFITTA", "cantina/soffitta",
+                     kDeleteOne, ""});
+  return spec;
+}
+
+const ContractPageSpec& DepositoPageSpec() {
+  static const ContractPageSpec spec =
+      AncillarySpec({"deposito", "CONTRATTO DI LOCAZIONE DI IMMOBILE AD USO DEPOSITO/MAGAZZINO", "deposito/magazzino",
+                     kDeleteOne, ""});
+  return spec;
+}
+
+const ContractPageSpec& AutorimessaPageSpec() {
+  static const ContractPageSpec spec =
+      AncillarySpec({"autorimessa", "CONTRATTO DI LOCAZIONE DI IMMOBILE AD USO AUTORIMESSA PRIVATA/BOX/POSTO AUTO",
+                     "autorimessa privata/box/posto auto", "(*)", "(*) Cancellare le voci che non interessano."});
+  return spec;
+}
+
+const ContractPageSpec& RisoluzionePageSpec() {
+  static const ContractPageSpec spec =
+      RegistrationSpec("risoluzione", "RISOLUZIONE CONSENSUALE DI CONTRATTO DI LOCAZIONE", false);
+  return spec;
+}
+
+const ContractPageSpec& RiconsegnaPageSpec() {
+  static const ContractPageSpec spec =
+      RegistrationSpec("riconsegna", "VERBALE DI RICONSEGNA DELL'IMMOBILE LOCATO", true);
+  return spec;
+}
+
 void RegisterContractForms() {
   RegisterGlobalForm(QStringLiteral("frmContratti"), [] { return new TfrmContratti; });
   RegisterGlobalForm(QStringLiteral("frmCon_Abitativo"), [] { return new TfrmCon_Abitativo; });
   RegisterGlobalForm(QStringLiteral("frmCon_Concordato"), [] { return new TfrmCon_Concordato; });
   RegisterGlobalForm(QStringLiteral("frmCon_Cedolare"), [] { return new TfrmCon_Cedolare; });
   RegisterGlobalForm(QStringLiteral("frmCon_Transitorio"), [] { return new TfrmCon_Transitorio; });
+  RegisterGlobalForm(QStringLiteral("frmCon_Cantina"), [] { return new TfrmCon_Cantina; });
+  RegisterGlobalForm(QStringLiteral("frmCon_Deposito"), [] { return new TfrmCon_Deposito; });
+  RegisterGlobalForm(QStringLiteral("frmCon_Autorimessa"), [] { return new TfrmCon_Autorimessa; });
+  RegisterGlobalForm(QStringLiteral("frmCon_Risoluzione"), [] { return new TfrmCon_Risoluzione; });
+  RegisterGlobalForm(QStringLiteral("frmCon_Riconsegna"), [] { return new TfrmCon_Riconsegna; });
   for (const ContractKind& kind : ContractKinds())
     RegisterPageCaption(QString::fromLatin1(kind.page), QString::fromLatin1(kContractsCaption));
 }

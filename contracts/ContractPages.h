@@ -35,6 +35,44 @@ class TfrmCon_Transitorio : public ContractPage {
   TfrmCon_Transitorio() : ContractPage(QStringLiteral("frmCon_Transitorio"), TransitorioPageSpec()) {}
 };
 
+// The ancillary premises (one page spec, three kinds), the consensual
+// termination and the handover report.
+const ContractPageSpec& CantinaPageSpec();
+const ContractPageSpec& DepositoPageSpec();
+const ContractPageSpec& AutorimessaPageSpec();
+const ContractPageSpec& RisoluzionePageSpec();
+const ContractPageSpec& RiconsegnaPageSpec();
+
+class TfrmCon_Cantina : public ContractPage {
+  Q_OBJECT
+ public:
+  TfrmCon_Cantina() : ContractPage(QStringLiteral("frmCon_Cantina"), CantinaPageSpec()) {}
+};
+
+class TfrmCon_Deposito : public ContractPage {
+  Q_OBJECT
+ public:
+  TfrmCon_Deposito() : ContractPage(QStringLiteral("frmCon_Deposito"), DepositoPageSpec()) {}
+};
+
+class TfrmCon_Autorimessa : public ContractPage {
+  Q_OBJECT
+ public:
+  TfrmCon_Autorimessa() : ContractPage(QStringLiteral("frmCon_Autorimessa"), AutorimessaPageSpec()) {}
+};
+
+class TfrmCon_Risoluzione : public ContractPage {
+  Q_OBJECT
+ public:
+  TfrmCon_Risoluzione() : ContractPage(QStringLiteral("frmCon_Risoluzione"), RisoluzionePageSpec()) {}
+};
+
+class TfrmCon_Riconsegna : public ContractPage {
+  Q_OBJECT
+ public:
+  TfrmCon_Riconsegna() : ContractPage(QStringLiteral("frmCon_Riconsegna"), RiconsegnaPageSpec()) {}
+};
+
 // The contract menu and the contract pages; the kinds still to come keep the
 // pending page under the contracts caption.
 void RegisterContractForms();

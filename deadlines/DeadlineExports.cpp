@@ -136,7 +136,7 @@ QString DeadlineView::cellText(int column, const Record& record) const {
   return column + 1 == kSortColumn ? DeadlineSortKey(record) : ExportDialog::cellText(column, record);
 }
 
-void DeadlineView::afterFill() { SortGridByColumn(*grdRecords, kSortColumn); }
+void DeadlineView::afterFill() { SortGridByColumn(*grid(), kSortColumn); }
 
 std::optional<QString> DeadlineView::archivePath() const {
   // A year outside four digits gives no file: nothing is listed, nothing made.

@@ -46,7 +46,7 @@ const CardSpec& DeadlineCardSpec() {
       .edits =
           {
               pick("txtGiorno", "Giorno:", DayItems(), "00"),
-              pick("txtMese", "Mese:", MonthNames(), "Settembre0"),
+              pick("txtMese", "Mese:", MonthNames(), "Settembre"),
               pick("txtOreApp", "Ore:", HourItems(), "00"),
               pick("txtMinutiApp", "Minuti:", MinuteItems(), "00"),
               {.control = "txtAvviso", .caption = "Avvisa n.", .keys = K::Digits, .align = Qt::AlignHCenter},
@@ -60,7 +60,8 @@ const CardSpec& DeadlineCardSpec() {
                .sample = kDateSample},
               {.control = "txtAlimentazione", .caption = "Data fine locazione:", .align = Qt::AlignHCenter,
                .sample = kDateSample},
-              {"txtTarga", "Codice identificativo del contratto:", K::None, T::TrimUpperOnKeyUp},
+              {.control = "txtTarga", .caption = "Codice identificativo del contratto:", .typed = T::TrimUpperOnKeyUp,
+               .sample = "WWWWWWWWWWWWWWWWW"},
               {"txtManutenzione", "Cognome e nome Locatore:"},
               {"txtDettagli", "Causale scadenza:"},
               {"txtOfficina", "Modalit\u00e0 di pagamento:"},
@@ -289,6 +290,7 @@ QWidget* TfrmScadenzario::buildStartPanel() {
 
   calAppuntamenti = new QCalendarWidget(panAvvio);
   calAppuntamenti->setObjectName(QStringLiteral("calAppuntamenti"));
+  calAppuntamenti->setLocale(QLocale(QLocale::Italian, QLocale::Italy));
   calAppuntamenti->setFirstDayOfWeek(Qt::Monday);
   calAppuntamenti->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
   btnGiorno = new ClickLabel(QStringLiteral("btnGiorno"), panAvvio);

@@ -1,12 +1,11 @@
 #include "DeadlineRules.h"
 
 #include "common/ArchiveFile.h"
+#include "common/ArchiveScan.h"
 #include "common/RecordLayouts.h"
 #include "common/Text.h"
 
-#include <QFile>
 
-#include <algorithm>
 #include <string_view>
 
 namespace domarel {
@@ -116,28 +115,17 @@ QString ComposeAppointmentTime(const QString& hours, const QString& minutes) {
 
 
 ImminentSignal CheckImminentDeadlines(const QString& path, const QDate& today) {
-  const int size = DeadlineRecord().recordSize();
-  qint64 count = 0;
   try {
-    // Opened as an archive first: a missing year file is made, empty.
-    ArchiveFile file(ArchiveFile::FullPath{path}, size);
-    count = file.count();
+    // Opened as an archive: a missing year file is made, empty. The whole
+    // file is read at every showing, looking only at the date and the notice
+    // days of each record.
+    ArchiveFile file(ArchiveFile::FullPath{path}, DeadlineRecord().recordSize());
+    ArchiveScan scan(file, DeadlineRecord());
+    while (const Record* deadline = scan.next())
+      if (IsImminentDeadline(*deadline, today)) return ImminentSignal::Present;
     file.close();
   } catch (const ArchiveError&) {
     return ImminentSignal::Unreadable;
-  }
-  // The whole file is read at every showing: in blocks of records, looking
-  // only at the date and the notice days of each.
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return ImminentSignal::Unreadable;
-  constexpr qint64 kBlock = 512;
-  QByteArray block;
-  for (qint64 first = 0; first < count; first += kBlock) {
-    const qint64 records = std::min(kBlock, count - first);
-    block = file.read(records * size);
-    if (block.size() != records * size) return ImminentSignal::Unreadable;
-    for (qint64 i = 0; i < records; ++i)
-      if (IsImminentDeadline(block.constData() + i * size, today)) return ImminentSignal::Present;
   }
   return ImminentSignal::Absent;
 }

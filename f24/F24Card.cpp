@@ -6,6 +6,7 @@
 #include "common/Text.h"
 #include "properties/PropertyPicker.h"
 
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QDate>
 #include <QKeyEvent>
@@ -24,12 +25,14 @@ const char* const kAmounts[] = {"txtImporto01", "txtImporto02", "txtTotale"};
 
 QString Today() { return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")); }
 
-// The sex picture beside its field: a man and a woman, drawn.
-QPixmap SexPicture() {
-  QPixmap pixmap(34, 30);
+// The sex picture beside its field: a man and a woman, drawn as tall as
+// the field.
+QPixmap SexPicture(int height) {
+  QPixmap pixmap(qRound(height * 34 / 30.0), height);
   pixmap.fill(Qt::transparent);
   QPainter p(&pixmap);
   p.setRenderHint(QPainter::Antialiasing);
+  p.scale(height / 30.0, height / 30.0);
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(0x1F, 0x4E, 0x8C));
   p.drawEllipse(QPointF(9, 6), 4, 4);
@@ -42,6 +45,15 @@ QPixmap SexPicture() {
   p.drawRect(QRectF(22, 23, 2.5, 6));
   p.drawRect(QRectF(25.5, 23, 2.5, 6));
   return pixmap;
+}
+
+// The row of a card's layout that holds a widget.
+QBoxLayout* RowOf(QLayout* layout, QWidget* widget) {
+  if (!layout) return nullptr;
+  if (layout->indexOf(widget) >= 0) return qobject_cast<QBoxLayout*>(layout);
+  for (int i = 0; i < layout->count(); ++i)
+    if (QBoxLayout* row = RowOf(layout->itemAt(i)->layout(), widget)) return row;
+  return nullptr;
 }
 
 }  // namespace
@@ -208,11 +220,18 @@ TfrmModello_F24_Elide::TfrmModello_F24_Elide() : RecordCard(F24CardSpec()) {
     }
   };
   strip("icoAgenzia", "QLabel { color: #1F4E8C; font: bold 11pt 'Verdana'; }");
-  strip("icoModF24", "QLabel { color: #1F4E8C; font: bold 11pt 'Verdana'; qproperty-alignment: AlignRight; }");
+  strip("icoModF24", "QLabel { color: #1F4E8C; font: bold 11pt 'Verdana'; }");
   strip("icoContribuente", "QLabel { background: #1F4E8C; color: white; font: bold 9pt 'Verdana'; padding: 1px 6px; }");
   strip("icoErario", "QLabel { background: #1F4E8C; color: white; font: bold 9pt 'Verdana'; padding: 1px 6px; }");
   strip("lblTesoreria", "QLabel { color: #1F4E8C; font: bold 8pt 'Verdana'; }");
-  if (auto* sex = findChild<QLabel*>(QStringLiteral("icoSesso"))) sex->setPixmap(SexPicture());
+  // The picture stands on the line of the edits, as tall as they are.
+  if (auto* sex = findChild<QLabel*>(QStringLiteral("icoSesso"))) sex->setPixmap(SexPicture(sex->maximumHeight()));
+  // The form's name stands at the right end of its row, as on the form.
+  if (auto* heading = findChild<QLabel*>(QStringLiteral("icoModF24")))
+    if (QBoxLayout* line = RowOf(heading->parentWidget()->layout(), heading)) {
+      if (QLayoutItem* end = line->itemAt(line->count() - 1); end && end->spacerItem()) delete line->takeAt(line->count() - 1);
+      line->insertStretch(line->indexOf(heading), 1);
+    }
   cmdCalcola = findChild<ClickLabel*>(QStringLiteral("cmdCalcola"));
   cmdCalcola->setPixmap(QPixmap());
   cmdCalcola->setText(QStringLiteral("Calcola"));

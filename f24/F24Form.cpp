@@ -55,9 +55,9 @@ const Caption kCaptions[] = {
     {366.61, 195, 340, 12, kCaption, false, HAlign::Left, "comune (o Stato estero) di nascita"},
     {716, 195, 48, 12, kCaption, false, HAlign::Centre, "prov."},
     {26, 240, 125, 14, kCaption, true, HAlign::Left, "DOMICILIO FISCALE"},
-    {154.96, 226, 276, 12, kCaption, false, HAlign::Left, "comune"},
-    {438, 226, 48, 12, kCaption, false, HAlign::Centre, "prov."},
-    {491.34, 226, 265, 12, kCaption, false, HAlign::Left, "via e numero civico"},
+    {154.96, 227.5, 276, 10.5, kCaption, false, HAlign::Left, "comune"},
+    {438, 227.5, 48, 10.5, kCaption, false, HAlign::Centre, "prov."},
+    {491.34, 227.5, 265, 10.5, kCaption, false, HAlign::Left, "via e numero civico"},
     {26, 264, 220, 24, kCaption, true, HAlign::Left,
      "CODICE FISCALE del coobbligato, erede, genitore, tutore o curatore fallimentare"},
     {590, 274, 126, 12, kCaption, false, HAlign::Right, "codice identificativo"},
@@ -106,14 +106,10 @@ const BoxRow kBoxRows[] = {
     {17, 449.38, 78.61, (385.89 - 78.61) / 16, 15.12, 15.87},
     {1, 449.38, 411.97, 0, 57.45, 15.87},
     {1, 449.38, 480.00, 0, 57.45, 15.87},
-    {1, 451.5, 551.81, 0, 195.02, 12.09},
-    {2, 451.5, 747.59, 9.07, 9.83, 12.09},
     {1, 465.63, 44.98, 0, 15.12, 15.87},
     {17, 465.63, 78.61, (385.89 - 78.61) / 16, 15.12, 15.87},
     {1, 465.63, 411.97, 0, 57.45, 15.87},
     {1, 465.63, 480.00, 0, 57.45, 15.87},
-    {1, 467.5, 551.81, 0, 195.02, 12.09},
-    {2, 467.5, 747.59, 9.07, 9.83, 12.09},
     // Office and deed codes.
     {3, 498, 78.61, 19.3, 15.12, 15.87},
     {11, 498, 170, 19.3, 15.12, 15.87},
@@ -121,6 +117,29 @@ const BoxRow kBoxRows[] = {
     {5, 1021.98, 215, 17, 15.12, 15.87},
     {5, 1021.98, 310, 17, 15.12, 15.87},
 };
+
+// An amount: the euro box and its two cent boxes on one line. The cent
+// boxes stand closer than they are wide and the first one almost touches
+// the euro box, so they are drawn as one frame with a divider in the middle
+// of each meeting, never as two strokes side by side.
+struct AmountFrame {
+  double top, height, euroLeft, euroWidth, centLeft, centStep, centWidth;
+};
+
+const AmountFrame kAmountFrames[] = {
+    {419.53, 12.09, 551.81, 195.02, 747.59, 9.07, 9.83},  // line 1
+    {434.65, 12.09, 551.81, 195.02, 747.59, 9.07, 9.83},  // line 2
+    {451.5, 12.09, 551.81, 195.02, 747.59, 9.07, 9.83},   // the further rows
+    {467.5, 12.09, 551.81, 195.02, 747.59, 9.07, 9.83},
+    {929.76, 12.09, 570.71, 176.13, 748.35, 9.07, 9.83},  // final balance
+};
+
+// The memos an amount frame draws.
+bool InAmountFrame(const F24Group& g) {
+  const QLatin1String base(g.base);
+  return base.startsWith(QLatin1String("txtImporto")) || base.startsWith(QLatin1String("txtCent")) ||
+         base == QLatin1String("txtTotale");
+}
 
 // The copy caption at the foot of each printed page.
 const char* const kCopyCaptions[] = {
@@ -166,7 +185,15 @@ void DrawForm(QPainter& painter, const QRectF& box, const QString& copyCaption) 
       StrokeBox(painter, rect);
     }
   }
-  for (const F24Memo& m : F24Memos()) StrokeBox(painter, m.rect);
+  for (const F24Memo& m : F24Memos())
+    if (!InAmountFrame(*m.group)) StrokeBox(painter, m.rect);
+  for (const AmountFrame& a : kAmountFrames) {
+    const double right = a.centLeft + a.centStep + a.centWidth;
+    StrokeBox(painter, Mm(a.euroLeft, a.top, right - a.euroLeft, a.height));
+    const double dividers[] = {(a.euroLeft + a.euroWidth + a.centLeft) / 2,
+                               (a.centLeft + a.centWidth + a.centLeft + a.centStep) / 2};
+    for (const double x : dividers) painter.drawLine(QLineF(Mm(x, a.top, 0, 0).topLeft(), Mm(x, a.top + a.height, 0, 0).topLeft()));
+  }
   for (const BoxRow& row : kBoxRows)
     for (int k = 0; k < row.count; ++k)
       StrokeBox(painter, Mm(row.firstLeft + k * row.step, row.top, row.width, row.height));

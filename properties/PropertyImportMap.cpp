@@ -3,6 +3,8 @@
 #include "common/RecordLayouts.h"
 #include "shell/PageImport.h"
 
+#include <algorithm>
+
 namespace domarel {
 namespace {
 
@@ -112,6 +114,46 @@ std::vector<ImportRow> ContractCore(bool period) {
   return rows;
 }
 
+// The ancillary premises, the consensual termination and the handover
+// report, derived from the period form: rows written in the place of others,
+// rows left out.
+std::vector<ImportRow> Derived(const std::vector<ImportRow>& base,
+                               std::initializer_list<std::pair<const char*, std::vector<ImportRow>>> replaced,
+                               std::initializer_list<const char*> removed) {
+  std::vector<ImportRow> rows;
+  for (const ImportRow& row : base) {
+    const auto in = [&row](const char* control) { return qstrcmp(row.control, control) == 0; };
+    if (std::any_of(removed.begin(), removed.end(), in)) continue;
+    const auto swap = std::find_if(replaced.begin(), replaced.end(), [&in](const auto& r) { return in(r.first); });
+    if (swap != replaced.end())
+      rows.insert(rows.end(), swap->second.begin(), swap->second.end());
+    else
+      rows.push_back(row);
+  }
+  return rows;
+}
+
+// "con_cantina", "con_deposito", "con_autorimessa": as the non-residential
+// lease, the use of the premises in the place of the cohabitants, no visits.
+std::vector<ImportRow> AncillaryRows() {
+  return Derived(ContractCore(true), {{"txtConviventi", {Field("txtUtilizzo", "Utilizzo")}}}, {"txtVisitaImm"});
+}
+
+// "con_risoluzione" and "con_riconsegna": the registration data of the lease.
+std::vector<ImportRow> RegistrationRows(bool deposit) {
+  std::vector<ImportRow> rows = Derived(ContractCore(true),
+                                        {
+                                            {"txtConviventi", {Field("txtDataStipula", "DataStipula")}},
+                                            {"txtAccessori", {Field("txtUfficioTer", "UfficioTer")}},
+                                            {"txtTabelle", {Field("txtDataReg", "DataReg")}},
+                                            {"txtImpianti", {Field("txtCodContratto", "CodContratto")}},
+                                        },
+                                        {"txtCollaudo", "txtImpRata", "txtScadeRata", "txtCriteri", "txtPagamento",
+                                         "txtImpCauzione", "txtVisitaImm", "txtStatoImm", "txtPattuizioni"});
+  if (deposit) rows.push_back(Amount("txtImpCauzione", "ImpCauzione", "CentCauzione"));
+  return rows;
+}
+
 }  // namespace
 
 const std::vector<PropertyImport>& PropertyImportMap() {
@@ -210,6 +252,11 @@ const std::vector<PropertyImport>& PropertyImportMap() {
       {"con_concordato", "frmCon_Concordato", ContractCore(false)},
       {"con_transitorio", "frmCon_Transitorio", ContractCore(true)},
       {"con_cedolare", "frmCon_Cedolare", ContractCore(false)},
+      {"con_cantina", "frmCon_Cantina", AncillaryRows()},
+      {"con_deposito", "frmCon_Deposito", AncillaryRows()},
+      {"con_autorimessa", "frmCon_Autorimessa", AncillaryRows()},
+      {"con_risoluzione", "frmCon_Risoluzione", RegistrationRows(false)},
+      {"con_riconsegna", "frmCon_Riconsegna", RegistrationRows(true)},
   };
   return map;
 }

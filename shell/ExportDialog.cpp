@@ -4,6 +4,7 @@
 #include "HelpWindows.h"
 #include "TMisc.h"
 #include "common/ArchiveFile.h"
+#include "common/ArchiveScan.h"
 #include "common/Messages.h"
 #include "common/Platform.h"
 #include "common/ProgramFolder.h"
@@ -76,7 +77,135 @@ ClickLabel* Command(const QString& name, const QPixmap& picture, QRect geometry,
   return cmd;
 }
 
+// The grid's declared columns as the spreadsheet writer reads them.
+class GridCells : public CellTable {
+ public:
+  explicit GridCells(const ExportGridModel& model) : model_(model) {}
+  int rowCount() const override { return model_.rowCount(); }
+  QStringView cell(int row, int column) const override { return model_.cell(row, column); }
+
+ private:
+  const ExportGridModel& model_;
+};
+
 }  // namespace
+
+ExportGridModel::ExportGridModel(QStringList headers, std::vector<bool> editable, QObject* parent)
+    : QAbstractTableModel(parent),
+      headers_(std::move(headers)),
+      editable_(std::move(editable)),
+      columns_(static_cast<int>(editable_.size())) {}
+
+int ExportGridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
+
+int ExportGridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : columns_ + 1; }
+
+QStringView ExportGridModel::cell(int row, int column) const {
+  if (!edits_.isEmpty()) {
+    const auto edit = edits_.constFind(key(row, column));
+    if (edit != edits_.constEnd()) return *edit;
+  }
+  const std::size_t i = static_cast<std::size_t>(key(row, column));  // the filled row's cell
+  const qsizetype begin = i == 0 ? 0 : ends_[i - 1];
+  return QStringView(text_).sliced(begin, ends_[i] - begin);
+}
+
+QString ExportGridModel::gridText(int row, int column) const {
+  return column == 0 ? QString::number(filledRow(row) + 1) : cell(row, column - 1).toString();
+}
+
+QVariant ExportGridModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) return QVariant();
+  return gridText(index.row(), index.column());
+}
+
+bool ExportGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+  if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable)) return false;
+  edits_.insert(key(index.row(), index.column() - 1), value.toString());
+  Q_EMIT dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
+  return true;
+}
+
+Qt::ItemFlags ExportGridModel::flags(const QModelIndex& index) const {
+  if (!index.isValid()) return Qt::NoItemFlags;
+  const Qt::ItemFlags fixed = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+  const int column = index.column() - 1;
+  return column >= 0 && editable_[static_cast<std::size_t>(column)] ? fixed | Qt::ItemIsEditable : fixed;
+}
+
+QVariant ExportGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section <= columns_)
+    return section == 0 ? QStringLiteral("N.") : headers_.value(section - 1);
+  return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+void ExportGridModel::startFill() {
+  beginResetModel();
+  rows_ = 0;
+  edits_.clear();
+  order_.clear();
+  text_.clear();
+  ends_.clear();
+}
+
+void ExportGridModel::reserve(qsizetype rows) {
+  ends_.reserve(static_cast<std::size_t>(rows * columns_));
+  text_.reserve(rows * columns_ * 16);
+}
+
+void ExportGridModel::appendCell(QStringView text) {
+  // Copied unit by unit: the text was written so a moment ago, and a wide
+  // copy would wait for those narrow writes to land.
+  const qsizetype at = text_.size();
+  text_.resize(at + text.size());
+  char16_t* dst = reinterpret_cast<char16_t*>(text_.data()) + at;
+  const char16_t* src = text.utf16();
+#pragma GCC unroll 1
+  for (qsizetype i = 0; i < text.size(); ++i) dst[i] = src[i];
+  ends_.push_back(text_.size());
+}
+
+void ExportGridModel::finishRow() { ++rows_; }
+
+void ExportGridModel::dropOpenRow() {
+  const std::size_t kept = static_cast<std::size_t>(key(rows_, 0));
+  if (ends_.size() > kept) {
+    ends_.resize(kept);
+    text_.truncate(kept == 0 ? 0 : ends_.back());
+  }
+}
+
+void ExportGridModel::finishFill() { endResetModel(); }
+
+void ExportGridModel::sortRows(int column) {
+  if (column < 0 || column > columns_) return;
+  // The shown rows in their new order, by their current position.
+  std::vector<int> shown(static_cast<std::size_t>(rows_));
+  std::vector<QString> keys(static_cast<std::size_t>(rows_));
+  for (int r = 0; r < rows_; ++r) {
+    shown[static_cast<std::size_t>(r)] = r;
+    keys[static_cast<std::size_t>(r)] = gridText(r, column);
+  }
+  std::stable_sort(shown.begin(), shown.end(), [&keys](int a, int b) {
+    return QString::compare(keys[static_cast<std::size_t>(a)], keys[static_cast<std::size_t>(b)], Qt::CaseInsensitive) <
+           0;
+  });
+  Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+  std::vector<int> order(static_cast<std::size_t>(rows_)), position(static_cast<std::size_t>(rows_));
+  for (int r = 0; r < rows_; ++r) {
+    const int from = shown[static_cast<std::size_t>(r)];
+    order[static_cast<std::size_t>(r)] = filledRow(from);
+    position[static_cast<std::size_t>(from)] = r;
+  }
+  order_ = std::move(order);
+  const QModelIndexList before = persistentIndexList();
+  QModelIndexList after;
+  after.reserve(before.size());
+  for (const QModelIndex& index : before)
+    after << index.sibling(position[static_cast<std::size_t>(index.row())], index.column());
+  changePersistentIndexList(before, after);
+  Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
 
 ExportDialog::ExportDialog(QWidget* owner, const ExportSpec& spec)
     : Dialog(owner, QString::fromLatin1(spec.name), QString::fromUtf8(spec.caption)),
@@ -141,8 +270,16 @@ void ExportDialog::buildFrame() {
   cmdEsci = Command(QStringLiteral("cmdEsci"), CommandIcon(QStringLiteral("Esci"), 38), QRect(766, 15, 40, 50),
                     panContainer);
 
-  grdRecords = new QTableWidget(0, 1 + static_cast<int>(spec_.columns.size()), panContainer);
+  QStringList headers;
+  std::vector<bool> editable;
+  for (const auto& c : spec_.columns) {
+    headers << QString::fromUtf8(c.gridHeader);
+    editable.push_back(!c.readOnly);
+  }
+  grid_ = new ExportGridModel(headers, editable, this);
+  grdRecords = new QTableView(panContainer);
   grdRecords->setObjectName(QStringLiteral("grdRecords"));
+  grdRecords->setModel(grid_);
   grdRecords->setGeometry(8, 80, 821, 409);
   grdRecords->setAlternatingRowColors(true);
   grdRecords->setSortingEnabled(false);
@@ -152,9 +289,6 @@ void ExportDialog::buildFrame() {
   grdRecords->verticalHeader()->setDefaultSectionSize(21);
   grdRecords->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                               QAbstractItemView::AnyKeyPressed);
-  QStringList headers{QStringLiteral("N.")};
-  for (const auto& c : spec_.columns) headers << QString::fromUtf8(c.gridHeader);
-  grdRecords->setHorizontalHeaderLabels(headers);
   grdRecords->setColumnWidth(0, 60);
   for (int c = 0; c < static_cast<int>(spec_.columns.size()); ++c)
     grdRecords->setColumnWidth(c + 1, spec_.columns[c].gridWidth);
@@ -204,29 +338,20 @@ std::optional<QString> ExportDialog::archivePath() const {
   return IsBareFileName(name) ? ProgramPath(name) : QString();
 }
 
-void SortGridByColumn(QTableWidget& grid, int column) {
-  const int rows = grid.rowCount(), columns = grid.columnCount();
-  std::vector<std::vector<QTableWidgetItem*>> cells(static_cast<std::size_t>(rows));
-  for (int r = 0; r < rows; ++r)
-    for (int c = 0; c < columns; ++c) cells[static_cast<std::size_t>(r)].push_back(grid.takeItem(r, c));
-  const auto key = [column](const std::vector<QTableWidgetItem*>& row) {
-    const QTableWidgetItem* item = row[static_cast<std::size_t>(column)];
-    return item ? item->text() : QString();
-  };
-  std::stable_sort(cells.begin(), cells.end(), [&key](const auto& a, const auto& b) {
-    return QString::compare(key(a), key(b), Qt::CaseInsensitive) < 0;
-  });
-  const bool updates = grid.updatesEnabled();
-  grid.setUpdatesEnabled(false);
-  for (int r = 0; r < rows; ++r)
-    for (int c = 0; c < columns; ++c) grid.setItem(r, c, cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
-  grid.setUpdatesEnabled(updates);
-}
-
 QString ExportDialog::cellText(int column, const Record& record) const {
+  const auto& pieces = contents_[static_cast<std::size_t>(column)];
+  if (pieces.size() == 1 && pieces[0].field >= 0) return record.text(pieces[0].field);
+  // One string, decoded into: no temporary per piece.
+  qsizetype room = 0;
+  for (const auto& piece : pieces) room += piece.field < 0 ? piece.text.size() : spec_.layout->fields()[piece.field].width;
   QString text;
-  for (const auto& piece : contents_[static_cast<std::size_t>(column)])
-    text += piece.field < 0 ? piece.text : record.text(piece.field);
+  text.reserve(room);
+  for (const auto& piece : pieces) {
+    if (piece.field < 0)
+      text += piece.text;
+    else
+      record.appendText(piece.field, text);
+  }
   return text;
 }
 
@@ -242,58 +367,38 @@ void ExportDialog::showEvent(QShowEvent* event) {
 void ExportDialog::fillGrid() {
   filled_ = true;
   const int columns = static_cast<int>(spec_.columns.size());
-  const Qt::ItemFlags fixed = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-  const Qt::ItemFlags editable = fixed | Qt::ItemIsEditable;
-  grdRecords->setUpdatesEnabled(false);
-  grdRecords->clearContents();
-  grdRecords->setRowCount(0);
-  int rows = 0;
+  grid_->startFill();
   try {
     const std::optional<QString> path = archivePath();
     if (!path) {
-      grdRecords->setUpdatesEnabled(true);
+      grid_->finishFill();
       complete_ = true;
       return;
     }
     ArchiveFile file(ArchiveFile::FullPath{*path}, spec_.layout->recordSize());
-    const qint64 count = file.count();
-    if (count > std::numeric_limits<int>::max()) throw ArchiveError("archive too large for the grid");
-    grdRecords->setRowCount(static_cast<int>(count));
-    Record record(*spec_.layout);
-    for (qint64 n = 1; n <= count; ++n) {
-      file.read(n, record.bytes());
-      if (!lists(record)) continue;
-      auto* number = new QTableWidgetItem(QString::number(rows + 1));
-      number->setFlags(fixed);
-      grdRecords->setItem(rows, 0, number);
-      for (int c = 0; c < columns; ++c) {
-        auto* item = new QTableWidgetItem(cellText(c, record));
-        item->setFlags(spec_.columns[static_cast<std::size_t>(c)].readOnly ? fixed : editable);
-        grdRecords->setItem(rows, c + 1, item);
-      }
-      ++rows;
+    ArchiveScan scan(file, *spec_.layout);
+    if (scan.count() > std::numeric_limits<int>::max()) throw ArchiveError("archive too large for the grid");
+    grid_->reserve(scan.count());
+    while (const Record* record = scan.next()) {
+      if (!lists(*record)) continue;
+      for (int c = 0; c < columns; ++c) grid_->appendCell(cellText(c, *record));
+      grid_->finishRow();
     }
     file.close();
-    grdRecords->setRowCount(rows);
   } catch (const std::exception&) {
     // Keep what was read, but never pass it off as the archive.
-    grdRecords->setRowCount(rows);
-    grdRecords->setUpdatesEnabled(true);
+    grid_->dropOpenRow();
+    grid_->finishFill();
     complete_ = false;
     ShowError(msg::kArchiveFailure);
     return;
   }
-  grdRecords->setUpdatesEnabled(true);
+  grid_->finishFill();
   complete_ = true;
   afterFill();
 }
 
-bool ExportDialog::writeFile() const {
-  return format_.write(outputPath(), grdRecords->rowCount(), [this](int row, int column) {
-    const QTableWidgetItem* item = grdRecords->item(row, column + 1);
-    return item ? item->text() : QString();
-  });
-}
+bool ExportDialog::writeFile() const { return format_.write(outputPath(), GridCells(*grid_)); }
 
 void ExportDialog::cmdEsportaClick() {
   if (!complete_) {

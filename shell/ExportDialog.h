@@ -5,14 +5,20 @@
 // is this one frame, declared as data: its caption, archive, columns, file,
 // worksheet and help. Column 0 of the grid, "N.", is the row number and is
 // never exported; every declared column is.
+//
+// The grid is a view over ExportGridModel: the filling scans the archive once
+// (ArchiveScan) and keeps the cells of every listed record in one flat text,
+// without an object or allocation per cell; the user's edits are kept apart, and the
+// export streams the cells as the grid shows them, edits included.
 
 #include "Forms.h"
 #include "Widgets.h"
 #include "common/HtmlSpreadsheet.h"
 #include "common/Record.h"
 
+#include <QAbstractTableModel>
 #include <QHash>
-#include <QTableWidget>
+#include <QTableView>
 
 #include <optional>
 #include <vector>
@@ -57,17 +63,72 @@ inline const QString kHintGuida = QStringLiteral("Visualizza la pagina della gui
 inline const QString kHintEsci = QStringLiteral("Esci da questo ambiente di lavoro.");
 }  // namespace exportmsg
 
+// The cells of an export grid. Column 0 is the row number, computed; columns
+// 1 to N are the declared columns, held row by row in one flat text with the
+// end of every cell (one allocation for the whole grid), and overridden where
+// the user edited a cell.
+class ExportGridModel : public QAbstractTableModel {
+  Q_OBJECT
+ public:
+  // headers: the grid headers of the declared columns; editable: which of
+  // them the user may edit.
+  ExportGridModel(QStringList headers, std::vector<bool> editable, QObject* parent = nullptr);
+
+  int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+  int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+  // The text of declared column `column` (from 0) in row `row`, as shown.
+  QStringView cell(int row, int column) const;
+
+  // Filling: start (dropping every row and edit), then the cells of each row
+  // in column order closed by finishRow, then finish. reserve makes room for
+  // the rows expected; dropOpenRow forgets the cells of a row not finished.
+  void startFill();
+  void reserve(qsizetype rows);
+  void appendCell(QStringView text);
+  void finishRow();
+  void dropOpenRow();
+  void finishFill();
+
+  // Shows the rows in the order given by the text of grid column `column`
+  // (0 is "N."), ascending, letters compared without regard to case; rows
+  // with equal keys keep their order. Whole rows move, their "N.", their
+  // edits and the view's selection with them.
+  void sortRows(int column);
+
+ private:
+  // The row as filled, of the row shown at `row`.
+  int filledRow(int row) const { return order_.empty() ? row : order_[static_cast<std::size_t>(row)]; }
+  qint64 key(int row, int column) const { return qint64(filledRow(row)) * columns_ + column; }
+  QString gridText(int row, int column) const;
+
+  QStringList headers_;
+  std::vector<bool> editable_;
+  int columns_;
+  int rows_ = 0;
+  QString text_;                    // every declared cell, row by row, one after the other
+  std::vector<qsizetype> ends_;     // where each cell ends in text_
+  QHash<qint64, QString> edits_;    // the user's edits, by filled row and column
+  std::vector<int> order_;          // the filled row of each row shown; empty: fill order
+};
+
 class ExportDialog : public Dialog {
   Q_OBJECT
  public:
   ExportDialog(QWidget* owner, const ExportSpec& spec);
 
   const ExportSpec& spec() const { return spec_; }
-  QTableWidget* grdRecords;
+  QTableView* grdRecords;
   QLabel* panInfo;
   ClickLabel* cmdEsporta;
   ClickLabel* cmdGuida;
   ClickLabel* cmdEsci;
+
+  ExportGridModel* grid() const { return grid_; }
 
   // Grid column of a declared column by its name ("colNum" is 0); -1 when
   // there is none.
@@ -115,15 +176,14 @@ class ExportDialog : public Dialog {
 
   const ExportSpec& spec_;
   HtmlSpreadsheetExport format_;
+  ExportGridModel* grid_ = nullptr;
   std::vector<std::vector<Piece>> contents_;  // per declared column
   QHash<QObject*, QString> hints_;
   bool filled_ = false;
   bool complete_ = true;
 };
 
-// Reorders whole rows of a grid by the text of one column, ascending, letters
-// compared without regard to case; rows with equal keys keep their order.
-// Every cell moves with its row, the "N." column included.
-void SortGridByColumn(QTableWidget& grid, int column);
+// Reorders whole rows of a grid by the text of one grid column (ExportGridModel::sortRows).
+inline void SortGridByColumn(ExportGridModel& grid, int column) { grid.sortRows(column); }
 
 }  // namespace domarel

@@ -127,7 +127,10 @@ QString FieldSample(const CardEdit& edit, int storedWidth) {
   return QString(std::min(storedWidth, 10), u'n');
 }
 
-bool FixedWidthField(const CardEdit& edit, int storedWidth) { return FieldSample(edit, storedWidth).size() >= storedWidth; }
+bool FixedWidthField(const CardEdit& edit, int storedWidth) {
+  // A list-only drop-down holds one of its items: its sample is its longest.
+  return edit.listOnly || FieldSample(edit, storedWidth).size() >= storedWidth;
+}
 
 int TextRoom(const QWidget* field, int width) {
   const QLineEdit* edit = LineOf(field);

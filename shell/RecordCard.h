@@ -71,8 +71,9 @@ inline constexpr const char* kEmailSample = "nome.cognome@dominio.it";
 // else as many "0" as its stored width for a digit field and as many "W" for
 // a code typed in capitals; else ten average letters of free text.
 QString FieldSample(const CardEdit& edit, int storedWidth);
-// A field whose sample is its whole value (codes, digits, dates) keeps the
-// width that shows it; free text takes a share of the room the page has.
+// A field whose sample is its whole value (codes, digits, dates, the items
+// of a list-only drop-down) keeps the width that shows it; free text takes a
+// share of the room the page has.
 bool FixedWidthField(const CardEdit& edit, int storedWidth);
 // The room for text inside an edit, or inside the edit of an editable
 // drop-down, when the field is `width` pixels wide.

@@ -1,6 +1,9 @@
 // The spreadsheet page: its exact bytes, and how cell texts are written.
 #include "common/HtmlSpreadsheet.h"
 
+#include "common/testing/Files.h"
+#include "common/testing/TempFolder.h"
+
 #include <gtest/gtest.h>
 
 using namespace domarel;
@@ -22,6 +25,10 @@ const QByteArray kHeader =
     "<tr><td style=\"text-align: left; font-weight: bold;\" width=250>Cognome</td>"
     "<td style=\"text-align: left; font-weight: bold;\" width=90>Importo</td></tr>";
 
+// The opening of a data cell: aligned, and marked as text for both programs.
+#define LEFT "<td style=\"text-align: left; mso-number-format:'\\@';\" sdnum=\"1040;0;@\">"
+#define RIGHT "<td style=\"text-align: right; mso-number-format:'\\@';\" sdnum=\"1040;0;@\">"
+
 HtmlSpreadsheetExport TwoColumns() {
   return HtmlSpreadsheetExport(QStringLiteral("Prova"),
                                {{QStringLiteral("Cognome"), 250}, {QStringLiteral("Importo"), 90, true}});
@@ -34,9 +41,9 @@ TEST(HtmlSpreadsheet, PageBytesOfTwoRows) {
   });
   const QByteArray expected =
       kStart + kHeader +
-      "<tr><td style=\"text-align: left;\">Nicol\xf2 &lt;b&gt;&amp; &#321;\xf3" "d&#378;</td>"
-      "<td style=\"text-align: right;\">\x80 450,00</td></tr>"
-      "<tr><td style=\"text-align: left;\">Citt\xe0</td><td style=\"text-align: right;\"></td></tr>"
+      "<tr>" LEFT "Nicol\xf2 &lt;b&gt;&amp; &#321;\xf3" "d&#378;</td>"
+      RIGHT "\x80 450,00</td></tr>"
+      "<tr>" LEFT "Citt\xe0</td>" RIGHT "</td></tr>"
       "</table></body></html>";
   EXPECT_EQ(page, expected);
   EXPECT_FALSE(page.contains('\r'));
@@ -50,8 +57,8 @@ TEST(HtmlSpreadsheet, NoRowsGivesTheHeaderRowAlone) {
 TEST(HtmlSpreadsheet, ShortRowsGetEmptyCellsAndLongRowsAreCut) {
   const QByteArray page = TwoColumns().page({{QStringLiteral("solo")}, {"a", "b", "oltre"}});
   EXPECT_TRUE(page.endsWith(
-      "<tr><td style=\"text-align: left;\">solo</td><td style=\"text-align: right;\"></td></tr>"
-      "<tr><td style=\"text-align: left;\">a</td><td style=\"text-align: right;\">b</td></tr></table></body></html>"));
+      "<tr>" LEFT "solo</td>" RIGHT "</td></tr>"
+      "<tr>" LEFT "a</td>" RIGHT "b</td></tr></table></body></html>"));
 }
 
 TEST(HtmlSpreadsheet, CellTexts) {
@@ -79,6 +86,21 @@ TEST(HtmlSpreadsheet, HeadersAndWorksheetNameAreEscapedToo) {
       HtmlSpreadsheetExport(QStringLiteral("A&B"), {{QStringLiteral("Propriet\u00e0 <x>"), 10}}).page({});
   EXPECT_TRUE(page.contains("<x:Name>A&amp;B</x:Name>"));
   EXPECT_TRUE(page.contains("width=10>Propriet\xe0 &lt;x&gt;</td>"));
+}
+
+TEST(HtmlSpreadsheet, TheStreamedFileIsThePage) {
+  // Enough rows for the writer to hand the file several blocks.
+  std::vector<QStringList> rows;
+  for (int r = 0; r < 6000; ++r)
+    rows.push_back({QStringLiteral(" Riga %1 \u20ac & \u0141 ").arg(r), QString::number(r * 7) + QStringLiteral(",00")});
+  domarel::testing::TempProgramFolder folder;
+  const QString path = folder.file(QStringLiteral("Prova.xls"));
+  const HtmlSpreadsheetExport format = TwoColumns();
+  ASSERT_TRUE(format.write(path, static_cast<int>(rows.size()),
+                           [&rows](int r, int c) { return rows[static_cast<std::size_t>(r)].at(c); }));
+  const QByteArray page = format.page(rows);
+  EXPECT_GT(page.size(), 1 << 19);
+  EXPECT_EQ(domarel::testing::ReadAll(path), page);
 }
 
 }  // namespace

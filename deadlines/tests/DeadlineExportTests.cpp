@@ -5,7 +5,9 @@
 #include "deadlines/DeadlineExports.h"
 #include "common/Messages.h"
 #include "common/testing/Files.h"
+#include "common/testing/Shots.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -58,9 +60,9 @@ class DeadlineViews : public DeadlineTest {
                      const std::function<void(ExportDialog&)>& more = {}) {
     QStringList rows;
     ui.dialogScripts.push_back([&](QDialog& d) {
-      auto& grid = *static_cast<ExportDialog&>(d).grdRecords;
+      const QAbstractItemModel& grid = *static_cast<ExportDialog&>(d).grdRecords->model();
       for (int r = 0; r < grid.rowCount(); ++r)
-        rows << grid.item(r, 0)->text() + u' ' + grid.item(r, 3)->text();
+        rows << grid.index(r, 0).data().toString() + u' ' + grid.index(r, 3).data().toString();
       if (more) more(static_cast<ExportDialog&>(d));
     });
     open();
@@ -238,8 +240,8 @@ TEST_F(DeadlineViews, ExportsOpenInASpreadsheetProgram) {
   EXPECT_EQ(month[0][19], QStringLiteral("Codice univoco"));
   EXPECT_EQ(month[1][0], QStringLiteral("02/03/2024"));
   EXPECT_EQ(month[1][1], QStringLiteral("08:15"));
-  // The key is written as text; a spreadsheet reads it as a number.
-  EXPECT_EQ(month[1][19].toInt(), 3020815);
+  // The key is a data cell marked as text: a spreadsheet keeps its leading zero.
+  EXPECT_EQ(month[1][19], QStringLiteral("03020815"));
   EXPECT_TRUE(ReadAll(folder.file(QStringLiteral("Scadenze_Mensili.xls"))).contains(">03020815<"));
   EXPECT_EQ(month[3][2], QStringLiteral("Perr\u00e8"));
   EXPECT_EQ(month[3][12], QStringLiteral("Rata \u20ac <b>&"));
@@ -250,7 +252,7 @@ TEST_F(DeadlineViews, ExportsOpenInASpreadsheetProgram) {
   page.btnApri->click();
   shown = Listed([&] { page.command(QStringLiteral("Esporta"))->click(); }, nullptr, [&](ExportDialog& d) {
     EXPECT_EQ(d.windowTitle(), QStringLiteral(" Esporta archivio Scadenzario pagamenti"));
-    EXPECT_EQ(d.grdRecords->columnCount(), 20);
+    EXPECT_EQ(d.grdRecords->model()->columnCount(), 20);
     ui.confirmAnswers = {true, false};
     d.cmdEsporta->click();
   });
@@ -262,6 +264,24 @@ TEST_F(DeadlineViews, ExportsOpenInASpreadsheetProgram) {
   EXPECT_EQ(year[1][0], QStringLiteral("20/03/2023"));
   EXPECT_EQ(year[2][2], QStringLiteral("Old January"));
   EXPECT_TRUE(ui.boxes.empty());
+}
+
+// Pictures of the monthly view for a look, on screens of 1024x600 and
+// 1366x768: set DOMAREL_SHOTS to a folder to write them.
+TEST_F(DeadlineViews, Pictures) {
+  const QString dir = qEnvironmentVariable("DOMAREL_SHOTS");
+  if (dir.isEmpty()) GTEST_SKIP() << "DOMAREL_SHOTS not set";
+  QDir().mkpath(dir);
+  Write(QStringLiteral("2024"), {{"10/03/2024", "09:30", "5", "Marzo", "Perr\u00e8 Nicol\u00f2"},
+                                 {"02/03/2024", "17:00", "3", "Marzo", "Bianchi Anna"},
+                                 {"02/03/2024", "08:15", "3", "Marzo", "Conti Carla"},
+                                 {"28/03/2024", "11:00", "0", "Marzo", "Rossi Mario"}});
+  auto& page = Show();
+  page.calAppuntamenti->setSelectedDate(QDate(2024, 3, 15));
+  Listed([&] { page.btnMese->click(); }, nullptr, [&](ExportDialog& d) {
+    QApplication::processEvents();
+    SaveOnScreens(d, dir, QStringLiteral("scadenze-mensili"));
+  });
 }
 
 }  // namespace

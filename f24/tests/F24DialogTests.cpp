@@ -164,8 +164,8 @@ TEST_F(F24Output, ExportWritesTwentyColumnsThatLibreOfficeReads) {
   ui.confirmAnswers = {true, false};
   ui.dialogScripts.push_back([](QDialog& dialog) {
     auto& d = static_cast<ExportDialog&>(dialog);
-    EXPECT_EQ(d.grdRecords->rowCount(), 2);
-    EXPECT_EQ(d.grdRecords->columnCount(), 21);
+    EXPECT_EQ(d.grdRecords->model()->rowCount(), 2);
+    EXPECT_EQ(d.grdRecords->model()->columnCount(), 21);
     d.cmdEsportaClick();
   });
   card.command(QStringLiteral("Excel"))->clicked();

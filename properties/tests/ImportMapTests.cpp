@@ -275,7 +275,8 @@ TEST_F(ImportMap, ATokenMatchesOnlyAsWritten) {
     return out;
   }();
   EXPECT_EQ(tokens, (QStringList{"immobili", "locatori", "conduttori", "f24", "ricevute", "avvisi", "scadenzario", "atti",
-                                 "con_abitativo", "con_concordato", "con_transitorio", "con_cedolare"}));
+                                 "con_abitativo", "con_concordato", "con_transitorio", "con_cedolare", "con_cantina",
+                                 "con_deposito", "con_autorimessa", "con_risoluzione", "con_riconsegna"}));
 }
 
 }  // namespace

@@ -6,11 +6,14 @@
 #include "common/ArchiveFile.h"
 #include "common/RecordLayouts.h"
 #include "common/testing/Files.h"
+#include "common/testing/Shots.h"
 
 #include "properties/tests/PropertyTest.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDir>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -107,8 +110,8 @@ class PropertyExport : public domarel::testing::PropertyTest {
     EXPECT_TRUE(ran);
   }
   static QString Cell(ExportDialog& d, int row, const char* column) {
-    const QTableWidgetItem* item = d.grdRecords->item(row, d.gridColumn(QString::fromLatin1(column)));
-    return item ? item->text() : QStringLiteral("<none>");
+    const QModelIndex index = d.grdRecords->model()->index(row, d.gridColumn(QString::fromLatin1(column)));
+    return index.isValid() ? index.data().toString() : QStringLiteral("<none>");
   }
   QString File(const char* name) const { return folder.file(QString::fromLatin1(name)); }
 };
@@ -118,11 +121,12 @@ TEST_F(PropertyExport, ExcelOnThePropertyCardShowsComposedCells) {
   WithExport([&](ExportDialog& d) {
     EXPECT_EQ(d.objectName(), QStringLiteral("frmExpImmobili"));
     EXPECT_EQ(d.windowTitle(), QStringLiteral(" Esporta archivio immobili in Microsoft Excel"));
-    QTableWidget* grid = d.grdRecords;
-    ASSERT_EQ(grid->columnCount(), 26);
-    ASSERT_EQ(grid->rowCount(), 3);
-    EXPECT_EQ(grid->horizontalHeaderItem(1)->text(), QStringLiteral("Descrizione Immobile"));
-    EXPECT_EQ(grid->horizontalHeaderItem(24)->text(), QStringLiteral("Periodicit\u00e0 rata canone"));
+    QTableView* grid = d.grdRecords;
+    const QAbstractItemModel* model = grid->model();
+    ASSERT_EQ(model->columnCount(), 26);
+    ASSERT_EQ(model->rowCount(), 3);
+    EXPECT_EQ(model->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Descrizione Immobile"));
+    EXPECT_EQ(model->headerData(24, Qt::Horizontal).toString(), QStringLiteral("Periodicit\u00e0 rata canone"));
     EXPECT_EQ(grid->columnWidth(1), 300);
     EXPECT_EQ(grid->columnWidth(12), 150);
     const struct {
@@ -148,7 +152,7 @@ TEST_F(PropertyExport, ExcelOnThePropertyCardShowsComposedCells) {
     }
     const QList<int> editable{6, 14, 16, 17, 18, 19, 21, 22, 23, 24, 25};
     for (int c = 0; c < 26; ++c)
-      EXPECT_EQ(bool(grid->item(0, c)->flags() & Qt::ItemIsEditable), editable.contains(c)) << "column " << c;
+      EXPECT_EQ(bool(model->flags(model->index(0, c)) & Qt::ItemIsEditable), editable.contains(c)) << "column " << c;
 
     QString topic, text;
     ui.dialogScripts.push_back([&](QDialog& help) {
@@ -278,6 +282,19 @@ TEST_F(PropertyExport, ASpreadsheetProgramReadsTheComposedCellsAccentsAndEuro) {
       {3, 12, QStringLiteral(",")},
   };
   for (const auto& c : cells) EXPECT_EQ(rows[c.row][c.column], c.text) << c.row << "," << c.column;
+}
+
+// Pictures of the export for a look, on screens of 1024x600 and 1366x768:
+// set DOMAREL_SHOTS to a folder to write them.
+TEST_F(PropertyExport, Pictures) {
+  const QString dir = qEnvironmentVariable("DOMAREL_SHOTS");
+  if (dir.isEmpty()) GTEST_SKIP() << "DOMAREL_SHOTS not set";
+  QDir().mkpath(dir);
+  ThreeProperties();
+  WithExport([&](ExportDialog& d) {
+    QApplication::processEvents();
+    domarel::testing::SaveOnScreens(d, dir, QStringLiteral("esporta-immobili"));
+  });
 }
 
 }  // namespace

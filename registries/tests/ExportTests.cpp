@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QDir>
 #include <QLineEdit>
 #include <QProcess>
@@ -79,7 +80,8 @@ QByteArray LandlordHeaderRow() {
 
 QByteArray DataRow(const std::vector<QByteArray>& cells) {
   QByteArray row = "<tr>";
-  for (const auto& c : cells) row += "<td style=\"text-align: left;\">" + c + "</td>";
+  for (const auto& c : cells)
+    row += "<td style=\"text-align: left; mso-number-format:'\\@';\" sdnum=\"1040;0;@\">" + c + "</td>";
   return row + "</tr>";
 }
 
@@ -150,8 +152,8 @@ class Exports : public domarel::testing::RegistryTest {
   }
 
   static QString Cell(ExportDialog& d, int row, const char* column) {
-    const QTableWidgetItem* item = d.grdRecords->item(row, d.gridColumn(QString::fromLatin1(column)));
-    return item ? item->text() : QStringLiteral("<none>");
+    const QModelIndex index = d.grdRecords->model()->index(row, d.gridColumn(QString::fromLatin1(column)));
+    return index.isValid() ? index.data().toString() : QStringLiteral("<none>");
   }
 
   QString File(const char* name) const { return folder.file(QString::fromLatin1(name)); }
@@ -164,12 +166,13 @@ TEST_F(Exports, ExcelOnTheLandlordCardShowsTheWholeArchiveInTheGrid) {
     EXPECT_EQ(d.objectName(), QStringLiteral("frmExpLocatori"));
     EXPECT_EQ(d.windowTitle(), QStringLiteral(" Esporta archivio Locatori in Microsoft Excel"));
     EXPECT_EQ(d.panInfo->text(), QStringLiteral("Esportazione archivio in Microsoft Excel."));
-    QTableWidget* grid = d.grdRecords;
-    ASSERT_EQ(grid->columnCount(), 26);
-    ASSERT_EQ(grid->rowCount(), 2);
-    EXPECT_EQ(grid->horizontalHeaderItem(0)->text(), QStringLiteral("N."));
-    EXPECT_EQ(grid->horizontalHeaderItem(3)->text(), QStringLiteral("Codice fiscale Locatore"));
-    EXPECT_EQ(grid->horizontalHeaderItem(16)->text(), QStringLiteral("Immobili di propriet\u00e0"));
+    QTableView* grid = d.grdRecords;
+    QAbstractItemModel* model = grid->model();
+    ASSERT_EQ(model->columnCount(), 26);
+    ASSERT_EQ(model->rowCount(), 2);
+    EXPECT_EQ(model->headerData(0, Qt::Horizontal).toString(), QStringLiteral("N."));
+    EXPECT_EQ(model->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Codice fiscale Locatore"));
+    EXPECT_EQ(model->headerData(16, Qt::Horizontal).toString(), QStringLiteral("Immobili di propriet\u00e0"));
     EXPECT_EQ(grid->columnWidth(0), 60);
     EXPECT_EQ(grid->columnWidth(5), 150);
     EXPECT_EQ(grid->columnWidth(16), 300);
@@ -193,7 +196,7 @@ TEST_F(Exports, ExcelOnTheLandlordCardShowsTheWholeArchiveInTheGrid) {
     }
     const QList<int> editable{7, 13, 16, 17, 18, 19, 21, 22, 23, 24, 25};
     for (int c = 0; c < 26; ++c)
-      EXPECT_EQ(bool(grid->item(0, c)->flags() & Qt::ItemIsEditable), editable.contains(c)) << "column " << c;
+      EXPECT_EQ(bool(model->flags(model->index(0, c)) & Qt::ItemIsEditable), editable.contains(c)) << "column " << c;
   });
   EXPECT_EQ(ui.dialogsShown, QStringList{QStringLiteral("frmExpLocatori")});
   EXPECT_TRUE(ui.boxes.empty());
@@ -203,9 +206,9 @@ TEST_F(Exports, LandlordFileHoldsTheGridAsShownIncludingTypedCells) {
   TwoLandlords();
   WithExport("frmLocatori", [&](ExportDialog& d) {
     // The user types into an editable cell and clicks Esporta without leaving it.
-    QTableWidget* grid = d.grdRecords;
-    grid->setCurrentCell(1, d.gridColumn(QStringLiteral("colViaDom")));
-    grid->editItem(grid->currentItem());
+    QTableView* grid = d.grdRecords;
+    grid->setCurrentIndex(grid->model()->index(1, d.gridColumn(QStringLiteral("colViaDom"))));
+    grid->edit(grid->currentIndex());
     auto* editor = qobject_cast<QLineEdit*>(grid->indexWidget(grid->currentIndex()));
     ASSERT_NE(editor, nullptr);
     editor->setFocus();
@@ -271,7 +274,7 @@ TEST_F(Exports, TheTwoQuestionsDecideWhatIsWrittenAndOpened) {
 TEST_F(Exports, AnEmptyArchiveGivesTheHeaderRowAlone) {
   WithExport("frmConduttori", [&](ExportDialog& d) {
     EXPECT_EQ(d.windowTitle(), QStringLiteral(" Esporta archivio Conduttori in Microsoft Excel"));
-    EXPECT_EQ(d.grdRecords->rowCount(), 0);
+    EXPECT_EQ(d.grdRecords->model()->rowCount(), 0);
     ui.confirmAnswers = {true, false};
     d.cmdEsporta->click();
   });
@@ -300,7 +303,7 @@ TEST_F(Exports, TenantCellsAreComposedInTheGridAndTrimmedInTheFile) {
           {"StatoImm", QStringLiteral("buono")}});
   Append(kTenantFile, TenantRecord(), {{"DenominazioneCliente", QStringLiteral("Ditta S.r.l.")}});
   WithExport("frmConduttori", [&](ExportDialog& d) {
-    ASSERT_EQ(d.grdRecords->rowCount(), 2);
+    ASSERT_EQ(d.grdRecords->model()->rowCount(), 2);
     EXPECT_EQ(Cell(d, 0, "colConduttore"), QStringLiteral("Verdi Luca"));
     EXPECT_EQ(Cell(d, 0, "colComuneCon01"), QStringLiteral("Cant\u00f9 CO"));
     EXPECT_EQ(Cell(d, 0, "colPecDest"), QStringLiteral("ABC1234"));
@@ -345,7 +348,7 @@ TEST_F(Exports, AFolderThatCannotBeWrittenKeepsThePreviousFileAndSaysSo) {
       EXPECT_EQ(ui.confirmations, QStringList{exportmsg::kAsk});  // no success question
       EXPECT_TRUE(ui.opened.empty());
       EXPECT_EQ(ReadAll(File("Locatori.xls")), "vecchio");
-      EXPECT_EQ(d.grdRecords->rowCount(), 2);
+      EXPECT_EQ(d.grdRecords->model()->rowCount(), 2);
     }
     // Once the folder can be written again, the same dialog exports.
     ui.confirmAnswers = {true, false};
@@ -379,7 +382,7 @@ TEST_F(Exports, AFailedFillingIsReportedAndNeverExported) {
     ASSERT_EQ(ui.boxes.size(), 1u);
     EXPECT_EQ(ui.last().kind, BoxKind::Error);
     EXPECT_EQ(ui.last().text, msg::kArchiveFailure);
-    EXPECT_EQ(d.grdRecords->rowCount(), 2);  // the rows read so far, no padding
+    EXPECT_EQ(d.grdRecords->model()->rowCount(), 2);  // the rows read so far, no padding
     EXPECT_FALSE(d.complete());
     ui.confirmAnswers = {true, true};
     d.cmdEsporta->click();
@@ -395,7 +398,7 @@ TEST_F(Exports, AFailedFillingIsReportedAndNeverExported) {
   ReadOnlyGuard guard(File(kLandlordFile));
   if (!guard.active()) GTEST_SKIP() << "cannot lock a file here";
   WithExport("frmLocatori", [&](ExportDialog& d) {
-    EXPECT_EQ(d.grdRecords->rowCount(), 0);
+    EXPECT_EQ(d.grdRecords->model()->rowCount(), 0);
     ui.confirmAnswers = {true, true};
     d.cmdEsporta->click();
   });
@@ -477,34 +480,50 @@ std::vector<QStringList> ParseCsv(const QString& text) {
   return rows;
 }
 
-TEST_F(Exports, ASpreadsheetProgramReadsTheFileAsTheGridShowedIt) {
-  const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-  if (soffice.isEmpty()) GTEST_SKIP() << "LibreOffice is not installed";
-  TwoLandlords();
-  std::vector<QStringList> shown;
-  QStringList headers;
-  WithExport("frmLocatori", [&](ExportDialog& d) {
-    for (int r = 0; r < d.grdRecords->rowCount(); ++r) {
-      QStringList row;
-      for (int c = 1; c < d.grdRecords->columnCount(); ++c) row << Trim(d.grdRecords->item(r, c)->text());
-      shown.push_back(row);
-    }
-    ui.confirmAnswers = {true, false};
-    d.cmdEsporta->click();
-  });
-
+// The rows of a spreadsheet file as LibreOffice reads it (converted to CSV);
+// empty when the conversion failed.
+std::vector<QStringList> ReadWithLibreOffice(const QString& soffice, const QString& file, QString& errors) {
   QTemporaryDir work;
   QProcess lo;
   lo.start(soffice, {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(work.filePath("profile")).toString(),
                      QStringLiteral("--headless"), QStringLiteral("--convert-to"),
                      QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76,1"), QStringLiteral("--outdir"),
-                     work.path(), File("Locatori.xls")});
-  ASSERT_TRUE(lo.waitForFinished(90000)) << "LibreOffice did not finish";
-  const QByteArray csv = ReadAll(work.filePath(QStringLiteral("Locatori.csv")));
-  ASSERT_FALSE(csv.isEmpty()) << lo.readAllStandardError().toStdString();
+                     work.path(), file});
+  if (!lo.waitForFinished(90000)) {
+    errors = QStringLiteral("LibreOffice did not finish");
+    return {};
+  }
+  const QByteArray csv = ReadAll(work.filePath(QFileInfo(file).completeBaseName() + QStringLiteral(".csv")));
+  errors = QString::fromLocal8Bit(lo.readAllStandardError());
+  return ParseCsv(QString::fromUtf8(csv));
+}
 
-  const auto rows = ParseCsv(QString::fromUtf8(csv));
-  ASSERT_EQ(rows.size(), 3u);
+// The grid's declared columns, trimmed as the file holds them.
+std::vector<QStringList> Shown(ExportDialog& d) {
+  std::vector<QStringList> shown;
+  for (int r = 0; r < d.grdRecords->model()->rowCount(); ++r) {
+    QStringList row;
+    for (int c = 1; c < d.grdRecords->model()->columnCount(); ++c)
+      row << Trim(d.grdRecords->model()->index(r, c).data().toString());
+    shown.push_back(row);
+  }
+  return shown;
+}
+
+TEST_F(Exports, ASpreadsheetProgramReadsTheFileAsTheGridShowedIt) {
+  const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+  if (soffice.isEmpty()) GTEST_SKIP() << "LibreOffice is not installed";
+  TwoLandlords();
+  std::vector<QStringList> shown;
+  WithExport("frmLocatori", [&](ExportDialog& d) {
+    shown = Shown(d);
+    ui.confirmAnswers = {true, false};
+    d.cmdEsporta->click();
+  });
+
+  QString errors;
+  const auto rows = ReadWithLibreOffice(soffice, File("Locatori.xls"), errors);
+  ASSERT_EQ(rows.size(), 3u) << errors.toStdString();
   EXPECT_EQ(rows[0].size(), 25);
   EXPECT_EQ(rows[0][0], QStringLiteral("Cognome Locatore"));
   EXPECT_EQ(rows[0][15], QStringLiteral("Immobili di propriet\u00e0"));
@@ -517,6 +536,83 @@ TEST_F(Exports, ASpreadsheetProgramReadsTheFileAsTheGridShowedIt) {
   EXPECT_EQ(rows[1][0], QStringLiteral("Nicol\u00f2 <b>&"));
   EXPECT_EQ(rows[1][15], QStringLiteral("Box \u20ac 30 \"centro\""));
   EXPECT_EQ(rows[2][0], QStringLiteral("Perr\u00e8"));
+}
+
+TEST_F(Exports, EveryCellStaysTextInASpreadsheetProgram) {
+  const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+  if (soffice.isEmpty()) GTEST_SKIP() << "LibreOffice is not installed";
+  // Values a spreadsheet program would turn into formulas, numbers or dates.
+  Append(kTenantFile, TenantRecord(),
+         {{"CognomeCon01", QStringLiteral("=1+1")},
+          {"DenominazioneCliente", QStringLiteral("=SUM(1;2)")},
+          {"CodFiscCon01", QStringLiteral("0000000001")},
+          {"CapCon01", QStringLiteral("00184")},
+          {"RecapitoCon", QStringLiteral("0612345678")},
+          {"PartitaIvaCon01", QStringLiteral("01234567890")},
+          {"TelCasaCon01", QStringLiteral("+39 06 1234")},
+          {"TelUffCon01", QStringLiteral("1e5")},
+          {"TelCelCon01", QStringLiteral("3,50")},
+          {"CodiceDest", QStringLiteral("1/2")},
+          {"EmailCon01", QStringLiteral("TRUE")},
+          {"DataRil", QStringLiteral("01/02/2024")},
+          {"Locatore", QStringLiteral("50%")},
+          {"ImpRata", QStringLiteral("0450")},
+          {"CentRata", QStringLiteral("00")}});
+  Append(kTenantFile, TenantRecord(), {{"CognomeCon01", QStringLiteral("-7")}, {"Criteri", QStringLiteral("@A1")}});
+  std::vector<QStringList> shown;
+  WithExport("frmConduttori", [&](ExportDialog& d) {
+    // A typed cell is text too.
+    d.grdRecords->model()->setData(d.grdRecords->model()->index(1, d.gridColumn(QStringLiteral("colViaRes"))),
+                                   QStringLiteral("=A1*2"));
+    shown = Shown(d);
+    ui.confirmAnswers = {true, false};
+    d.cmdEsporta->click();
+  });
+  QString errors;
+  const auto rows = ReadWithLibreOffice(soffice, File("Conduttori.xls"), errors);
+  ASSERT_EQ(rows.size(), 3u) << errors.toStdString();
+  for (int r = 0; r < 2; ++r) {
+    QStringList cells = rows[static_cast<std::size_t>(r) + 1];
+    while (cells.size() < 25) cells << QString();
+    EXPECT_EQ(cells, shown[static_cast<std::size_t>(r)]) << "row " << r + 1;
+  }
+  EXPECT_EQ(rows[1][0], QStringLiteral("=1+1"));
+  EXPECT_EQ(rows[1][1], QStringLiteral("=SUM(1;2)"));
+  EXPECT_EQ(rows[1][7], QStringLiteral("00184"));
+  EXPECT_EQ(rows[1][8], QStringLiteral("0612345678"));
+  EXPECT_EQ(rows[1][9], QStringLiteral("01234567890"));
+  EXPECT_EQ(rows[2][6], QStringLiteral("=A1*2"));
+}
+
+// A grid sorted by one column shows whole rows in their new order: "N.", the
+// user's edits and the view's current cell go with their row, equal keys keep
+// their order, and an edit made after the sort lands on the row it was made on.
+TEST(ExportGridSort, WholeRowsMoveWithTheirNumberAndEdits) {
+  ExportGridModel grid({QStringLiteral("Chiave"), QStringLiteral("Nota")}, {false, true});
+  grid.startFill();
+  for (const char* key : {"b", "A", "a", "c"}) {
+    grid.appendCell(QString::fromLatin1(key));
+    grid.appendCell(QStringLiteral("nota ") + QString::fromLatin1(key));
+    grid.finishRow();
+  }
+  grid.finishFill();
+  ASSERT_TRUE(grid.setData(grid.index(0, 2), QStringLiteral("scritta"), Qt::EditRole));
+  const QPersistentModelIndex current = grid.index(0, 2);
+  const auto shown = [&grid] {
+    QStringList rows;
+    for (int r = 0; r < grid.rowCount(); ++r)
+      rows << grid.index(r, 0).data().toString() + u' ' + grid.index(r, 1).data().toString() + u' ' +
+                  grid.index(r, 2).data().toString();
+    return rows;
+  };
+  SortGridByColumn(grid, 1);
+  EXPECT_EQ(shown(), (QStringList{"2 A nota A", "3 a nota a", "1 b scritta", "4 c nota c"}));
+  EXPECT_EQ(current.row(), 2);
+  EXPECT_EQ(grid.cell(2, 1), QStringLiteral("scritta"));  // what the file takes
+  ASSERT_TRUE(grid.setData(grid.index(3, 2), QStringLiteral("dopo"), Qt::EditRole));
+  SortGridByColumn(grid, 0);
+  EXPECT_EQ(shown(), (QStringList{"1 b scritta", "2 A nota A", "3 a nota a", "4 c dopo"}));
+  EXPECT_EQ(current.row(), 0);
 }
 
 }  // namespace
