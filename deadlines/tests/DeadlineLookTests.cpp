@@ -114,7 +114,7 @@ TEST_F(DeadlineLook, TheViewsAndTheYearExportFitTheSmallScreenWithTheLongestValu
       QApplication::processEvents();
       EXPECT_LE(d.width(), 1024) << name.toStdString();
       EXPECT_LE(d.height(), 600) << name.toStdString();
-      EXPECT_EQ(d.grdRecords->rowCount(), 2) << name.toStdString();
+      EXPECT_EQ(d.grdRecords->model()->rowCount(), 2) << name.toStdString();
       Shot(d, name);
     });
   };

@@ -56,7 +56,7 @@ TEST_F(F24Look, TheExportDialogFitsTheSmallScreenWithTheLongestValues) {
     QApplication::processEvents();
     EXPECT_LE(d.width(), 1024);
     EXPECT_LE(d.height(), 600);
-    EXPECT_EQ(d.grdRecords->rowCount(), 2);
+    EXPECT_EQ(d.grdRecords->model()->rowCount(), 2);
     Shot(d, QStringLiteral("frmExpF24"));
     shown = true;
   });
