@@ -10,6 +10,7 @@
 #include "deadlines/DeadlinePage.h"
 #include "f24/F24Card.h"
 #include "contracts/ContractPages.h"
+#include "letters/LetterPages.h"
 
 #include <QLocale>
 #include <QTimer>
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
   domarel::RegisterDeadlineForms();
   domarel::f24::RegisterF24Forms();
   domarel::RegisterContractForms();
+  domarel::RegisterLetterForms();
 
   QWidget& login = domarel::GlobalForm(QStringLiteral("frmPassword"));
   domarel::ShowCentred(login);

@@ -107,6 +107,11 @@ BENCHMARK_CAPTURE(BM_PairedKind, deposito, "deposito")->Unit(benchmark::kMicrose
 BENCHMARK_CAPTURE(BM_PairedKind, autorimessa, "autorimessa")->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK_CAPTURE(BM_PairedKind, risoluzione, "risoluzione")->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK_CAPTURE(BM_PairedKind, riconsegna, "riconsegna")->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK_CAPTURE(BM_PairedKind, turistico, "turistico")->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK_CAPTURE(BM_PairedKind, studenti, "studenti")->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK_CAPTURE(BM_PairedKind, comodato, "comodato")->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK_CAPTURE(BM_PairedKind, azienda, "azienda")->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK_CAPTURE(BM_PairedKind, diverso, "diverso")->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
 // The writes wait on the disk, whose time varies from run to run on a shared
 // machine: repeated runs, compared by their medians.

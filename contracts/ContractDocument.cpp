@@ -21,6 +21,12 @@ const char* TextResource(const QString& menuToken) {
       {QStringLiteral("concordato"), ":/contracts/texts/residenziale.rtft"},
       {QStringLiteral("cedolare"), ":/contracts/texts/residenziale.rtft"},
       {QStringLiteral("transitorio"), ":/contracts/texts/transitorio.rtft"},
+      // The tourist lease and the four documents told as changes to it.
+      {QStringLiteral("turistico"), ":/contracts/texts/locazioni.rtft"},
+      {QStringLiteral("studenti"), ":/contracts/texts/locazioni.rtft"},
+      {QStringLiteral("comodato"), ":/contracts/texts/locazioni.rtft"},
+      {QStringLiteral("azienda"), ":/contracts/texts/locazioni.rtft"},
+      {QStringLiteral("diverso"), ":/contracts/texts/locazioni.rtft"},
       // Ancillary premises, termination and handover.
       {QStringLiteral("cantina"), ":/contracts/texts/accessori.rtft"},
       {QStringLiteral("deposito"), ":/contracts/texts/accessori.rtft"},

@@ -84,6 +84,11 @@ void WriteAbitativoContractRtf() { WriteKind("con_abitativo"); }
 void WriteConcordatoContractRtf() { WriteKind("con_concordato"); }
 void WriteCedolareContractRtf() { WriteKind("con_cedolare"); }
 void WriteTransitorioContractRtf() { WriteKind("con_transitorio"); }
+void WriteTuristicoContractRtf() { WriteKind("con_turistico"); }
+void WriteStudentiContractRtf() { WriteKind("con_studenti"); }
+void WriteComodatoContractRtf() { WriteKind("con_comodato"); }
+void WriteAziendaContractRtf() { WriteKind("con_azienda"); }
+void WriteDiversoContractRtf() { WriteKind("con_diverso"); }
 void WriteCantinaContractRtf() { WriteKind("con_cantina"); }
 void WriteDepositoContractRtf() { WriteKind("con_deposito"); }
 void WriteAutorimessaContractRtf() { WriteKind("con_autorimessa"); }
@@ -96,6 +101,11 @@ ContractDocumentWriter FindContractWriter(const QString& exportToken) {
       {"con_concordato", &WriteConcordatoContractRtf},
       {"con_transitorio", &WriteTransitorioContractRtf},
       {"con_cedolare", &WriteCedolareContractRtf},
+      {"con_turistico", &WriteTuristicoContractRtf},
+      {"con_studenti", &WriteStudentiContractRtf},
+      {"con_comodato", &WriteComodatoContractRtf},
+      {"con_azienda", &WriteAziendaContractRtf},
+      {"con_diverso", &WriteDiversoContractRtf},
       {"con_cantina", &WriteCantinaContractRtf},
       {"con_deposito", &WriteDepositoContractRtf},
       {"con_autorimessa", &WriteAutorimessaContractRtf},

@@ -55,7 +55,7 @@ const std::vector<ContractKind>& ContractKinds() {
        T::SecondFont, " a canone concordato", kLaw431Art2, kFontsA, &kLeasePrompts},
       {"comodato", "Comodato", "Contratto di comodato gratuito di immobile ad uso abitativo.", "frmCon_Comodato",
        "con_comodato", true, "WriteComodatoContractRtf", "Contratto_comodato_gratuito_immobile_uso_abitativo.rtf",
-       "Contratto di comodato gratuito di immobile", T::SecondFont, " ad uso abitativo", "(Codice civile, art. 1803)",
+       "Contratto di comodato gratuito di immobile", T::Fixed, "\\f1  ad uso abitativo\\f0", "(Codice civile, art. 1803)",
        kFontsB, &kLeasePrompts},
       {"studenti", "Studenti", "Contratto di locazione per le esigenze abitative degli studenti universitari.",
        "frmCon_Studenti", "con_studenti", true, "WriteStudentiContractRtf",

@@ -11,6 +11,7 @@
 #include "properties/PropertyPicker.h"
 #include "registries/Pickers.h"
 #include "shell/Artwork.h"
+#include "shell/FillInInputs.h"
 #include "shell/HelpWindows.h"
 #include "shell/RecordCard.h"
 
@@ -26,12 +27,6 @@
 
 namespace domarel {
 namespace {
-
-QLineEdit* LineOf(QWidget* w) {
-  if (auto* e = qobject_cast<QLineEdit*>(w)) return e;
-  if (auto* c = qobject_cast<QComboBox*>(w)) return c->lineEdit();
-  return nullptr;
-}
 
 QFrame* Tile(const QString& name, const QString& style, QWidget* parent) {
   auto* tile = new QFrame(parent);
@@ -50,8 +45,6 @@ QLabel* Caption(const QString& text, QWidget* parent) {
 }
 
 }  // namespace
-
-QString TodayText() { return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")); }
 
 ContractPage::ContractPage(const QString& name, const ContractPageSpec& spec)
     : Page(name, QString::fromLatin1(kContractsCaption)), spec_(spec) {
@@ -146,41 +139,15 @@ void ContractPage::buildCommandBar(QWidget* parent, QVBoxLayout* column) {
 }
 
 QWidget* ContractPage::makeInput(const ContractField& f, QWidget* parent) {
-  const QString name = QString::fromLatin1(f.control);
-  const bool province = f.kind == ContractInput::Province;
-  auto* edit = new TEdit(province ? name + QStringLiteral("Edit") : name);
-  edit->setTypingLimit(f.limit);
-  QFont font(QStringLiteral("Verdana"), 10);
-  font.setBold(true);
-  edit->setFont(font);
-  edit->setAlignment(f.align);
   // Codes and dates are never cut: room for the longest of them.
   const QString caption = QString::fromUtf8(f.caption);
   const QString sample = f.limit == 16 ? QStringLiteral("RSSMRA80A01H501U")
                          : f.limit == 10 || caption.startsWith(u"Data") ? QStringLiteral("00/00/0000")
                                                                          : QString();
-  if (!sample.isEmpty()) edit->setMinimumWidth(QFontMetrics(font).horizontalAdvance(sample) + 16);
-  QWidget* widget = edit;
-  if (province) {
-    auto* combo = new QComboBox(parent);
-    combo->setObjectName(name);
-    combo->setEditable(true);
-    combo->setLineEdit(edit);
-    combo->setCompleter(nullptr);  // a typed code stays as typed
-    combo->addItems(ProvinceCodes());
-    combo->setCurrentIndex(-1);
-    combo->setInsertPolicy(QComboBox::NoInsert);
-    combo->setFont(font);
-    combo->setMinimumWidth(QFontMetrics(font).horizontalAdvance(QStringLiteral("WW")) + 40);
-    combo->installEventFilter(this);
-    edit->installEventFilter(this);
-    widget = combo;
-  } else {
-    edit->setParent(parent);
-  }
-  if (f.upper) TrimUpperWhileTyping(edit);
-  new HighlightFrame(widget, QStringLiteral("eff") + name.mid(3), QColor(0xFF, 0xD7, 0x00));
-  return widget;
+  const bool province = f.kind == ContractInput::Province;
+  return MakeFillInInput({QString::fromLatin1(f.control), province, province ? ProvinceCodes() : QStringList(), f.limit,
+                          f.upper, f.align, sample},
+                         parent);
 }
 
 QWidget* ContractPage::buildFields(QWidget* parent) {
@@ -290,7 +257,7 @@ QWidget* ContractPage::buildFields(QWidget* parent) {
   for (std::size_t i = 0; i < fs.size(); ++i) {
     QWidget* here = fields_.value(QString::fromLatin1(fs[i].control));
     QWidget* next = fields_.value(QString::fromLatin1(fs[(i + 1) % fs.size()].control));
-    OnEnter(LineOf(here), [next] { next->setFocus(); });
+    OnEnter(FillInLine(here), [next] { next->setFocus(); });
     if (i + 1 < fs.size()) QWidget::setTabOrder(here, next);
   }
   QWidget* previous = fields_.value(QString::fromLatin1(fs.back().control));
@@ -301,33 +268,17 @@ QWidget* ContractPage::buildFields(QWidget* parent) {
   return panPagina01;
 }
 
-bool ContractPage::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::FocusIn) {
-    // A province drop-down about to take the focus: no list item selected,
-    // the text kept.
-    auto* combo = qobject_cast<QComboBox*>(watched);
-    if (!combo) combo = qobject_cast<QComboBox*>(watched->parent());
-    if (combo && combo->currentIndex() != -1) {
-      const QString text = combo->currentText();
-      const QSignalBlocker block(combo);
-      combo->setCurrentIndex(-1);
-      static_cast<TEdit*>(combo->lineEdit())->setTextQuietly(text);
-    }
-  }
-  return Page::eventFilter(watched, event);
-}
-
 QString ContractPage::exportToken() const {
   const ContractKind* kind = FindContractKindByMenuToken(QString::fromLatin1(spec_.menuToken));
   return kind ? QString::fromLatin1(kind->exportToken) : QString();
 }
 
 TEdit* ContractPage::edit(const QString& control) const {
-  return qobject_cast<TEdit*>(LineOf(fields_.value(control)));
+  return qobject_cast<TEdit*>(FillInLine(fields_.value(control)));
 }
 
 QString ContractPage::input(const QString& control) const {
-  if (const QLineEdit* e = LineOf(fields_.value(control))) return Trim(e->text());
+  if (const QLineEdit* e = FillInLine(fields_.value(control))) return Trim(e->text());
   if (const QLabel* label = statements_.value(control)) return Trim(label->text());
   throw std::out_of_range("no input " + control.toStdString());
 }
@@ -342,14 +293,8 @@ void ContractPage::ClearContractForm() {
     checks_.value(QString::fromLatin1(o.check))->setChecked(false);
     statements_.value(QString::fromLatin1(o.label))->setText(QString::fromUtf8(o.unticked));
   }
-  for (QWidget* w : fields_) {
-    if (auto* combo = qobject_cast<QComboBox*>(w)) {
-      const QString text = combo->currentText();
-      const QSignalBlocker block(combo);
-      combo->setCurrentIndex(-1);
-      static_cast<TEdit*>(combo->lineEdit())->setTextQuietly(text);
-    }
-  }
+  for (QWidget* w : fields_)
+    if (auto* combo = qobject_cast<QComboBox*>(w)) ClearListSelection(combo);
 }
 
 void ContractPage::focusFirst() { fields_.value(QString::fromLatin1(spec_.fields.front().control))->setFocus(); }

@@ -6,6 +6,7 @@
 // the identity-document line. The page keeps no archive; the only value it
 // remembers is the place of signing, in the settings file.
 
+#include "shell/FillInInputs.h"
 #include "shell/Forms.h"
 #include "shell/Widgets.h"
 
@@ -84,7 +85,6 @@ class ContractPage : public Page {
  protected:
   void FormShow() override;
   void FormClose() override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void buildCommandBar(QWidget* parent, QVBoxLayout* column);
@@ -98,8 +98,5 @@ class ContractPage : public Page {
   QHash<QString, QLabel*> statements_;
   QHash<QString, ClickLabel*> commands_;
 };
-
-// Today's date as the pages write it.
-QString TodayText();
 
 }  // namespace domarel

@@ -122,6 +122,189 @@ const ContractOption kPrelaVendita = {"chkPrelaVendita", "Prelazione al Condutto
 const ContractOption kPrelaLocazione = {"chkPrelaLocazione", "Prelazione al Conduttore per locazione",
                                         "memPrelaLocazione", "concede", "non concede"};
 
+// ---- The tourist, student, free-loan, business and non-residential pages.
+
+// The cadastral row, the same on every page.
+std::vector<ContractField> Cadastre(int row) {
+  return {
+      {"txtCodComune", "Codice Comune:", row, 1, I::Edit, 0, false, kCentre},
+      {"txtSezUrb", "Sez. urbana:", row, 1, I::Edit, 0, false, kCentre},
+      {"txtFoglio", "Foglio:", row, 1, I::Edit, 0, false, kCentre},
+      {"txtParticella", "Particella:", row, 1, I::Edit, 0, false, kCentre},
+      {"txtSubalterno", "Subalterno:", row, 1, I::Edit, 0, false, kCentre},
+      {"txtSuperficie", "Superficie:", row, 1, I::Edit, 0, false, kCentre},
+  };
+}
+
+// The property's street, postcode, staircase, flat, floor and rooms on one row.
+std::vector<ContractField> Premises(int row) {
+  return {
+      {"txtViaImm", "Via e numero civico:", row, 6},
+      {"txtCapImm", "CAP:", row, 1},
+      {"txtScala", "Scala:", row, 1},
+      {"txtInterno", "Interno:", row, 1},
+      {"txtPiano", "Piano:", row, 1},
+      {"txtVani", "Vani:", row, 1},
+  };
+}
+
+// The yearly rent with its instalments and the deposit in months, rows 25
+// (after the period) to 27.
+std::vector<ContractField> YearlyRent() {
+  return {
+      {"txtImpCanone", "Importo intero canone:", 25, 2},
+      {"txtNumRate", "N. rate:", 25, 1, I::Edit, 0, false, kCentre},
+      {"txtImpRata", "Importo rata canone:", 26, 2},
+      {"txtScadeRata", "Scadenza rata:", 26, 2},
+      {"txtCriteri", "Criteri per calcolo canone:", 26, 4},
+      {"txtPagamento", "Modalità di pagamento:", 27, 4},
+      {"txtImpCauzione", "Importo cauzione:", 27, 2},
+      {"txtRateCauzione", "pari a n.", 27, 1, I::Edit, 0, false, kCentre, "rate canone."},
+  };
+}
+
+std::vector<ContractField> TouristTerms() {
+  return Join({{
+                   {"txtConviventi", "Persone ospitate:", 20, 6},
+                   {"txtComuneImm", "Comune ubicazione immobile:", 20, 4},
+                   {"txtProvImm", "", 20, 1, I::Province, 2, true},
+               },
+               Premises(21),
+               {
+                   {"txtAccessori", "Accessori:", 22, 4},
+                   {"txtTabelle", "Dati in tabelle millesimali:", 22, 4},
+               },
+               Cadastre(23),
+               {
+                   {"txtImpianti", "Documentazione impianti:", 24, 4},
+                   {"txtCollaudo", "Collaudo e cert. energetica:", 24, 4},
+                   {"txtDurataCon", "Durata contratto:", 25, 1, I::Edit, 0, false, kCentre, "giorni."},
+                   {"txtInizioCon", "Data inizio:", 25, 2, I::Edit, 0, false, kCentre},
+                   {"txtFineCon", "Data fine:", 25, 2, I::Edit, 0, false, kCentre},
+                   {"txtImpCanone", "Importo canone:", 25, 2},
+                   {"txtSpese", "Spese a carico del Conduttore:", 26, 6},
+                   {"txtPagamento", "Modalità di pagamento:", 27, 4},
+                   {"txtImpCauzione", "Importo cauzione:", 27, 2},
+                   {"txtDocumento", "Estremi documento Conduttore:", 28, 6},
+               }});
+}
+
+std::vector<ContractField> LoanTerms() {
+  return Join({{
+                   {"txtConviventi", "Persone conviventi:", 20, 6},
+                   {"txtComuneImm", "Comune ubicazione immobile:", 20, 4},
+                   {"txtProvImm", "", 20, 1, I::Province, 2, true},
+               },
+               Premises(21),
+               {
+                   {"txtAccessori", "Accessori:", 22, 4},
+                   {"txtTabelle", "Dati in tabelle millesimali:", 22, 4},
+               },
+               Cadastre(23),
+               {
+                   {"txtImpianti", "Documentazione impianti:", 24, 6},
+                   {"txtCollaudo", "Certificato collaudo e certificazione energetica:", 25, 6},
+                   {"txtDurataCon", "Durata contratto:", 26, 2, I::Edit, 0, false, kCentre},
+                   {"txtInizioCon", "Data inizio:", 26, 2, I::Edit, 0, false, kCentre},
+                   {"txtFineCon", "Data fine:", 26, 2, I::Edit, 0, false, kCentre},
+                   {"txtImpPenale", "Importo penale giornaliera:", 26, 2},
+                   {"txtDocumento", "Estremi documento Comodatario:", 27, 6},
+                   {"txtVisitaImm", "Modalità di visita all'immobile:", 28, 4},
+                   {"txtStatoImm", "Stato dell'immobile:", 28, 4},
+                   {"txtPattuizioni", "Altre pattuizioni:", 29, 6},
+                   {"txtLuogo", "Luogo:", 30, 3, I::Edit, 50},
+                   {"txtData", "Data:", 30, 2, I::Edit, 10, false, kCentre},
+               }});
+}
+
+std::vector<ContractField> StudentTerms() {
+  return Join({{
+                   {"txtComuneImm", "Comune ubicazione immobile:", 20, 4},
+                   {"txtProvImm", "", 20, 1, I::Province, 2, true},
+                   {"txtTabelle", "Dati in tabelle millesimali:", 20, 6},
+               },
+               Premises(21),
+               {{"txtAccessori", "Accessori:", 22, 6}},
+               Cadastre(23),
+               {
+                   {"txtImpianti", "Documentazione impianti:", 24, 4},
+                   {"txtCollaudo", "Collaudo e cert. energetica:", 24, 4},
+                   {"txtDurataCon", "Durata contratto:", 25, 1, I::Edit, 0, false, kCentre},
+                   {"txtInizioCon", "mesi: dal", 25, 2, I::Edit, 0, false, kCentre},
+                   {"txtFineCon", "al", 25, 2, I::Edit, 0, false, kCentre},
+               },
+               YearlyRent(),
+               {
+                   {"txtDocumento", "Estremi documento Conduttore:", 28, 6},
+                   {"txtUniversita", "Università:", 28, 3},
+                   {"txtCorso", "Corso:", 28, 3},
+               }});
+}
+
+std::vector<ContractField> BusinessTerms() {
+  return Join({{
+                   {"txtAttivita", "Attività imprenditoriale:", 20, 6},
+                   {"txtComuneImm", "Comune ubicazione azienda:", 20, 4},
+                   {"txtProvImm", "", 20, 1, I::Province, 2, true},
+                   {"txtViaImm", "Via e numero civico:", 21, 6},
+                   {"txtCapImm", "CAP:", 21, 1},
+                   {"txtPartitaIvaLoc01", "Partita IVA:", 21, 3},
+                   {"txtRegistro", "Registro imprese n.", 21, 2},
+                   {"txtCamera", "Camera di commercio:", 22, 4},
+                   {"txtZona", "Zona attività:", 22, 4},
+               },
+               Cadastre(23),
+               {
+                   {"txtImpianti", "Documentazione impianti:", 24, 4},
+                   {"txtCollaudo", "Collaudo e cert. energetica:", 24, 4},
+                   {"txtDurataCon", "Durata contratto:", 25, 1, I::Edit, 0, false, kCentre},
+                   {"txtInizioCon", "Dal", 25, 2, I::Edit, 0, false, kCentre},
+                   {"txtFineCon", "al", 25, 2, I::Edit, 0, false, kCentre},
+               },
+               YearlyRent(),
+               {
+                   {"txtDocumento", "Estremi documento Conduttore:", 28, 6},
+                   {"txtContratti", "Contratti esclusi:", 28, 4},
+               }});
+}
+
+std::vector<ContractField> OtherUseTerms() {
+  return Join({{
+                   {"txtUtilizzo", "Utilizzo locali:", 20, 6},
+                   {"txtComuneImm", "Comune ubicazione immobile:", 20, 4},
+                   {"txtProvImm", "", 20, 1, I::Province, 2, true},
+               },
+               Premises(21),
+               {
+                   {"txtAccessori", "Accessori:", 22, 4},
+                   {"txtTabelle", "Dati in tabelle millesimali:", 22, 4},
+               },
+               Cadastre(23),
+               {
+                   {"txtImpianti", "Documentazione impianti:", 24, 4},
+                   {"txtCollaudo", "Collaudo e cert. energetica:", 24, 4},
+                   {"txtDurataCon", "Durata contratto:", 25, 2},
+                   {"txtInizioCon", "Dal", 25, 2},
+                   {"txtFineCon", "al", 25, 2, I::Edit, 0, false, kCentre},
+                   {"txtImpCanone", "Importo intero canone:", 25, 2},
+                   {"txtNumRate", "N. rate:", 25, 1, I::Edit, 0, false, kCentre},
+                   {"txtImpRata", "Importo rata canone:", 26, 2},
+                   {"txtScadeRata", "Scadenza rata:", 26, 2},
+                   {"txtCriteri", "Criteri per calcolo canone:", 26, 4},
+                   {"txtPagamento", "Modalità di pagamento:", 27, 4},
+                   {"txtImpCauzione", "Importo cauzione:", 27, 2},
+                   {"txtRateCauzione", "pari a n.", 27, 1, I::Edit, 0, false, kCentre, "rate canone."},
+                   {"txtDocumento", "Estremi documento Conduttore:", 28, 4},
+                   {"txtStatoImm", "Stato dell'immobile:", 28, 4},
+                   {"txtPattuizioni", "Altre pattuizioni:", 31, 6},
+                   {"txtLuogo", "Luogo:", 31, 3, I::Edit, 50},
+                   {"txtData", "Data:", 31, 2, I::Edit, 10, false, kCentre},
+               }});
+}
+
+const ContractOption kPubblico = {"chkPubblico", "Contatti diretti con il pubblico", "memPubblico", "comportano",
+                                  "non comportano"};
+
 }  // namespace
 
 const ContractPageSpec& AbitativoPageSpec() {
@@ -157,6 +340,40 @@ const ContractPageSpec& CedolarePageSpec() {
 const ContractPageSpec& TransitorioPageSpec() {
   static const ContractPageSpec spec = {"transitorio", "CONTRATTO DI LOCAZIONE AD USO ABITATIVO DI NATURA TRANSITORIA",
                                         Join({Parties(), TransitoryTerms(), Closing()}), {}, true};
+  return spec;
+}
+
+const ContractPageSpec& TuristicoPageSpec() {
+  static const ContractPageSpec spec = {"turistico", "CONTRATTO DI LOCAZIONE DI IMMOBILE AD USO TURISTICO",
+                                        Join({Parties(), TouristTerms(), Closing()}), {}, true};
+  return spec;
+}
+
+const ContractPageSpec& ComodatoPageSpec() {
+  static const ContractPageSpec spec = {
+      "comodato", "CONTRATTO DI COMODATO GRATUITO DI IMMOBILE AD USO ABITATIVO",
+      Join({Parties("Cognome e nome Comodante:", "Cognome e nome Comodatario:"), LoanTerms()}), {}, true};
+  return spec;
+}
+
+const ContractPageSpec& StudentiPageSpec() {
+  static const ContractPageSpec spec = {
+      "studenti", "CONTRATTO DI LOCAZIONE PER LE ESIGENZE ABITATIVE DEGLI STUDENTI UNIVERSITARI",
+      Join({Parties(), StudentTerms(), Closing()}), {}, true};
+  return spec;
+}
+
+const ContractPageSpec& AziendaPageSpec() {
+  static const ContractPageSpec spec = {"azienda", "CONTRATTO DI LOCAZIONE DI AZIENDA",
+                                        Join({Parties(), BusinessTerms(), Closing()}), {}, true};
+  return spec;
+}
+
+const ContractPageSpec& DiversoPageSpec() {
+  static const ContractPageSpec spec = {"diverso", "CONTRATTO DI LOCAZIONE AD USO DIVERSO DALL'ABITATIVO",
+                                        Join({Parties(), OtherUseTerms()}),
+                                        {kPubblico, kPrelaVendita, kPrelaLocazione},
+                                        true};
   return spec;
 }
 
@@ -297,6 +514,11 @@ void RegisterContractForms() {
   RegisterGlobalForm(QStringLiteral("frmCon_Concordato"), [] { return new TfrmCon_Concordato; });
   RegisterGlobalForm(QStringLiteral("frmCon_Cedolare"), [] { return new TfrmCon_Cedolare; });
   RegisterGlobalForm(QStringLiteral("frmCon_Transitorio"), [] { return new TfrmCon_Transitorio; });
+  RegisterGlobalForm(QStringLiteral("frmCon_Turistico"), [] { return new TfrmCon_Turistico; });
+  RegisterGlobalForm(QStringLiteral("frmCon_Comodato"), [] { return new TfrmCon_Comodato; });
+  RegisterGlobalForm(QStringLiteral("frmCon_Studenti"), [] { return new TfrmCon_Studenti; });
+  RegisterGlobalForm(QStringLiteral("frmCon_Azienda"), [] { return new TfrmCon_Azienda; });
+  RegisterGlobalForm(QStringLiteral("frmCon_Diverso"), [] { return new TfrmCon_Diverso; });
   RegisterGlobalForm(QStringLiteral("frmCon_Cantina"), [] { return new TfrmCon_Cantina; });
   RegisterGlobalForm(QStringLiteral("frmCon_Deposito"), [] { return new TfrmCon_Deposito; });
   RegisterGlobalForm(QStringLiteral("frmCon_Autorimessa"), [] { return new TfrmCon_Autorimessa; });

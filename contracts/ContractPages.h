@@ -10,6 +10,11 @@ const ContractPageSpec& AbitativoPageSpec();
 const ContractPageSpec& ConcordatoPageSpec();
 const ContractPageSpec& CedolarePageSpec();
 const ContractPageSpec& TransitorioPageSpec();
+const ContractPageSpec& TuristicoPageSpec();
+const ContractPageSpec& ComodatoPageSpec();
+const ContractPageSpec& StudentiPageSpec();
+const ContractPageSpec& AziendaPageSpec();
+const ContractPageSpec& DiversoPageSpec();
 
 class TfrmCon_Abitativo : public ContractPage {
   Q_OBJECT
@@ -33,6 +38,36 @@ class TfrmCon_Transitorio : public ContractPage {
   Q_OBJECT
  public:
   TfrmCon_Transitorio() : ContractPage(QStringLiteral("frmCon_Transitorio"), TransitorioPageSpec()) {}
+};
+
+class TfrmCon_Turistico : public ContractPage {
+  Q_OBJECT
+ public:
+  TfrmCon_Turistico() : ContractPage(QStringLiteral("frmCon_Turistico"), TuristicoPageSpec()) {}
+};
+
+class TfrmCon_Comodato : public ContractPage {
+  Q_OBJECT
+ public:
+  TfrmCon_Comodato() : ContractPage(QStringLiteral("frmCon_Comodato"), ComodatoPageSpec()) {}
+};
+
+class TfrmCon_Studenti : public ContractPage {
+  Q_OBJECT
+ public:
+  TfrmCon_Studenti() : ContractPage(QStringLiteral("frmCon_Studenti"), StudentiPageSpec()) {}
+};
+
+class TfrmCon_Azienda : public ContractPage {
+  Q_OBJECT
+ public:
+  TfrmCon_Azienda() : ContractPage(QStringLiteral("frmCon_Azienda"), AziendaPageSpec()) {}
+};
+
+class TfrmCon_Diverso : public ContractPage {
+  Q_OBJECT
+ public:
+  TfrmCon_Diverso() : ContractPage(QStringLiteral("frmCon_Diverso"), DiversoPageSpec()) {}
 };
 
 // The ancillary premises (one page spec, three kinds), the consensual

@@ -64,6 +64,7 @@ void RegisterNoticeForms() {
   RegisterYearMenu(
       NoticesSection(), [] { return new TfrmMenuAvvisi; },
       [](RecordCard& card) { OpenNumberingStart<TfrmNumerazioneAvv>(&card); });
+  RegisterNoticeLists();
 }
 
 }  // namespace domarel

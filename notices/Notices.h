@@ -37,7 +37,19 @@ class TfrmNumerazioneAvv : public NumberingStartDialog {
 void ShowPaymentNoticeRecord(const Record& notice, qint64 number);
 void ClearNoticeForm();
 
-// Registers frmAvvisi, frmMenuAvvisi and the card's commands.
+// The one-line text of a notice in every notice list (search, unpaid list,
+// summaries), with the due date of the instalment.
+QString NoticeListLine(const Record& notice);
+// The notice lists (frmTrovaAvvisi, frmSospeseAvv, frmRiepAnnualeAvv,
+// frmRiepMensileAvv, frmRiepTrimestraleAvv) and the statistics page
+// frmStatisticheAvv, declared as data of the receipts' list and chart code.
+struct PaymentListsConfig;
+struct StatisticsConfig;
+const PaymentListsConfig& NoticeListsConfig();
+const StatisticsConfig& NoticeStatisticsConfig();
+void RegisterNoticeLists();
+
+// Registers frmAvvisi, frmMenuAvvisi, the card's commands and dialogs.
 void RegisterNoticeForms();
 
 }  // namespace domarel

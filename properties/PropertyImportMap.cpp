@@ -114,9 +114,8 @@ std::vector<ImportRow> ContractCore(bool period) {
   return rows;
 }
 
-// The ancillary premises, the consensual termination and the handover
-// report, derived from the period form: rows written in the place of others,
-// rows left out.
+// The pages with start and end dates but the transitory page, derived from
+// the period form: rows written in the place of others, rows left out.
 std::vector<ImportRow> Derived(const std::vector<ImportRow>& base,
                                std::initializer_list<std::pair<const char*, std::vector<ImportRow>>> replaced,
                                std::initializer_list<const char*> removed) {
@@ -133,8 +132,8 @@ std::vector<ImportRow> Derived(const std::vector<ImportRow>& base,
   return rows;
 }
 
-// "con_cantina", "con_deposito", "con_autorimessa": as the non-residential
-// lease, the use of the premises in the place of the cohabitants, no visits.
+// "con_diverso", and as it "con_cantina", "con_deposito", "con_autorimessa":
+// the use of the premises in the place of the cohabitants, no visits.
 std::vector<ImportRow> AncillaryRows() {
   return Derived(ContractCore(true), {{"txtConviventi", {Field("txtUtilizzo", "Utilizzo")}}}, {"txtVisitaImm"});
 }
@@ -156,7 +155,8 @@ std::vector<ImportRow> RegistrationRows(bool deposit) {
 
 }  // namespace
 
-const std::vector<PropertyImport>& PropertyImportMap() {
+// The cards and the contract pages.
+static const std::vector<PropertyImport>& CardAndContractImports() {
   static const std::vector<PropertyImport> map = {
       {"immobili", "frmImmobili", WholeProperty()},
       {"locatori",
@@ -252,12 +252,128 @@ const std::vector<PropertyImport>& PropertyImportMap() {
       {"con_concordato", "frmCon_Concordato", ContractCore(false)},
       {"con_transitorio", "frmCon_Transitorio", ContractCore(true)},
       {"con_cedolare", "frmCon_Cedolare", ContractCore(false)},
+      {"con_turistico", "frmCon_Turistico", Derived(ContractCore(true), {}, {"txtImpRata", "txtScadeRata", "txtCriteri"})},
+      {"con_studenti", "frmCon_Studenti", Derived(ContractCore(true), {}, {"txtConviventi"})},
+      {"con_comodato", "frmCon_Comodato",
+       Derived(ContractCore(true), {},
+               {"txtImpCanone", "txtImpRata", "txtScadeRata", "txtCriteri", "txtPagamento", "txtImpCauzione"})},
+      {"con_azienda", "frmCon_Azienda",
+       Derived(ContractCore(true), {{"txtConviventi", {Field("txtPartitaIvaLoc01", "PartitaIvaLoc01")}}},
+               {"txtScala", "txtInterno", "txtPiano", "txtVani", "txtAccessori", "txtTabelle"})},
+      {"con_diverso", "frmCon_Diverso", AncillaryRows()},
       {"con_cantina", "frmCon_Cantina", AncillaryRows()},
       {"con_deposito", "frmCon_Deposito", AncillaryRows()},
       {"con_autorimessa", "frmCon_Autorimessa", AncillaryRows()},
       {"con_risoluzione", "frmCon_Risoluzione", RegistrationRows(false)},
       {"con_riconsegna", "frmCon_Riconsegna", RegistrationRows(true)},
   };
+  return map;
+}
+
+// The letter pages. Every letter opens with the landlord as sender, names
+// given name first; the tenant letters go on with the tenant as addressee
+// and the contract's registration.
+static std::vector<ImportRow> LetterSender() {
+  return {
+      Names("txtLocatore01", "NomeLoc01", "CognomeLoc01"),
+      Field("txtViaDom", "ViaDom"),
+      Field("txtCapLoc01", "CapLoc01"),
+      Field("txtComuneDom", "ComuneDom"),
+      Field("txtProvDom", "ProvDom"),
+      Field("txtTelCasaLoc01", "TelCasaLoc01"),
+      Field("txtTelUffLoc01", "TelUffLoc01"),
+      Field("txtTelCelLoc01", "TelCelLoc01"),
+  };
+}
+
+static std::vector<ImportRow> TenantLetter(bool instalment = false) {
+  std::vector<ImportRow> rows = LetterSender();
+  const ImportRow tenant[] = {
+      Names("txtConduttore01", "NomeCon01", "CognomeCon01"),
+      Field("txtViaRes", "ViaRes"),
+      Field("txtCapCon01", "CapCon01"),
+      Field("txtComuneRes", "ComuneRes"),
+      Field("txtProvRes", "ProvRes"),
+      Field("txtCodContratto", "CodContratto"),
+      Field("txtDataStipula", "DataStipula"),
+      Field("txtUfficioTer", "UfficioTer"),
+      Field("txtDataReg", "DataReg"),
+  };
+  rows.insert(rows.end(), std::begin(tenant), std::end(tenant));
+  if (instalment) rows.push_back(Amount("txtImpRata", "ImpRata", "CentRata"));
+  return rows;
+}
+
+// The office letters: the sender, the landlord again as declarant (the
+// fiscal domicile as residence, the birthplace apart), then the letter's own
+// rows; the office addressed is never imported.
+static std::vector<ImportRow> OfficeLetter(std::initializer_list<ImportRow> own) {
+  std::vector<ImportRow> rows = LetterSender();
+  const ImportRow declarant[] = {
+      Names("txtNomeLoc01", "NomeLoc01", "CognomeLoc01"),
+      Field("txtLuogoNascLoc01", "ComuneLoc01"),
+      Field("txtDataNascLoc01", "DataNascLoc01"),
+      Field("txtCodFiscLoc01", "CodFiscLoc01"),
+      Field("txtComuneLoc01", "ComuneDom"),
+      Field("txtProvLoc01", "ProvDom"),
+      Field("txtCapLocatore01", "CapLoc01"),
+      Field("txtViaLoc01", "ViaDom"),
+  };
+  rows.insert(rows.end(), std::begin(declarant), std::end(declarant));
+  rows.insert(rows.end(), own.begin(), own.end());
+  return rows;
+}
+
+static const ImportRow kUnitAddress = {"txtIndirizzo01", ImportKind::Address, {"Via01", "Indirizzo01", "Civico01"}};
+
+static std::vector<PropertyImport> LetterImports() {
+  return {
+      {"cedolare", "frmCedolare", TenantLetter(true)},
+      {"pattuito", "frmPattuito", TenantLetter()},
+      {"istat", "frmIstat", TenantLetter()},
+      {"riparazioni", "frmRiparazioni", TenantLetter()},
+      {"visita", "frmVisita", TenantLetter()},
+      {"sfratto", "frmSfratto", TenantLetter()},
+      {"abitativo", "frmAbitativo", TenantLetter()},
+      {"nonabitativo", "frmNonAbitativo", TenantLetter()},
+      {"diniego", "frmDiniego", TenantLetter()},
+      {"disdetta", "frmDisdetta", TenantLetter()},
+      {"fumi", "frmFumi", TenantLetter()},
+      {"prelazione", "frmPrelazione", TenantLetter()},
+      {"locazione", "frmLocazione",
+       OfficeLetter({Field("txtUtilizzo", "Utilizzo"), Field("txtComune01", "Comune01"), Field("txtProv01", "Prov01"),
+                     Field("txtCap01", "Cap01"), Field("txtScala01", "Scala01"), Field("txtInterno01", "Interno01"),
+                     Field("txtPiano01", "Piano01"), kUnitAddress, Field("txtVani", "Vani"),
+                     Names("txtConduttore01", "NomeCon01", "CognomeCon01"), Field("txtComuneCon01", "ComuneCon01"),
+                     Field("txtDataNascCon01", "DataNascCon01"), Field("txtCodFiscCon01", "CodFiscCon01"),
+                     Field("txtComuneRes", "ComuneRes"), Field("txtProvRes", "ProvRes"),
+                     Field("txtCapCon01", "CapCon01"), Field("txtViaRes", "ViaRes")})},
+      {"difetti", "frmDifetti",
+       OfficeLetter({Field("txtUtilizzo", "Utilizzo"), Field("txtComune01", "Comune01"), Field("txtProv01", "Prov01"),
+                     Field("txtCap01", "Cap01"), Field("txtScala01", "Scala01"), Field("txtInterno01", "Interno01"),
+                     Field("txtPiano01", "Piano01"), kUnitAddress, Field("txtVani", "Vani")})},
+      {"nonlocazione", "frmNonLocazione",
+       OfficeLetter({Field("txtUtilizzo", "Utilizzo"), Field("txtComune01", "Comune01"), Field("txtProv01", "Prov01"),
+                     Field("txtCap01", "Cap01"), kUnitAddress, Field("txtScala01", "Scala01"),
+                     Field("txtInterno01", "Interno01"), Field("txtPiano01", "Piano01"),
+                     Field("txtUfficioTer", "UfficioTer"), Field("txtDataReg", "DataReg"),
+                     Field("txtDataStipula", "DataStipula"), Names("txtConduttore01", "NomeCon01", "CognomeCon01"),
+                     Field("txtComuneCon01", "ComuneCon01"), Field("txtDataNascCon01", "DataNascCon01"),
+                     Field("txtCodFiscCon01", "CodFiscCon01"), Field("txtCodContratto", "CodContratto")})},
+      {"esposto", "frmEsposto",
+       OfficeLetter({Field("txtUtilizzo", "Utilizzo"), Field("txtComune01", "Comune01"), Field("txtProv01", "Prov01"),
+                     Field("txtCap01", "Cap01"), kUnitAddress, Field("txtScala01", "Scala01"),
+                     Field("txtInterno01", "Interno01"), Field("txtPiano01", "Piano01")})},
+      {"certificato", "frmCertificato", OfficeLetter({kUnitAddress})},
+  };
+}
+
+const std::vector<PropertyImport>& PropertyImportMap() {
+  static const std::vector<PropertyImport> map = [] {
+    std::vector<PropertyImport> all = CardAndContractImports();
+    for (PropertyImport& letter : LetterImports()) all.push_back(std::move(letter));
+    return all;
+  }();
   return map;
 }
 

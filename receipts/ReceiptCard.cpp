@@ -1,6 +1,8 @@
 #include "Receipts.h"
 
+#include "PaymentLists.h"
 #include "ReceiptsHelp.h"
+#include "StatisticsPage.h"
 #include "YearMenu.h"
 
 #include "common/RecordLayouts.h"
@@ -76,6 +78,8 @@ void RegisterPaymentCard(const PaymentCardConfig& config, FormFactory factory) {
 void RegisterReceiptForms() {
   RegisterPaymentCard(ReceiptCardConfig(), [] { return new TfrmRicevute; });
   RegisterReceiptsMenu();
+  RegisterPaymentLists(ReceiptListsConfig());
+  RegisterReceiptStatistics();
 }
 
 }  // namespace domarel

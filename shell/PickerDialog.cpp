@@ -4,6 +4,7 @@
 #include "common/ListSearch.h"
 #include "common/Messages.h"
 #include "common/Platform.h"
+#include "common/ProgramFolder.h"
 #include "common/Text.h"
 #include "common/report/ListSummary.h"
 #include "common/report/ReportOutput.h"
@@ -57,7 +58,9 @@ PickerDialog::PickerDialog(QWidget* owner, const PickerSpec& spec)
   auto* frame = new QVBoxLayout(this);
   frame->setContentsMargins(14, 15, 15, 16);
   auto* stack = new QStackedLayout;
+  stack_ = stack;
   frame->addLayout(stack);
+  const PickerListOptions& options = spec.list;
   const auto panelLook = [](QWidget* panel) {
     panel->setAutoFillBackground(true);
     QPalette p = panel->palette();
@@ -69,6 +72,75 @@ PickerDialog::PickerDialog(QWidget* owner, const PickerSpec& spec)
   panAvvio = new QWidget(this);
   panAvvio->setObjectName(QStringLiteral("panAvvio"));
   panelLook(panAvvio);
+  if (!options.listOnly) buildCriteria();
+  stack->addWidget(panAvvio);
+
+  // The result panel.
+  panContainer = new QWidget(this);
+  panContainer->setObjectName(QStringLiteral("panContainer"));
+  panelLook(panContainer);
+  auto* column = new QVBoxLayout(panContainer);
+  resultTop_ = new QHBoxLayout;
+  column->addLayout(resultTop_);
+  auto* result = new QGridLayout;
+  column->addLayout(result, 1);
+  resultFoot_ = new QHBoxLayout;
+  column->addLayout(resultFoot_);
+  result->addWidget(Text(QStringLiteral("lblRigo01"),
+                         QStringLiteral("Immettere una o pi\u00f9 parole consecutive presenti nella scheda in elenco da "
+                                        "cercare e premere il pulsante Trova."),
+                         panContainer),
+                    0, 0, 1, 4);
+  result->addWidget(Text(QStringLiteral("lblRigo02"),
+                         QStringLiteral("Per spostarsi sulla voce successiva contenente la stessa chiave di ricerca, "
+                                        "fare di nuovo clic su Trova."),
+                         panContainer),
+                    1, 0, 1, 4);
+  txtTrova = new TEdit(QStringLiteral("txtTrova"), panContainer);
+  QFont find(QStringLiteral("Verdana"), 12);
+  find.setBold(true);
+  txtTrova->setFont(find);
+  btnTrova = Button(QStringLiteral("btnTrova"), QStringLiteral("Trova"), panContainer);
+  result->addWidget(txtTrova, 2, 0, 1, 3);
+  result->addWidget(btnTrova, 2, 3);
+  auto* hint = Text(QStringLiteral("lblRigo03"),
+                    QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic."), panContainer);
+  hint->setStyleSheet(QStringLiteral("color: crimson;"));
+  hint->setVisible(options.loads);
+  result->addWidget(hint, 3, 0, 1, 4);
+  lstRecords = new QListWidget(panContainer);
+  lstRecords->setObjectName(QStringLiteral("lstRecords"));
+  lstRecords->setFont(QFont(QStringLiteral("Courier New"), 12));
+  lstRecords->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  lstRecords->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  lstRecords->setUniformItemSizes(true);
+  result->addWidget(lstRecords, 4, 0, 1, 4);
+  lblTrovate = Text(QString::fromLatin1(options.countLabel ? options.countLabel : "lblTrovate"),
+                    QStringLiteral("Il presente elenco contiene 0 schede."), panContainer);
+  lblTrovate->setStyleSheet(QStringLiteral("color: darkcyan; border-top: 2px solid crimson; padding-top: 4px;"));
+  lblTrovate->setVisible(options.countLabel != nullptr);
+  btnChiudi = Button(QString::fromLatin1(options.closeName), QString::fromUtf8(options.closeCaption), panContainer);
+  btnStampa = Button(QStringLiteral("btnStampa"), QString::fromUtf8(options.printCaption), panContainer);
+  result->addWidget(lblTrovate, 5, 0, 1, 2);
+  result->addWidget(btnChiudi, 5, 2);
+  result->addWidget(btnStampa, 5, 3);
+  stack->addWidget(panContainer);
+  stack->setCurrentWidget(options.listOnly ? panContainer : panAvvio);
+
+  if (btnCerca) {
+    connect(btnCerca, &QPushButton::pressed, lblAttendere, &QWidget::show);
+    connect(btnCerca, &QPushButton::clicked, this, Safe([this] { btnCercaClick(); }));
+    connect(btnAnnulla, &QPushButton::clicked, this, &QDialog::close);
+  }
+  connect(btnTrova, &QPushButton::clicked, this, Safe([this] { btnTrovaClick(); }));
+  connect(btnStampa, &QPushButton::clicked, this, Safe([this] { btnStampaClick(); }));
+  connect(lstRecords, &QListWidget::itemDoubleClicked, this, Safe([this] { lstRecordsDblClick(); }));
+  connect(btnChiudi, &QPushButton::clicked, this, &QDialog::close);
+  if (options.enterToTrova) OnEnter(txtTrova, [this] { btnTrova->setFocus(); });
+}
+
+void PickerDialog::buildCriteria() {
+  const PickerSpec& spec = spec_;
   auto* criteria = new QGridLayout(panAvvio);
   criteria->addWidget(Text(QStringLiteral("lblRigo04"),
                            QStringLiteral("Immettere nei campi prescelti una o pi\u00f9 parole consecutive presenti nelle "
@@ -111,59 +183,6 @@ PickerDialog::PickerDialog(QWidget* owner, const PickerSpec& spec)
   criteria->addWidget(btnAnnulla, 13, 2);
   criteria->addWidget(btnCerca, 13, 3);
   criteria->setRowStretch(14, 1);
-  stack->addWidget(panAvvio);
-
-  // The result panel.
-  panContainer = new QWidget(this);
-  panContainer->setObjectName(QStringLiteral("panContainer"));
-  panelLook(panContainer);
-  auto* result = new QGridLayout(panContainer);
-  result->addWidget(Text(QStringLiteral("lblRigo01"),
-                         QStringLiteral("Immettere una o pi\u00f9 parole consecutive presenti nella scheda in elenco da "
-                                        "cercare e premere il pulsante Trova."),
-                         panContainer),
-                    0, 0, 1, 4);
-  result->addWidget(Text(QStringLiteral("lblRigo02"),
-                         QStringLiteral("Per spostarsi sulla voce successiva contenente la stessa chiave di ricerca, "
-                                        "fare di nuovo clic su Trova."),
-                         panContainer),
-                    1, 0, 1, 4);
-  txtTrova = new TEdit(QStringLiteral("txtTrova"), panContainer);
-  QFont find(QStringLiteral("Verdana"), 12);
-  find.setBold(true);
-  txtTrova->setFont(find);
-  btnTrova = Button(QStringLiteral("btnTrova"), QStringLiteral("Trova"), panContainer);
-  result->addWidget(txtTrova, 2, 0, 1, 3);
-  result->addWidget(btnTrova, 2, 3);
-  auto* hint = Text(QStringLiteral("lblRigo03"),
-                    QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic."), panContainer);
-  hint->setStyleSheet(QStringLiteral("color: crimson;"));
-  result->addWidget(hint, 3, 0, 1, 4);
-  lstRecords = new QListWidget(panContainer);
-  lstRecords->setObjectName(QStringLiteral("lstRecords"));
-  lstRecords->setFont(QFont(QStringLiteral("Courier New"), 12));
-  lstRecords->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  lstRecords->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  lstRecords->setUniformItemSizes(true);
-  result->addWidget(lstRecords, 4, 0, 1, 4);
-  lblTrovate = Text(QStringLiteral("lblTrovate"), QStringLiteral("Il presente elenco contiene 0 schede."), panContainer);
-  lblTrovate->setStyleSheet(QStringLiteral("color: darkcyan; border-top: 2px solid crimson; padding-top: 4px;"));
-  btnChiudi = Button(QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"), panContainer);
-  btnStampa = Button(QStringLiteral("btnStampa"), QStringLiteral("Stampa"), panContainer);
-  result->addWidget(lblTrovate, 5, 0, 1, 2);
-  result->addWidget(btnChiudi, 5, 2);
-  result->addWidget(btnStampa, 5, 3);
-  stack->addWidget(panContainer);
-  stack->setCurrentWidget(panAvvio);
-
-  connect(btnCerca, &QPushButton::pressed, lblAttendere, &QWidget::show);
-  connect(btnCerca, &QPushButton::clicked, this, Safe([this] { btnCercaClick(); }));
-  connect(btnTrova, &QPushButton::clicked, this, Safe([this] { btnTrovaClick(); }));
-  connect(btnStampa, &QPushButton::clicked, this, Safe([this] { btnStampaClick(); }));
-  connect(lstRecords, &QListWidget::itemDoubleClicked, this, Safe([this] { lstRecordsDblClick(); }));
-  connect(btnAnnulla, &QPushButton::clicked, this, &QDialog::close);
-  connect(btnChiudi, &QPushButton::clicked, this, &QDialog::close);
-  OnEnter(txtTrova, [this] { btnTrova->setFocus(); });
 }
 
 PickerDialog::~PickerDialog() = default;
@@ -173,7 +192,10 @@ void PickerDialog::showEvent(QShowEvent* event) {
   LastSearchText(objectName()).clear();
   if (lstRecords->count() > 0) lstRecords->setCurrentRow(0);
   txtTrova->setTextQuietly(QString());
-  criteria_[0]->setFocus();
+  if (criteria_[0])
+    criteria_[0]->setFocus();
+  else
+    txtTrova->setFocus();
 }
 
 void PickerDialog::btnCercaClick() {
@@ -186,15 +208,29 @@ void PickerDialog::btnCercaClick() {
   lstRecords->clear();
   std::vector<ListedRecord> found;
   try {
-    ArchiveFile file(QString::fromLatin1(spec_.fileName), recordLayout.recordSize());
+    ArchiveFile file(ArchiveFile::FullPath{archivePathOrDefault()}, recordLayout.recordSize());
     found = SearchArchive(file, recordLayout, fields, typed, spec_.listLine);
     file.close();
   } catch (const ArchiveError&) {
     ShowMessage(msg::kArchiveFailure);
     return;
   }
+  if (spec_.list.fileOrder)
+    std::sort(found.begin(), found.end(), [](const ListedRecord& a, const ListedRecord& b) { return a.number < b.number; });
+  setListed(found);
+  stack_->setCurrentWidget(panContainer);
+  txtTrova->setTextQuietly(QString());
+  txtTrova->setFocus();
+}
+
+QString PickerDialog::archivePathOrDefault() const {
+  return archivePath_.isEmpty() ? ProgramPath(QString::fromLatin1(spec_.fileName)) : archivePath_;
+}
+
+void PickerDialog::setListed(const std::vector<ListedRecord>& listed) {
+  lstRecords->clear();
   lstRecords->setUpdatesEnabled(false);
-  for (const auto& f : found) {
+  for (const auto& f : listed) {
     auto* item = new QListWidgetItem(f.line);
     item->setData(kRecordRole, f.number);  // the record the line was built from
     item->setFont(QFont(QStringLiteral("Courier New"), 12));
@@ -202,10 +238,7 @@ void PickerDialog::btnCercaClick() {
     lstRecords->addItem(item);
   }
   lstRecords->setUpdatesEnabled(true);
-  lblTrovate->setText(QStringLiteral("Il presente riepilogo contiene %1 schede.").arg(lstRecords->count()));
-  findChild<QStackedLayout*>()->setCurrentWidget(panContainer);
-  txtTrova->setTextQuietly(QString());
-  txtTrova->setFocus();
+  lblTrovate->setText(QString::fromUtf8(spec_.list.countText).arg(lstRecords->count()));
 }
 
 QStringList PickerDialog::lines() const {
@@ -216,7 +249,10 @@ QStringList PickerDialog::lines() const {
 
 void PickerDialog::btnTrovaClick() {
   if (lstRecords->count() == 0) {
-    ShowMessage(msg::kEmptyListSearch);
+    if (spec_.list.emptyListInformation)
+      ShowInformation(msg::kEmptyListSearch);
+    else
+      ShowMessage(msg::kEmptyListSearch);
     return;
   }
   const int row = FindNextInList(lines(), lstRecords->currentRow(), txtTrova->text(), LastSearchText(objectName()));
@@ -225,26 +261,29 @@ void PickerDialog::btnTrovaClick() {
 
 void PickerDialog::btnStampaClick() {
   try {
-    report::PrintReport(report::ListSummaryReport(QString::fromUtf8(spec_.reportTitle), lines(), QDate::currentDate()));
+    report::PrintReport(report::ListSummaryReport(printTitle(), printLines(), QDate::currentDate()));
   } catch (const report::ReportError& e) {
     ShowError(e.message());
   }
 }
 
+QString PickerDialog::printTitle() const { return QString::fromUtf8(spec_.reportTitle); }
+
 void PickerDialog::lstRecordsDblClick() {
+  if (!spec_.list.loads) return;  // a list to read only
   QListWidgetItem* item = lstRecords->currentItem();
   if (item) {
     const qint64 number = item->data(kRecordRole).toLongLong();
     const QString token = this->token();
     try {
-      ArchiveFile file(QString::fromLatin1(spec_.fileName), spec_.layout->recordSize());
+      ArchiveFile file(ArchiveFile::FullPath{archivePathOrDefault()}, spec_.layout->recordSize());
       Record record(*spec_.layout);
       file.read(number, record.bytes());
       file.close();
       // A record changed since the search no longer yields the chosen line: nothing is loaded.
       if (Trim(spec_.listLine(record)) == Trim(item->text()))
         for (const auto& [literal, apply] : spec_.targets)
-          if (token == QLatin1String(literal)) apply(record, number);
+          if (!literal || token == QLatin1String(literal)) apply(record, number);
     } catch (const ArchiveError&) {
       // The dialog closes; nothing more is said.
     }

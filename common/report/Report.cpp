@@ -115,8 +115,9 @@ std::shared_ptr<const TextBlock> LayOut(const Memo& memo) {
       line.setPosition(QPointF(0, 0));
       const double slack = innerWidth - line.naturalTextWidth() * kMmPerLayoutUnit;
       double x = pad.left();
-      if (memo.hAlign == HAlign::Centre) x += slack / 2;
-      if (memo.hAlign == HAlign::Right) x += slack;
+      const HAlign align = memo.paragraphAlign(paragraph);
+      if (align == HAlign::Centre) x += slack / 2;
+      if (align == HAlign::Right) x += slack;
       block->lines.push_back({paragraph, line.lineNumber(), x, top, pitch});
       top += pitch;
     }
@@ -576,6 +577,13 @@ PreparedReport Report::prepare() const {
   out.info = info;
   Paginator(*this, out).run();
   return out;
+}
+
+double MemoTextHeight(const Memo& memo) {
+  const auto text = LayOut(memo);
+  if (text->lines.empty()) return memo.padding.top() + memo.padding.bottom();
+  const auto& last = text->lines.back();
+  return last.top + last.height + memo.padding.bottom();
 }
 
 void DrawMemo(QPainter& painter, const Memo& memo) {

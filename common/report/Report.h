@@ -21,6 +21,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -104,6 +105,13 @@ class Memo : public Object {
   void setLines(const QStringList& lines);
   QString text() const;
   const std::vector<TextRun>& runs() const { return runs_; }
+  // A paragraph (a line of the text before word wrap, counted from 0) with
+  // an alignment of its own instead of the memo's.
+  void setParagraphAlign(int paragraph, HAlign align) { paragraphAligns_[paragraph] = align; }
+  HAlign paragraphAlign(int paragraph) const {
+    const auto it = paragraphAligns_.find(paragraph);
+    return it == paragraphAligns_.end() ? hAlign : it->second;
+  }
   // Lines of the text before any word wrap.
   int lineCount() const;
 
@@ -121,6 +129,7 @@ class Memo : public Object {
  private:
   Memo(const Memo&) = default;
   std::vector<TextRun> runs_;
+  std::map<int, HAlign> paragraphAligns_;
 };
 
 // A picture: a raster image or a drawing made by code (printed as vectors).
@@ -334,6 +343,10 @@ class Report : public Container {
 // and painted exactly as a memo on the page, at its point size whatever the
 // device the drawing ends on.
 void DrawMemo(QPainter& painter, const Memo& memo);
+
+// The height in mm that a memo's text needs at the memo's width, padding
+// included (a memo of that height shows every line).
+double MemoTextHeight(const Memo& memo);
 
 // Paints a prepared page so that the paper fills target (painter coordinates).
 void RenderPage(QPainter& painter, const PreparedPage& page, const QRectF& target);

@@ -171,7 +171,7 @@ TEST_F(Writer, TheStatementLabelsFollowTheBoxesAtExportTime) {
 
 TEST_F(Writer, AnUnknownTokenLeavesTheDialogOpenAndCancelWritesNothing) {
   ContractPage& page = OpenPage("cedolare");
-  for (const char* token : {"con_nessuno", "", "abitativo", "con_comodato"}) {
+  for (const char* token : {"con_nessuno", "", "abitativo", "con_Comodato"}) {
     bool open = false;
     ui.dialogScripts.push_back([&](QDialog& d) {
       static_cast<TfrmStampaContratto&>(d).btnStampa->click();

@@ -275,8 +275,12 @@ TEST_F(ImportMap, ATokenMatchesOnlyAsWritten) {
     return out;
   }();
   EXPECT_EQ(tokens, (QStringList{"immobili", "locatori", "conduttori", "f24", "ricevute", "avvisi", "scadenzario", "atti",
-                                 "con_abitativo", "con_concordato", "con_transitorio", "con_cedolare", "con_cantina",
-                                 "con_deposito", "con_autorimessa", "con_risoluzione", "con_riconsegna"}));
+                                 "con_abitativo", "con_concordato", "con_transitorio", "con_cedolare", "con_turistico",
+                                 "con_studenti", "con_comodato", "con_azienda", "con_diverso", "con_cantina",
+                                 "con_deposito", "con_autorimessa", "con_risoluzione", "con_riconsegna", "cedolare",
+                                 "pattuito", "istat", "riparazioni", "visita", "sfratto", "abitativo", "nonabitativo",
+                                 "diniego", "disdetta", "fumi", "prelazione", "locazione", "difetti", "nonlocazione",
+                                 "esposto", "certificato"}));
 }
 
 }  // namespace

@@ -1,0 +1,79 @@
+#include "FillInInputs.h"
+
+#include "RecordCard.h"
+#include "Widgets.h"
+
+#include <QDate>
+#include <QEvent>
+
+namespace domarel {
+namespace {
+
+// Clears the list selection of a drop-down when it or its edit takes the focus.
+class ListSelectionClearer : public QObject {
+ public:
+  explicit ListSelectionClearer(QComboBox* combo) : QObject(combo), combo_(combo) {}
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::FocusIn) ClearListSelection(combo_);
+    return false;
+  }
+
+ private:
+  QComboBox* combo_;
+};
+
+}  // namespace
+
+QString TodayText() { return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")); }
+
+QLineEdit* FillInLine(QWidget* w) {
+  if (auto* e = qobject_cast<QLineEdit*>(w)) return e;
+  if (auto* c = qobject_cast<QComboBox*>(w)) return c->lineEdit();
+  return nullptr;
+}
+
+void ClearListSelection(QComboBox* combo) {
+  if (combo->currentIndex() == -1) return;
+  const QString text = combo->currentText();
+  const QSignalBlocker block(combo);
+  combo->setCurrentIndex(-1);
+  if (auto* edit = qobject_cast<TEdit*>(combo->lineEdit()))
+    edit->setTextQuietly(text);
+  else
+    combo->lineEdit()->setText(text);
+}
+
+QWidget* MakeFillInInput(const FillInInput& f, QWidget* parent) {
+  auto* edit = new TEdit(f.dropDown ? f.name + QStringLiteral("Edit") : f.name);
+  edit->setTypingLimit(f.limit);
+  QFont font(QStringLiteral("Verdana"), 10);
+  font.setBold(true);
+  edit->setFont(font);
+  edit->setAlignment(f.align);
+  if (!f.sample.isEmpty()) edit->setMinimumWidth(QFontMetrics(font).horizontalAdvance(f.sample) + 16);
+  QWidget* widget = edit;
+  if (f.dropDown) {
+    auto* combo = new QComboBox(parent);
+    combo->setObjectName(f.name);
+    combo->setEditable(true);
+    combo->setLineEdit(edit);
+    combo->setCompleter(nullptr);  // a typed text stays as typed
+    combo->addItems(f.items);
+    combo->setCurrentIndex(-1);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->setFont(font);
+    if (f.items == ProvinceCodes())
+      combo->setMinimumWidth(QFontMetrics(font).horizontalAdvance(QStringLiteral("WW")) + 40);
+    auto* clearer = new ListSelectionClearer(combo);
+    combo->installEventFilter(clearer);
+    edit->installEventFilter(clearer);
+    widget = combo;
+  } else {
+    edit->setParent(parent);
+  }
+  if (f.upper) TrimUpperWhileTyping(edit);
+  new HighlightFrame(widget, QStringLiteral("eff") + f.name.mid(3), QColor(0xFF, 0xD7, 0x00));
+  return widget;
+}
+
+}  // namespace domarel
