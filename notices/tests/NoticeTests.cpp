@@ -21,9 +21,9 @@
 using domarel::testing::ReadAll;
 
 namespace domarel::testing {
-namespace {
 
-const PaymentKind kNotices{
+extern const PaymentKind kNoticeKind;
+const PaymentKind kNoticeKind{
     "Avvisi",
     RegisterNoticeForms,
     NoticeCardConfig,
@@ -44,8 +44,10 @@ const PaymentKind kNotices{
     "avvisi",
 };
 
-INSTANTIATE_TEST_SUITE_P(Notices, PaymentCardTest, ::testing::Values(&kNotices), KindName);
-INSTANTIATE_TEST_SUITE_P(Notices, PaymentFlowTest, ::testing::Values(&kNotices), KindName);
+namespace {
+
+INSTANTIATE_TEST_SUITE_P(Notices, PaymentCardTest, ::testing::Values(&kNoticeKind), KindName);
+INSTANTIATE_TEST_SUITE_P(Notices, PaymentFlowTest, ::testing::Values(&kNoticeKind), KindName);
 
 TEST(PaymentNoticeRecord, LayoutMatchesTheStoredFile) {
   const struct {
@@ -79,7 +81,7 @@ TEST(PaymentNoticeRecord, LayoutMatchesTheStoredFile) {
 }
 
 class NoticeCard : public PaymentCardTest {};
-INSTANTIATE_TEST_SUITE_P(Notices, NoticeCard, ::testing::Values(&kNotices), KindName);
+INSTANTIATE_TEST_SUITE_P(Notices, NoticeCard, ::testing::Values(&kNoticeKind), KindName);
 
 TEST_P(NoticeCard, TheDueDateIsOneMoreFieldOfTheChainStoredAsTyped) {
   auto& card = Open();
