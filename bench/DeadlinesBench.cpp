@@ -66,37 +66,26 @@ void BM_ImminentCheckRealYear(benchmark::State& state) {
   benchmark::DoNotOptimize(present);
 }
 
-// The monthly view of March over the large file: selection, grid and sort.
-class MarchView : public domarel::DeadlineView {
- public:
-  explicit MarchView(QString path, int year = 2030)
-      : DeadlineView(nullptr, domarel::MonthlyViewSpec(), QDate(year, 3, 15)), path_(std::move(path)) {}
-
- protected:
-  bool lists(const domarel::Record& r) const override { return domarel::ListedInMonth(r, day_); }
-  std::optional<QString> archivePath() const override { return path_; }
-
- private:
-  QString path_;
-};
+// The monthly view of March over the large file, as the page's month button
+// opens it: the dialog made, then its selection, grid and sort. The year
+// files lie in the program folder.
+int MarchRows(int year) {
+  domarel::SetProgramFolder(Folder().path());
+  domarel::TfrmExpMensili view(nullptr, QDate(year, 3, 15));
+  view.fillGrid();
+  domarel::SetProgramFolder(QString());
+  return view.grdRecords->model()->rowCount();
+}
 
 void BM_MonthlyViewFillAndSort50k(benchmark::State& state) {
   int rows = 0;
-  for (auto _ : state) {
-    MarchView view(Large());
-    view.fillGrid();
-    rows = view.grdRecords->model()->rowCount();
-  }
+  for (auto _ : state) rows = MarchRows(2030);
   state.counters["rows"] = rows;
 }
 
 void BM_MonthlyViewRealYear(benchmark::State& state) {
   int rows = 0;
-  for (auto _ : state) {
-    MarchView view(YearFile("2029", 3000), 2029);
-    view.fillGrid();
-    rows = view.grdRecords->model()->rowCount();
-  }
+  for (auto _ : state) rows = MarchRows(2029);
   state.counters["rows"] = rows;
 }
 

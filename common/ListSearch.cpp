@@ -70,6 +70,7 @@ int FindNextInList(const QStringList& lines, int selected, const QString& text, 
 
 namespace {
 inline char FoldByte(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
+inline char LowerByte(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
 }  // namespace
 
 FieldCriterion::FieldCriterion(const RecordLayout& layout, int field, const QString& criterion)
@@ -101,6 +102,36 @@ bool FieldCriterion::foundIn(const Record& record) const {
     if (j == n) return true;
   }
   return false;
+}
+
+FieldEquals::FieldEquals(const RecordLayout& layout, int field, const QString& wanted, bool ignoreAsciiCase)
+    : offset_(layout.offset(field)), width_(layout.fields()[field].width), ignoreCase_(ignoreAsciiCase), possible_(true) {
+  wanted_.reserve(wanted.size());
+  for (const QChar ch : wanted) {
+    const int b = CharToCp1252(ch);
+    if (b < 0) {
+      possible_ = false;
+      break;
+    }
+    wanted_.append(ignoreCase_ ? LowerByte(static_cast<char>(b)) : static_cast<char>(b));
+  }
+}
+
+bool FieldEquals::in(const Record& record) const {
+  if (!possible_) return false;
+  // The stored text trimmed as Record::text trims it: bytes up to 32 are the
+  // same characters in the code page.
+  const char* data = record.bytes().constData() + offset_;
+  const char* begin = data + 1;
+  const char* end = begin + std::min<int>(static_cast<unsigned char>(data[0]), width_);
+  while (begin < end && static_cast<unsigned char>(*begin) <= 32) ++begin;
+  while (end > begin && static_cast<unsigned char>(end[-1]) <= 32) --end;
+  if (end - begin != wanted_.size()) return false;
+  const char* want = wanted_.constData();
+  if (!ignoreCase_) return std::equal(begin, end, want);
+  for (; begin < end; ++begin, ++want)
+    if (LowerByte(*begin) != *want) return false;
+  return true;
 }
 
 std::vector<ListedRecord> SearchArchive(ArchiveFile& file, const RecordLayout& layout, const std::vector<int>& fields,

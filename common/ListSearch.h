@@ -57,6 +57,25 @@ class FieldCriterion {
   bool possible_;       // false when the criterion is empty or holds a character no field can
 };
 
+// A stored field equal to a wanted text: what comparing Record::text (the
+// trimmed text) with the text gives, decided on the field's stored bytes
+// against the text encoded once in the code page, so that a record that does
+// not match is never decoded. With ignoreAsciiCase the letters A-Z are
+// compared without regard to case (every other character exactly). A text
+// holding a character the code page lacks matches nothing.
+class FieldEquals {
+ public:
+  FieldEquals(const RecordLayout& layout, int field, const QString& wanted, bool ignoreAsciiCase = false);
+  bool in(const Record& record) const;
+
+ private:
+  int offset_;
+  int width_;
+  bool ignoreCase_;
+  QByteArray wanted_;  // encoded; A-Z as a-z when the case is ignored
+  bool possible_;
+};
+
 // One listed record: its list line and the number of the record it was built
 // from, so that choosing the line loads exactly that record.
 struct ListedRecord {

@@ -8,6 +8,8 @@
 #include "common/RecordLayouts.h"
 #include "common/Text.h"
 
+#include <algorithm>
+
 namespace domarel {
 namespace {
 
@@ -62,33 +64,40 @@ ExportSpec ViewSpec(const char* name, const char* caption, const char* file, con
 // The year as the date dd/mm/yyyy writes it.
 QString YearOf(const QDate& day) { return QStringLiteral("%1").arg(day.year(), 4, 10, QChar(u'0')); }
 
-// Lower case for the letters A-Z only.
-QString LowerAscii(QString text) {
-  for (QChar& c : text)
-    if (c >= u'A' && c <= u'Z') c = QChar(c.unicode() + (u'a' - u'A'));
-  return text;
-}
-
 }  // namespace
 
 QString DeadlineSortKey(const Record& deadline) {
-  return MidStr(deadline.text("DataScadenza"), 4, 2) + deadline.text("Giorno") + deadline.text("Ore") +
-         deadline.text("Minuti");
+  QString key;
+  AppendDeadlineSortKey(deadline, key);
+  return key;
 }
 
-bool ListedOnDay(const Record& deadline, const QDate& day) {
-  return deadline.text("DataScadenza") == day.toString(QStringLiteral("dd/MM/yyyy"));
+void AppendDeadlineSortKey(const Record& deadline, QString& out) {
+  static const int date = DeadlineRecord().require("DataScadenza"), day = DeadlineRecord().require("Giorno"),
+                   hours = DeadlineRecord().require("Ore"), minutes = DeadlineRecord().require("Minuti");
+  // Characters 4-5 of the trimmed date (as MidStr(date, 4, 2)), kept in place.
+  const qsizetype at = out.size();
+  deadline.appendText(date, out);
+  const qsizetype kept = std::clamp<qsizetype>(out.size() - at - 3, 0, 2);
+  for (qsizetype i = 0; i < kept; ++i) out[at + i] = out[at + 3 + i];
+  out.truncate(at + kept);
+  deadline.appendText(day, out);
+  deadline.appendText(hours, out);
+  deadline.appendText(minutes, out);
 }
 
-bool ListedInMonth(const Record& deadline, const QDate& day) {
-  static const int mese = DeadlineRecord().require("Mese"), anno = DeadlineRecord().require("Anno");
-  static const QStringList names = [] {
-    QStringList lower;
-    for (const QString& m : MonthNames()) lower << m.toLower();
-    return lower;
-  }();
-  return LowerAscii(deadline.text(mese)) == names[day.month() - 1] && deadline.text(anno) == YearOf(day);
-}
+DaySelection::DaySelection(const QDate& day)
+    : date_(DeadlineRecord(), DeadlineRecord().require("DataScadenza"), day.toString(QStringLiteral("dd/MM/yyyy"))) {}
+
+MonthSelection::MonthSelection(const QDate& day)
+    : valid_(day.isValid()),
+      month_(DeadlineRecord(), DeadlineRecord().require("Mese"), valid_ ? MonthNames()[day.month() - 1] : QString(),
+             true),
+      year_(DeadlineRecord(), DeadlineRecord().require("Anno"), YearOf(day)) {}
+
+bool ListedOnDay(const Record& deadline, const QDate& day) { return DaySelection(day).lists(deadline); }
+
+bool ListedInMonth(const Record& deadline, const QDate& day) { return MonthSelection(day).lists(deadline); }
 
 const ExportSpec& ImminentViewSpec() {
   static const ExportSpec spec =
@@ -132,8 +141,11 @@ const ExportSpec& YearExportSpec() {
 DeadlineView::DeadlineView(QWidget* owner, const ExportSpec& spec, const QDate& day)
     : ExportDialog(owner, spec), day_(day) {}
 
-QString DeadlineView::cellText(int column, const Record& record) const {
-  return column + 1 == kSortColumn ? DeadlineSortKey(record) : ExportDialog::cellText(column, record);
+void DeadlineView::appendCellText(int column, const Record& record, QString& out) const {
+  if (column + 1 == kSortColumn)
+    AppendDeadlineSortKey(record, out);
+  else
+    ExportDialog::appendCellText(column, record, out);
 }
 
 void DeadlineView::afterFill() { SortGridByColumn(*grid(), kSortColumn); }
@@ -151,9 +163,9 @@ TfrmExpImminenti::TfrmExpImminenti(QWidget* owner) : DeadlineView(owner, Imminen
 
 bool TfrmExpImminenti::lists(const Record& record) const { return IsImminentDeadline(record, day_); }
 
-bool TfrmExpGiornaliere::lists(const Record& record) const { return ListedOnDay(record, day_); }
+bool TfrmExpGiornaliere::lists(const Record& record) const { return selection_.lists(record); }
 
-bool TfrmExpMensili::lists(const Record& record) const { return ListedInMonth(record, day_); }
+bool TfrmExpMensili::lists(const Record& record) const { return selection_.lists(record); }
 
 std::optional<QString> TfrmExpScadenzario::archivePath() const {
   return Trim(Global<TfrmScadenzario>(QStringLiteral("frmScadenzario")).lblFile->text());

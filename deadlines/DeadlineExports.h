@@ -4,6 +4,7 @@
 // whole year open on the card, in file order.
 
 #include "shell/ExportDialog.h"
+#include "common/ListSearch.h"
 
 #include <QDate>
 
@@ -14,7 +15,33 @@ namespace domarel {
 // hours and minutes. Within one year its text order is the time order.
 QString DeadlineSortKey(const Record& deadline);
 
-// Which deadlines a view lists.
+// DeadlineSortKey appended to out.
+void AppendDeadlineSortKey(const Record& deadline, QString& out);
+
+// Which deadlines a view lists: the date (DataScadenza) of the day; the
+// stored month name (Mese, letters A-Z without regard to case) and year
+// (Anno) of the day's month. A selection is made once for its day and decided
+// on each record's stored bytes.
+class DaySelection {
+ public:
+  explicit DaySelection(const QDate& day);
+  bool lists(const Record& deadline) const { return date_.in(deadline); }
+
+ private:
+  FieldEquals date_;
+};
+
+class MonthSelection {
+ public:
+  explicit MonthSelection(const QDate& day);
+  bool lists(const Record& deadline) const { return valid_ && month_.in(deadline) && year_.in(deadline); }
+
+ private:
+  bool valid_;  // an invalid day names no month: nothing is listed
+  FieldEquals month_;
+  FieldEquals year_;
+};
+
 bool ListedOnDay(const Record& deadline, const QDate& day);
 bool ListedInMonth(const Record& deadline, const QDate& day);
 
@@ -33,7 +60,7 @@ class DeadlineView : public ExportDialog {
   DeadlineView(QWidget* owner, const ExportSpec& spec, const QDate& day);
 
  protected:
-  QString cellText(int column, const Record& record) const override;
+  void appendCellText(int column, const Record& record, QString& out) const override;
   void afterFill() override;
   std::optional<QString> archivePath() const override;
 
@@ -55,19 +82,29 @@ class TfrmExpImminenti : public DeadlineView {
 class TfrmExpGiornaliere : public DeadlineView {
   Q_OBJECT
  public:
-  explicit TfrmExpGiornaliere(QWidget* owner) : DeadlineView(owner, DailyViewSpec(), PickedDeadlineDay()) {}
+  explicit TfrmExpGiornaliere(QWidget* owner) : TfrmExpGiornaliere(owner, PickedDeadlineDay()) {}
+  TfrmExpGiornaliere(QWidget* owner, const QDate& day)
+      : DeadlineView(owner, DailyViewSpec(), day), selection_(day) {}
 
  protected:
   bool lists(const Record& record) const override;
+
+ private:
+  const DaySelection selection_;
 };
 
 class TfrmExpMensili : public DeadlineView {
   Q_OBJECT
  public:
-  explicit TfrmExpMensili(QWidget* owner) : DeadlineView(owner, MonthlyViewSpec(), PickedDeadlineDay()) {}
+  explicit TfrmExpMensili(QWidget* owner) : TfrmExpMensili(owner, PickedDeadlineDay()) {}
+  TfrmExpMensili(QWidget* owner, const QDate& day)
+      : DeadlineView(owner, MonthlyViewSpec(), day), selection_(day) {}
 
  protected:
   bool lists(const Record& record) const override;
+
+ private:
+  const MonthSelection selection_;
 };
 
 // Every deadline of the year open on the card (its lblFile), in file order.

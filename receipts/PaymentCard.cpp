@@ -470,13 +470,16 @@ void PaymentCard::cmdImportaClick() {
   cmdCalcolaClick();
 }
 
+// Print and preview read the card as Salva does: the field being edited is
+// committed and the total worked out first, so a sheet never shows a stale
+// or zero total.
 void PaymentCard::cmdStampaClick() {
-  cmdCalcolaClick();
+  beforeSave();
   runCardCommand(QStringLiteral("Stampa"));
 }
 
 void PaymentCard::cmdAnteprimaClick() {
-  cmdCalcolaClick();
+  beforeSave();
   runCardCommand(QStringLiteral("Anteprima"));
 }
 

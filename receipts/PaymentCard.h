@@ -91,6 +91,10 @@ class PaymentCard : public RecordCard {
   // sentence, the paid box unticked, no record number.
   void clearForm() override;
 
+  // The year file named by lblFile, checked as Salva checks it (the program
+  // folder, four digits, the section's extension); empty otherwise.
+  QString yearFilePath() const { return archivePath(); }
+
   // The ten amount fields: the eight lines, the ISTAT percentage and amount.
   static const std::array<const char*, 10>& AmountFields();
 

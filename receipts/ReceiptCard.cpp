@@ -1,6 +1,8 @@
 #include "Receipts.h"
 
+#include "PaymentExport.h"
 #include "PaymentLists.h"
+#include "PaymentPrintDialogs.h"
 #include "ReceiptsHelp.h"
 #include "StatisticsPage.h"
 #include "YearMenu.h"
@@ -77,6 +79,8 @@ void RegisterPaymentCard(const PaymentCardConfig& config, FormFactory factory) {
 
 void RegisterReceiptForms() {
   RegisterPaymentCard(ReceiptCardConfig(), [] { return new TfrmRicevute; });
+  RegisterReceiptPrint();
+  RegisterReceiptExport();
   RegisterReceiptsMenu();
   RegisterPaymentLists(ReceiptListsConfig());
   RegisterReceiptStatistics();

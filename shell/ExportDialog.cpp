@@ -88,6 +88,56 @@ class GridCells : public CellTable {
   const ExportGridModel& model_;
 };
 
+// QStringView::compare(b, Qt::CaseInsensitive) < 0, with the common case of
+// plain ASCII keys decided here: A-Z fold to a-z as the general comparison
+// folds them; from the first other character on, it decides.
+bool CaseInsensitiveLess(QStringView a, QStringView b) {
+  const qsizetype n = std::min(a.size(), b.size());
+  qsizetype i = 0;
+  for (; i < n; ++i) {
+    char16_t x = a.utf16()[i], y = b.utf16()[i];
+    if (x >= 0x80 || y >= 0x80) return a.sliced(i).compare(b.sliced(i), Qt::CaseInsensitive) < 0;
+    if (x >= u'A' && x <= u'Z') x += u'a' - u'A';
+    if (y >= u'A' && y <= u'Z') y += u'a' - u'A';
+    if (x != y) return x < y;
+  }
+  return a.size() < b.size();
+}
+
+// A row's sort key: its text, and for a text whose first eight characters
+// are ASCII those characters folded and packed in order, so that most
+// comparisons are decided by two numbers without reading the text.
+struct SortKey {
+  SortKey() = default;
+  SortKey(QStringView text, int row) : text(text), row(row) {
+    const qsizetype n = std::min<qsizetype>(text.size(), 8);
+    for (qsizetype i = 0; i < 8; ++i) {
+      char16_t c = i < n ? text.utf16()[i] : 0;
+      if (c >= 0x80) {
+        packed = false;
+        return;
+      }
+      if (c >= u'A' && c <= u'Z') c += u'a' - u'A';
+      (i < 4 ? high : low) = (i < 4 ? high : low) << 16 | c;
+    }
+  }
+  // Packed keys that differ are ordered by their packing (a shorter text is
+  // padded with zeros, which sort first); otherwise the texts decide.
+  bool operator<(const SortKey& other) const {
+    if (packed && other.packed) {
+      if (high != other.high) return high < other.high;
+      if (low != other.low) return low < other.low;
+    }
+    return CaseInsensitiveLess(text, other.text);
+  }
+
+  QStringView text;
+  int row = 0;
+  bool packed = true;
+  quint64 high = 0;  // characters 1-4
+  quint64 low = 0;   // characters 5-8
+};
+
 }  // namespace
 
 ExportGridModel::ExportGridModel(QStringList headers, std::vector<bool> editable, QObject* parent)
@@ -179,17 +229,18 @@ void ExportGridModel::finishFill() { endResetModel(); }
 
 void ExportGridModel::sortRows(int column) {
   if (column < 0 || column > columns_) return;
-  // The shown rows in their new order, by their current position.
-  std::vector<int> shown(static_cast<std::size_t>(rows_));
-  std::vector<QString> keys(static_cast<std::size_t>(rows_));
+  // Each row's key taken once, in place (column 0, the row number, is
+  // written out), and sorted with the row's current position.
+  std::vector<QString> numbers(column == 0 ? static_cast<std::size_t>(rows_) : 0);
+  std::vector<SortKey> keys(static_cast<std::size_t>(rows_));
   for (int r = 0; r < rows_; ++r) {
-    shown[static_cast<std::size_t>(r)] = r;
-    keys[static_cast<std::size_t>(r)] = gridText(r, column);
+    const auto i = static_cast<std::size_t>(r);
+    if (column == 0) numbers[i] = gridText(r, 0);
+    keys[i] = SortKey(column == 0 ? QStringView(numbers[i]) : cell(r, column - 1), r);
   }
-  std::stable_sort(shown.begin(), shown.end(), [&keys](int a, int b) {
-    return QString::compare(keys[static_cast<std::size_t>(a)], keys[static_cast<std::size_t>(b)], Qt::CaseInsensitive) <
-           0;
-  });
+  std::stable_sort(keys.begin(), keys.end());
+  std::vector<int> shown(static_cast<std::size_t>(rows_));
+  for (int r = 0; r < rows_; ++r) shown[static_cast<std::size_t>(r)] = keys[static_cast<std::size_t>(r)].row;
   Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
   std::vector<int> order(static_cast<std::size_t>(rows_)), position(static_cast<std::size_t>(rows_));
   for (int r = 0; r < rows_; ++r) {
@@ -338,21 +389,13 @@ std::optional<QString> ExportDialog::archivePath() const {
   return IsBareFileName(name) ? ProgramPath(name) : QString();
 }
 
-QString ExportDialog::cellText(int column, const Record& record) const {
-  const auto& pieces = contents_[static_cast<std::size_t>(column)];
-  if (pieces.size() == 1 && pieces[0].field >= 0) return record.text(pieces[0].field);
-  // One string, decoded into: no temporary per piece.
-  qsizetype room = 0;
-  for (const auto& piece : pieces) room += piece.field < 0 ? piece.text.size() : spec_.layout->fields()[piece.field].width;
-  QString text;
-  text.reserve(room);
-  for (const auto& piece : pieces) {
+void ExportDialog::appendCellText(int column, const Record& record, QString& out) const {
+  for (const auto& piece : contents_[static_cast<std::size_t>(column)]) {
     if (piece.field < 0)
-      text += piece.text;
+      out += piece.text;
     else
-      record.appendText(piece.field, text);
+      record.appendText(piece.field, out);
   }
-  return text;
 }
 
 void ExportDialog::showEvent(QShowEvent* event) {
@@ -381,7 +424,10 @@ void ExportDialog::fillGrid() {
     grid_->reserve(scan.count());
     while (const Record* record = scan.next()) {
       if (!lists(*record)) continue;
-      for (int c = 0; c < columns; ++c) grid_->appendCell(cellText(c, *record));
+      for (int c = 0; c < columns; ++c) {
+        appendCellText(c, *record, grid_->openCell());
+        grid_->closeCell();
+      }
       grid_->finishRow();
     }
     file.close();

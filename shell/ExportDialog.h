@@ -87,9 +87,13 @@ class ExportGridModel : public QAbstractTableModel {
   // Filling: start (dropping every row and edit), then the cells of each row
   // in column order closed by finishRow, then finish. reserve makes room for
   // the rows expected; dropOpenRow forgets the cells of a row not finished.
+  // A cell is given whole (appendCell) or written straight into the grid's
+  // text: append it to openCell() (nothing else), then closeCell().
   void startFill();
   void reserve(qsizetype rows);
   void appendCell(QStringView text);
+  QString& openCell() { return text_; }
+  void closeCell() { ends_.push_back(text_.size()); }
   void finishRow();
   void dropOpenRow();
   void finishFill();
@@ -153,9 +157,10 @@ class ExportDialog : public Dialog {
  protected:
   // Whether a record is listed; every record unless a dialog says otherwise.
   virtual bool lists(const Record& record) const;
-  // The grid text of a declared column (index into spec().columns) for a
-  // record; the default composes the column's content.
-  virtual QString cellText(int column, const Record& record) const;
+  // Appends to out the grid text of a declared column (index into
+  // spec().columns) for a listed record; the default composes the column's
+  // content, decoding the fields straight into out.
+  virtual void appendCellText(int column, const Record& record, QString& out) const;
   // Runs after a complete filling (a dialog may sort its rows).
   virtual void afterFill() {}
   // The archive read, named when the grid is filled: the declared file in the

@@ -8,7 +8,10 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
+
+#include <vector>
 
 namespace domarel::testing {
 
@@ -42,6 +45,41 @@ inline QString OfficeText(const QString& source, const QString& outDir) {
   text.remove(QChar(0x2006));
   if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
   return text;
+}
+
+// The rows of the CSV text the spreadsheet program writes (comma, double
+// quotes, UTF-8), each as its cells.
+inline std::vector<QStringList> ParseCsv(const QString& text) {
+  std::vector<QStringList> rows(1);
+  QString cell;
+  bool quoted = false;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text.at(i);
+    if (quoted) {
+      if (c == u'"' && i + 1 < text.size() && text.at(i + 1) == u'"') {
+        cell += c;
+        ++i;
+      } else if (c == u'"') {
+        quoted = false;
+      } else {
+        cell += c;
+      }
+    } else if (c == u'"') {
+      quoted = true;
+    } else if (c == u',') {
+      rows.back() << cell;
+      cell.clear();
+    } else if (c == u'\n') {
+      rows.back() << cell;
+      cell.clear();
+      rows.emplace_back();
+    } else if (c != u'\r') {
+      cell += c;
+    }
+  }
+  if (!cell.isEmpty() || !rows.back().isEmpty()) rows.back() << cell;
+  if (rows.back().isEmpty()) rows.pop_back();
+  return rows;
 }
 
 }  // namespace domarel::testing

@@ -100,6 +100,39 @@ TEST(FieldCriterion, FindsWhatCriterionFoundFindsInTheStoredText) {
   EXPECT_FALSE(FieldCriterion(layout, surname, QStringLiteral("z")).foundIn(r));
 }
 
+// Lower case for the letters A-Z only.
+QString LowerAscii(QString text) {
+  for (QChar& c : text)
+    if (c >= u'A' && c <= u'Z') c = QChar(c.unicode() + (u'a' - u'A'));
+  return text;
+}
+
+TEST(FieldEquals, GivesWhatComparingTheTrimmedTextGives) {
+  const auto& layout = LandlordRecord();
+  const int surname = layout.require("CognomeLoc01");
+  const QString stored[] = {QStringLiteral("Marzo"), QStringLiteral("  MARZO "), QStringLiteral("marzo"),
+                            QStringLiteral("Perr\u00e8 \u20ac"), QString(), QStringLiteral("Marzo2")};
+  const QString wanted[] = {QStringLiteral("marzo"), QStringLiteral("Marzo"), QStringLiteral(" Marzo"),
+                            QStringLiteral("perr\u00e8 \u20ac"), QStringLiteral("PERR\u00c8 \u20ac"), QString(),
+                            QStringLiteral("Marz"), QStringLiteral("\u0141"), QStringLiteral("marzo2")};
+  Record r(layout);
+  for (const QString& text : stored) {
+    r.setText(surname, text);
+    for (const QString& w : wanted) {
+      EXPECT_EQ(FieldEquals(layout, surname, w).in(r), r.text(surname) == w)
+          << text.toStdString() << " / " << w.toStdString();
+      EXPECT_EQ(FieldEquals(layout, surname, w, true).in(r), LowerAscii(r.text(surname)) == LowerAscii(w))
+          << text.toStdString() << " / " << w.toStdString();
+    }
+  }
+  // A damaged length byte never reaches past the field.
+  Record damaged(layout);
+  damaged.setText(surname, QStringLiteral("Rossi"));
+  damaged.bytes()[layout.offset(surname)] = static_cast<char>(250);
+  damaged.bytes()[layout.offset(layout.require("NomeLoc01")) + 1] = 'Z';
+  EXPECT_TRUE(FieldEquals(layout, surname, QStringLiteral("Rossi")).in(damaged));
+}
+
 // A journal as an interrupted save leaves it.
 QByteArray Journal(qint64 n, const QByteArray& record) {
   QByteArray j("DRJ1");

@@ -28,8 +28,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <utility>
+#include <vector>
 
 using namespace domarel;
 using domarel::testing::ReadOnlyGuard;
@@ -613,6 +615,33 @@ TEST(ExportGridSort, WholeRowsMoveWithTheirNumberAndEdits) {
   SortGridByColumn(grid, 0);
   EXPECT_EQ(shown(), (QStringList{"1 b scritta", "2 A nota A", "3 a nota a", "4 c dopo"}));
   EXPECT_EQ(current.row(), 0);
+}
+
+// The order of a sort is the order of the texts compared without regard to
+// case as Qt compares them, equal keys in fill order, whatever the keys hold.
+TEST(ExportGridSort, OrdersAsTheCaseInsensitiveComparison) {
+  const QStringList keys = {QStringLiteral("03020815"), QStringLiteral("0302081"), QStringLiteral("03020815x"),
+                            QStringLiteral("0302A"), QStringLiteral("0302a"), QStringLiteral("\u00c8ra"),
+                            QStringLiteral("\u00e8ra"), QStringLiteral("era"), QStringLiteral("Zeta"),
+                            QStringLiteral("_"), QString(), QStringLiteral("ab"), QString(QStringLiteral("ab")) + QChar(0),
+                            QStringLiteral("abcdefgh\u00df"), QStringLiteral("ABCDEFGH"), QStringLiteral("abcdefgi"),
+                            QStringLiteral("\u03a9mega"), QStringLiteral("\u03c9MEGA"), QStringLiteral("03020815")};
+  ExportGridModel grid({QStringLiteral("Chiave")}, {false});
+  grid.startFill();
+  for (const QString& key : keys) {
+    grid.appendCell(key);
+    grid.finishRow();
+  }
+  grid.finishFill();
+  SortGridByColumn(grid, 1);
+  std::vector<int> expected(static_cast<std::size_t>(keys.size()));
+  for (int i = 0; i < keys.size(); ++i) expected[static_cast<std::size_t>(i)] = i + 1;
+  std::stable_sort(expected.begin(), expected.end(), [&keys](int a, int b) {
+    return QString::compare(keys[a - 1], keys[b - 1], Qt::CaseInsensitive) < 0;
+  });
+  std::vector<int> shown;
+  for (int r = 0; r < grid.rowCount(); ++r) shown.push_back(grid.index(r, 0).data().toInt());
+  EXPECT_EQ(shown, expected);
 }
 
 }  // namespace
