@@ -1,5 +1,7 @@
 #include "Notices.h"
 
+#include "NoticePrint.h"
+
 #include "common/RecordLayouts.h"
 #include "receipts/Receipts.h"
 
@@ -65,6 +67,7 @@ void RegisterNoticeForms() {
       NoticesSection(), [] { return new TfrmMenuAvvisi; },
       [](RecordCard& card) { OpenNumberingStart<TfrmNumerazioneAvv>(&card); });
   RegisterNoticeLists();
+  RegisterNoticePrintAndExport();
 }
 
 }  // namespace domarel
