@@ -4,6 +4,8 @@
 #include "receipts/PaymentLists.h"
 #include "receipts/StatisticsPage.h"
 
+#include <cstring>
+
 namespace domarel {
 
 QString NoticeListLine(const Record& notice) {
@@ -11,6 +13,21 @@ QString NoticeListLine(const Record& notice) {
       ListLineSpec{&PaymentNoticeRecord(), u"Avv. n. ", "NumAvv", "TotAvviso", 22, 28, 34, u"  Scad. ", "ScadeRata", 10});
   return make(notice);
 }
+
+namespace {
+
+// The search criteria of the receipts with the notice number in place of the
+// receipt number.
+std::array<PickerCriterion, 10> NoticeCriteria() {
+  std::array<PickerCriterion, 10> criteria = ReceiptListsConfig().criteria;
+  for (PickerCriterion& c : criteria) {
+    if (std::strcmp(c.edit, "txtNumRic") == 0) c = {"txtNumAvv", "AVVISO DI PAGAMENTO N.", c.frame, "NumAvv", c.next};
+    if (c.next && std::strcmp(c.next, "txtNumRic") == 0) c.next = "txtNumAvv";
+  }
+  return criteria;
+}
+
+}  // namespace
 
 const PaymentListsConfig& NoticeListsConfig() {
   static const PaymentListsConfig config{
@@ -25,18 +42,7 @@ const PaymentListsConfig& NoticeListsConfig() {
       "frmTrovaAvvisi",
       " Trova avvisi di pagamento in archivio",
       "Riepilogo avvisi di pagamento emessi",
-      {{
-          {"txtNumAvv", "AVVISO DI PAGAMENTO N.", "effCampo01", "NumAvv", "txtData"},
-          {"txtData", "Data emissione (gg/mm/aaaa):", "effCampo02", "Data", "txtImmobile"},
-          {"txtImmobile", "Descrizione unit\u00e0 immobiliare locata:", "effCampo09", "Immobile", "txtNote"},
-          {"txtNote", "Note:", "effCampo10", "Note", "txtCognomeLoc01"},
-          {"txtCognomeLoc01", "Cognome Locatore:", "effCampo05", "CognomeLoc01", "txtCodFiscLoc01"},
-          {"txtCodFiscLoc01", "Codice fiscale Locatore:", "effCampo06", "CodFiscLoc01", "txtCognomeCon01"},
-          {"txtCognomeCon01", "Cognome Conduttore:", "effCampo07", "CognomeCon01", "txtCodFiscCon01"},
-          {"txtCodFiscCon01", "Codice fiscale Conduttore:", "effCampo08", "CodFiscCon01", "txtDataStipula"},
-          {"txtDataStipula", "Data stipula contratto (gg/mm/aaaa):", "effCampo03", "DataStipula", "txtCodContratto"},
-          {"txtCodContratto", "Codice identificativo contratto:", "effCampo04", "CodContratto", "txtNumAvv"},
-      }},
+      NoticeCriteria(),
       "frmSospeseAvv",
       " Riepilogo avvisi di pagamento non saldati",
       "Riepilogo avvisi di pagamento non saldati",
