@@ -88,38 +88,39 @@ qint64& PdfBytes() {
   return bytes;
 }
 
-void BM_F24PdfAndPrintPages(benchmark::State& state) {
+// The card's PDF written to its file.
+void WriteF24Pdf(const domarel::f24::F24CardTexts& card) {
   using namespace domarel::f24;
-  const F24CardTexts card = testing::FilledCard();
+  domarel::report::Report pdf = F24Report(F24Template::Pdf);
+  FillF24Report(pdf, F24CopySuffixes(F24Template::Pdf), true, card);
+  domarel::report::ExportReportPdf(pdf, domarel::ProgramPath(kF24PdfFile));
+}
+
+// The card's print pages laid out.
+void PrepareF24PrintPages(const domarel::f24::F24CardTexts& card) {
+  using namespace domarel::f24;
+  domarel::report::Report print = F24Report(F24Template::Print);
+  FillF24Report(print, F24CopySuffixes(F24Template::Print), false, card);
+  benchmark::DoNotOptimize(print.prepare().pages.size());
+}
+
+void BM_F24PdfAndPrintPages(benchmark::State& state) {
+  const domarel::f24::F24CardTexts card = domarel::f24::testing::FilledCard();
   for (auto _ : state) {
-    domarel::report::Report pdf = F24Report(F24Template::Pdf);
-    FillF24Report(pdf, F24CopySuffixes(F24Template::Pdf), true, card);
-    domarel::report::ExportReportPdf(pdf, domarel::ProgramPath(kF24PdfFile));
-    domarel::report::Report print = F24Report(F24Template::Print);
-    FillF24Report(print, F24CopySuffixes(F24Template::Print), false, card);
-    benchmark::DoNotOptimize(print.prepare().pages.size());
+    WriteF24Pdf(card);
+    PrepareF24PrintPages(card);
   }
 }
 
 // The parts of it.
 void BM_F24PdfOnly(benchmark::State& state) {
-  using namespace domarel::f24;
-  const F24CardTexts card = testing::FilledCard();
-  for (auto _ : state) {
-    domarel::report::Report pdf = F24Report(F24Template::Pdf);
-    FillF24Report(pdf, F24CopySuffixes(F24Template::Pdf), true, card);
-    domarel::report::ExportReportPdf(pdf, domarel::ProgramPath(kF24PdfFile));
-  }
+  const domarel::f24::F24CardTexts card = domarel::f24::testing::FilledCard();
+  for (auto _ : state) WriteF24Pdf(card);
 }
 
 void BM_F24PrintPagesOnly(benchmark::State& state) {
-  using namespace domarel::f24;
-  const F24CardTexts card = testing::FilledCard();
-  for (auto _ : state) {
-    domarel::report::Report print = F24Report(F24Template::Print);
-    FillF24Report(print, F24CopySuffixes(F24Template::Print), false, card);
-    benchmark::DoNotOptimize(print.prepare().pages.size());
-  }
+  const domarel::f24::F24CardTexts card = domarel::f24::testing::FilledCard();
+  for (auto _ : state) PrepareF24PrintPages(card);
 }
 
 void BM_F24PdfRawWrite(benchmark::State& state) { RawWriteThroughRename(state, QStringLiteral("raw.pdf"), PdfBytes()); }

@@ -5,11 +5,9 @@
 #include "shell/Artwork.h"
 #include "shell/HelpWindows.h"
 
-#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QMouseEvent>
 #include <QStringList>
 #include <QVBoxLayout>
 
@@ -17,13 +15,8 @@ namespace domarel {
 
 TfrmContratti::TfrmContratti() : Page(QStringLiteral("frmContratti"), QString::fromLatin1(kContractsCaption)) {
   lblMemory()->setText(QStringLiteral("avvio"));
-  setAutoFillBackground(true);
-  QPalette pal = palette();
-  QLinearGradient gradient(0, 0, 0, 800);
-  gradient.setColorAt(0, QColor(0x7C, 0x98, 0xAE));
-  gradient.setColorAt(1, Qt::white);
-  pal.setBrush(QPalette::Window, gradient);
-  setPalette(pal);
+  rows_ = new MenuRows(this);
+  FadeToWhiteBackground(this, QColor(0x7C, 0x98, 0xAE));
 
   auto* outer = new QVBoxLayout(this);
   auto* container = new QWidget(this);
@@ -59,15 +52,7 @@ TfrmContratti::TfrmContratti() : Page(QStringLiteral("frmContratti"), QString::f
     link->setLinkColour(Navy());
     link->setMinimumHeight(26);
     const QString token = QString::fromLatin1(kind.menuToken);
-    for (ClickLabel* control : {picture, static_cast<ClickLabel*>(link)}) {
-      control->setMouseTracking(true);
-      control->installEventFilter(this);
-      rowOf_[control] = link;
-      // Pressed orange, released navy, on the row's link wherever the mouse is.
-      connect(control, &ClickLabel::pressed, link, [link] { link->setLinkColour(Orange()); });
-      connect(control, &ClickLabel::released, link, [link] { link->setLinkColour(Navy()); });
-      connect(control, &ClickLabel::clicked, this, Safe([this, token] { rowClick(token); }));
-    }
+    rows_->addRow(picture, link, [this, token] { rowClick(token); });
     grid->addWidget(picture, row, 0);
     grid->addWidget(link, row, 1);
     ++row;
@@ -85,11 +70,8 @@ TfrmContratti::TfrmContratti() : Page(QStringLiteral("frmContratti"), QString::f
 
   // Over the background every row turns navy again.
   for (QWidget* w : {static_cast<QWidget*>(this), container, static_cast<QWidget*>(shpLettere),
-                     static_cast<QWidget*>(imgLogo)}) {
-    w->setMouseTracking(true);
-    w->installEventFilter(this);
-    background_ << w;
-  }
+                     static_cast<QWidget*>(imgLogo)})
+    rows_->addBackground(w);
 }
 
 ClickLabel* TfrmContratti::rowPicture(const QString& word) const {
@@ -97,22 +79,6 @@ ClickLabel* TfrmContratti::rowPicture(const QString& word) const {
 }
 
 LinkLabel* TfrmContratti::rowLink(const QString& word) const { return findChild<LinkLabel*>(QStringLiteral("lnk") + word); }
-
-void TfrmContratti::allNavy() {
-  for (LinkLabel* link : rowOf_) link->setLinkColour(Navy());
-}
-
-bool TfrmContratti::eventFilter(QObject* watched, QEvent* event) {
-  if (LinkLabel* link = rowOf_.value(watched)) {
-    if (event->type() == QEvent::MouseMove) {
-      if (!(static_cast<QMouseEvent*>(event)->buttons() & Qt::LeftButton)) link->setLinkColour(Crimson());
-      return true;  // not on to the background under the row
-    }
-  } else if (event->type() == QEvent::MouseMove && background_.contains(watched)) {
-    allNavy();
-  }
-  return Page::eventFilter(watched, event);
-}
 
 void TfrmContratti::FormShow() { lblMemory()->setText(QStringLiteral("avvio")); }
 

@@ -4,9 +4,8 @@
 // menu when no row was chosen.
 
 #include "shell/Forms.h"
+#include "shell/MenuRows.h"
 #include "shell/Widgets.h"
-
-#include <QHash>
 
 namespace domarel {
 
@@ -16,7 +15,7 @@ inline constexpr char kContractsHelpTopic[] = "Contratti di locazione.";
 // the section offers, their legal frame, the import and the RTF export.
 QString ContractsHelpText();
 
-class TfrmContratti : public Page {
+class TfrmContratti : public Page, public MenuRowColours {
   Q_OBJECT
  public:
   TfrmContratti();
@@ -31,19 +30,12 @@ class TfrmContratti : public Page {
   void imgGuidaClick();
   void rowClick(const QString& menuToken);
 
-  static QColor Navy() { return QColor(0x00, 0x00, 0x80); }
-  static QColor Crimson() { return QColor(0xDC, 0x14, 0x3C); }
-  static QColor Orange() { return QColor(0xFF, 0xA5, 0x00); }
-
  protected:
   void FormShow() override;
   void FormClose() override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void allNavy();
-  QHash<QObject*, LinkLabel*> rowOf_;  // picture or link -> the row's link
-  QList<QObject*> background_;
+  MenuRows* rows_;
 };
 
 }  // namespace domarel

@@ -48,26 +48,10 @@ QLabel* Caption(const QString& text, QWidget* parent) {
 
 ContractPage::ContractPage(const QString& name, const ContractPageSpec& spec)
     : Page(name, QString::fromLatin1(kContractsCaption)), spec_(spec) {
-  setAutoFillBackground(true);
-  QPalette pal = palette();
-  QLinearGradient gradient(0, 0, 0, 800);
-  gradient.setColorAt(0, QColor(0x7C, 0x98, 0xAE));
-  gradient.setColorAt(1, Qt::white);
-  pal.setBrush(QPalette::Window, gradient);
-  setPalette(pal);
+  FadeToWhiteBackground(this, QColor(0x7C, 0x98, 0xAE));
 
-  // The content keeps its width when the window grows, centred.
-  auto* outer = new QHBoxLayout(this);
-  outer->setContentsMargins(4, 4, 4, 4);
-  auto* container = new QWidget(this);
-  container->setObjectName(QStringLiteral("panContainer"));
-  container->setMaximumWidth(1180);
-  outer->addStretch(1);
-  outer->addWidget(container, 100);
-  outer->addStretch(1);
-  auto* column = new QVBoxLayout(container);
-  column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(4);
+  QVBoxLayout* column = CentredColumn(this, 1180);
+  QWidget* container = column->parentWidget();
   buildCommandBar(container, column);
 
   auto* shpTitolo = new QFrame(container);

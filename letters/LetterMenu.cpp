@@ -4,10 +4,8 @@
 #include "shell/Artwork.h"
 #include "shell/HelpWindows.h"
 
-#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -59,13 +57,8 @@ QPixmap RowIcon() {
 TfrmCorrispondenza::TfrmCorrispondenza()
     : Page(QStringLiteral("frmCorrispondenza"), QString::fromLatin1(kLettersCaption)) {
   lblMemory()->setText(QStringLiteral("avvio"));
-  setAutoFillBackground(true);
-  QPalette pal = palette();
-  QLinearGradient gradient(0, 0, 0, 800);
-  gradient.setColorAt(0, QColor(0xA6, 0xC7, 0xE2));
-  gradient.setColorAt(1, Qt::white);
-  pal.setBrush(QPalette::Window, gradient);
-  setPalette(pal);
+  rows_ = new MenuRows(this);
+  FadeToWhiteBackground(this, QColor(0xA6, 0xC7, 0xE2));
 
   auto* outer = new QVBoxLayout(this);
   auto* container = new QWidget(this);
@@ -103,14 +96,7 @@ TfrmCorrispondenza::TfrmCorrispondenza()
     link->setLinkColour(Navy());
     link->setMinimumHeight(24);
     const QString token = QString::fromLatin1(kind.token);
-    for (ClickLabel* control : {picture, static_cast<ClickLabel*>(link)}) {
-      control->setMouseTracking(true);
-      control->installEventFilter(this);
-      rowOf_[control] = link;
-      connect(control, &ClickLabel::pressed, link, [link] { link->setLinkColour(Orange()); });
-      connect(control, &ClickLabel::released, link, [link] { link->setLinkColour(Navy()); });
-      connect(control, &ClickLabel::clicked, this, Safe([this, token] { rowClick(token); }));
-    }
+    rows_->addRow(picture, link, [this, token] { rowClick(token); });
     grid->addWidget(picture, row, 0);
     grid->addWidget(link, row, 1);
     ++row;
@@ -128,12 +114,10 @@ TfrmCorrispondenza::TfrmCorrispondenza()
   connect(imgGuida, &ClickLabel::clicked, this, Safe([this] { imgGuidaClick(); }));
   connect(imgEsci, &ClickLabel::clicked, this, Safe([this] { close(); }));
 
+  // Over the background every row turns navy again.
   for (QWidget* w : {static_cast<QWidget*>(this), container, static_cast<QWidget*>(shpLettere),
-                     static_cast<QWidget*>(imgLogo)}) {
-    w->setMouseTracking(true);
-    w->installEventFilter(this);
-    background_ << w;
-  }
+                     static_cast<QWidget*>(imgLogo)})
+    rows_->addBackground(w);
 }
 
 ClickLabel* TfrmCorrispondenza::rowPicture(const QString& word) const {
@@ -142,18 +126,6 @@ ClickLabel* TfrmCorrispondenza::rowPicture(const QString& word) const {
 
 LinkLabel* TfrmCorrispondenza::rowLink(const QString& word) const {
   return findChild<LinkLabel*>(QStringLiteral("lnk") + word);
-}
-
-bool TfrmCorrispondenza::eventFilter(QObject* watched, QEvent* event) {
-  if (LinkLabel* link = rowOf_.value(watched)) {
-    if (event->type() == QEvent::MouseMove) {
-      if (!(static_cast<QMouseEvent*>(event)->buttons() & Qt::LeftButton)) link->setLinkColour(Crimson());
-      return true;
-    }
-  } else if (event->type() == QEvent::MouseMove && background_.contains(watched)) {
-    for (LinkLabel* l : rowOf_) l->setLinkColour(Navy());
-  }
-  return Page::eventFilter(watched, event);
 }
 
 void TfrmCorrispondenza::FormShow() { lblMemory()->setText(QStringLiteral("avvio")); }

@@ -4,13 +4,12 @@
 // menu when no row was chosen.
 
 #include "shell/Forms.h"
+#include "shell/MenuRows.h"
 #include "shell/Widgets.h"
-
-#include <QHash>
 
 namespace domarel {
 
-class TfrmCorrispondenza : public Page {
+class TfrmCorrispondenza : public Page, public MenuRowColours {
   Q_OBJECT
  public:
   TfrmCorrispondenza();
@@ -24,18 +23,12 @@ class TfrmCorrispondenza : public Page {
   void imgGuidaClick();
   void rowClick(const QString& token);
 
-  static QColor Navy() { return QColor(0x00, 0x00, 0x80); }
-  static QColor Crimson() { return QColor(0xDC, 0x14, 0x3C); }
-  static QColor Orange() { return QColor(0xFF, 0xA5, 0x00); }
-
  protected:
   void FormShow() override;
   void FormClose() override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  QHash<QObject*, LinkLabel*> rowOf_;
-  QList<QObject*> background_;
+  MenuRows* rows_;
 };
 
 }  // namespace domarel

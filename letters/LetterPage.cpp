@@ -89,25 +89,10 @@ QString Sample(const LetterField& f) {
 LetterPage::LetterPage(const QString& name, const LetterSpec& spec)
     : Page(name, QString::fromLatin1(kLettersCaption)), spec_(spec), kind_(FindLetterKind(QString::fromLatin1(spec.token))) {
   if (!kind_) throw std::logic_error("no letter kind");
-  setAutoFillBackground(true);
-  QPalette pal = palette();
-  QLinearGradient gradient(0, 0, 0, 800);
-  gradient.setColorAt(0, QColor(0xA6, 0xC7, 0xE2));
-  gradient.setColorAt(1, Qt::white);
-  pal.setBrush(QPalette::Window, gradient);
-  setPalette(pal);
+  FadeToWhiteBackground(this, QColor(0xA6, 0xC7, 0xE2));
 
-  auto* outer = new QHBoxLayout(this);
-  outer->setContentsMargins(4, 4, 4, 4);
-  auto* container = new QWidget(this);
-  container->setObjectName(QStringLiteral("panContainer"));
-  container->setMaximumWidth(1180);
-  outer->addStretch(1);
-  outer->addWidget(container, 100);
-  outer->addStretch(1);
-  auto* column = new QVBoxLayout(container);
-  column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(4);
+  QVBoxLayout* column = CentredColumn(this, 1180);
+  QWidget* container = column->parentWidget();
   buildCommandBar(column, container);
 
   auto* shpTitolo = new QFrame(container);

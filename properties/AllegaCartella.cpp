@@ -6,6 +6,7 @@
 #include "common/Attachments.h"
 #include "common/Platform.h"
 #include "common/Text.h"
+#include "shell/Widgets.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -107,13 +108,6 @@ QPixmap Banner(int width, int height) {
   return pixmap;
 }
 
-QPushButton* Button(const QString& name, const QString& text, QWidget* parent) {
-  auto* b = new QPushButton(text, parent);
-  b->setObjectName(name);
-  b->setAutoDefault(false);
-  return b;
-}
-
 }  // namespace
 
 TfrmAllegaCartella::TfrmAllegaCartella(QWidget* owner)
@@ -160,8 +154,8 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget* owner)
     imgCancella[i]->setPixmap(Eraser(22));
     imgCancella[i]->setCursor(Qt::PointingHandCursor);
     imgCancella[i]->setToolTip(QStringLiteral("Elimina il nome del file"));
-    btnSfoglia[i] = Button(SlotName("btnSfoglia", i), QStringLiteral("Sfoglia..."), band);
-    btnApri[i] = Button(SlotName("btnApri", i), QStringLiteral("Apri"), band);
+    btnSfoglia[i] = NamedButton(SlotName("btnSfoglia", i), QStringLiteral("Sfoglia..."), band);
+    btnApri[i] = NamedButton(SlotName("btnApri", i), QStringLiteral("Apri"), band);
     btnApri[i]->setEnabled(false);
     auto* descCaption = new QLabel(SlotLabel("Descrizione %1\u00b0 file allegato:", i), band);
     descCaption->setObjectName(SlotName("lblDesc", i) + QStringLiteral("Caption"));
@@ -187,8 +181,8 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget* owner)
   }
   outer->addStretch(1);
 
-  btnApplica = Button(QStringLiteral("btnApplica"), QStringLiteral("Applica e chiudi"), this);
-  btnAnnulla = Button(QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"), this);
+  btnApplica = NamedButton(QStringLiteral("btnApplica"), QStringLiteral("Applica e chiudi"), this);
+  btnAnnulla = NamedButton(QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"), this);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   buttons->addWidget(btnApplica);

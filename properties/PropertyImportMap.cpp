@@ -1,6 +1,7 @@
 #include "PropertyImportMap.h"
 
 #include "common/RecordLayouts.h"
+#include "registries/SectionRows.h"
 #include "shell/PageImport.h"
 
 #include <algorithm>
@@ -159,37 +160,13 @@ std::vector<ImportRow> RegistrationRows(bool deposit) {
 static const std::vector<PropertyImport>& CardAndContractImports() {
   static const std::vector<PropertyImport> map = {
       {"immobili", "frmImmobili", WholeProperty()},
-      {"locatori",
-       "frmLocatori",
-       {
-           SameNamedField("txtCognomeLoc01"),  SameNamedField("txtNomeLoc01"),      SameNamedField("txtSessoLoc01"),
-           SameNamedField("txtCodFiscLoc01"),  SameNamedField("txtComuneLoc01"),    SameNamedField("txtProvLoc01"),
-           SameNamedField("txtDataNascLoc01"), SameNamedField("txtComuneDom"),      SameNamedField("txtProvDom"),
-           SameNamedField("txtViaDom"),        SameNamedField("txtCapLoc01"),       SameNamedField("txtPartitaIvaLoc01"),
-           SameNamedField("txtTelCasaLoc01"),  SameNamedField("txtTelUffLoc01"),    SameNamedField("txtTelCelLoc01"),
-           SameNamedField("txtFaxLoc01"),      SameNamedField("txtEmailLoc01"),     SameNamedField("txtComproprietari"),
-           SameNamedField("txtCognomeRap"),    SameNamedField("txtNomeRap"),        SameNamedField("txtCodFiscRap"),
-           SameNamedField("txtCodCarica"),     SameNamedField("txtAgenzia"),        SameNamedField("txtRecapitoAge"),
-           SameNamedField("txtContattoAge"),   SameNamedField("txtClausoleAge"),    Field("txtImmobili", "Immobile"),
-       }},
+      {"locatori", "frmLocatori", SectionRowsAnd(kLandlordSectionRows, {Field("txtImmobili", "Immobile")})},
       {"conduttori",
        "frmConduttori",
-       {
-           SameNamedField("txtCognomeCon01"),    SameNamedField("txtNomeCon01"),
-           SameNamedField("txtSessoCon01"),      SameNamedField("txtCodFiscCon01"),
-           SameNamedField("txtComuneCon01"),     SameNamedField("txtProvCon01"),
-           SameNamedField("txtDataNascCon01"),   SameNamedField("txtComuneRes"),
-           SameNamedField("txtProvRes"),         SameNamedField("txtViaRes"),
-           SameNamedField("txtRecapitoCon"),     SameNamedField("txtCapCon01"),
-           SameNamedField("txtPartitaIvaCon01"), SameNamedField("txtTelCasaCon01"),
-           SameNamedField("txtTelUffCon01"),     SameNamedField("txtTelCelCon01"),
-           SameNamedField("txtEmailCon01"),      SameNamedField("txtImmobile"),
-           SameNamedField("txtCodContratto"),    SameNamedField("txtConviventi"),
-           SameNamedField("txtCriteri"),         SameNamedField("txtPagamento"),
-           SameNamedField("txtStatoImm"),        SameNamedField("txtVisitaImm"),
-           SameNamedField("txtPattuizioni"),     Names("txtLocatore", "CognomeLoc01", "NomeLoc01"),
-           SameNamedField("txtImpRata"),         SameNamedField("txtCentRata"),
-       }},
+       SectionRowsAnd(kTenantSectionRows,
+                      {SameNamedField("txtImmobile"), SameNamedField("txtCodContratto"),
+                       Names("txtLocatore", "CognomeLoc01", "NomeLoc01"), SameNamedField("txtImpRata"),
+                       SameNamedField("txtCentRata")})},
       {"f24",
        "frmModello_F24_Elide",
        {

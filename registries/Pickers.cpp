@@ -1,6 +1,7 @@
 #include "Pickers.h"
 
 #include "Cards.h"
+#include "SectionRows.h"
 #include "common/ListSearch.h"
 #include "common/RecordLayouts.h"
 #include "shell/PageImport.h"
@@ -31,31 +32,6 @@ PickerTarget IdentityDocument(const char* page) {
     SetPageField(QString::fromLatin1(page), QStringLiteral("txtDocumento"), text);
   };
 }
-
-// The landlord and tenant sections of the property card, filled from the
-// landlord and tenant archives: each field into the section's control of the
-// same name. The property card's lblPosizione is not touched.
-constexpr ImportRow kLandlordIntoProperty[] = {
-    SameNamedField("txtCognomeLoc01"),    SameNamedField("txtNomeLoc01"),       SameNamedField("txtSessoLoc01"),
-    SameNamedField("txtCodFiscLoc01"),    SameNamedField("txtComuneLoc01"),     SameNamedField("txtProvLoc01"),
-    SameNamedField("txtDataNascLoc01"),   SameNamedField("txtComuneDom"),       SameNamedField("txtProvDom"),
-    SameNamedField("txtViaDom"),          SameNamedField("txtCapLoc01"),        SameNamedField("txtPartitaIvaLoc01"),
-    SameNamedField("txtTelCasaLoc01"),    SameNamedField("txtTelUffLoc01"),     SameNamedField("txtTelCelLoc01"),
-    SameNamedField("txtFaxLoc01"),        SameNamedField("txtEmailLoc01"),      SameNamedField("txtComproprietari"),
-    SameNamedField("txtCognomeRap"),      SameNamedField("txtNomeRap"),         SameNamedField("txtCodFiscRap"),
-    SameNamedField("txtCodCarica"),       SameNamedField("txtAgenzia"),         SameNamedField("txtRecapitoAge"),
-    SameNamedField("txtContattoAge"),     SameNamedField("txtClausoleAge"),
-};
-constexpr ImportRow kTenantIntoProperty[] = {
-    SameNamedField("txtCognomeCon01"),    SameNamedField("txtNomeCon01"),       SameNamedField("txtSessoCon01"),
-    SameNamedField("txtCodFiscCon01"),    SameNamedField("txtComuneCon01"),     SameNamedField("txtProvCon01"),
-    SameNamedField("txtDataNascCon01"),   SameNamedField("txtComuneRes"),       SameNamedField("txtProvRes"),
-    SameNamedField("txtViaRes"),          SameNamedField("txtCapCon01"),        SameNamedField("txtRecapitoCon"),
-    SameNamedField("txtPartitaIvaCon01"), SameNamedField("txtTelCasaCon01"),    SameNamedField("txtTelUffCon01"),
-    SameNamedField("txtTelCelCon01"),     SameNamedField("txtEmailCon01"),      SameNamedField("txtConviventi"),
-    SameNamedField("txtCriteri"),         SameNamedField("txtPagamento"),       SameNamedField("txtStatoImm"),
-    SameNamedField("txtVisitaImm"),       SameNamedField("txtPattuizioni"),
-};
 
 }  // namespace
 
@@ -90,7 +66,7 @@ const PickerSpec& LandlordPickerSpec() {
       {
           {"locatori", WholeCard("frmLocatori")},
           {"immobili",
-           [](const Record& r, qint64 n) { ApplyImportRows(QStringLiteral("frmImmobili"), kLandlordIntoProperty, r, n); }},
+           [](const Record& r, qint64 n) { ApplyImportRows(QStringLiteral("frmImmobili"), kLandlordSectionRows, r, n); }},
       },
   };
   return spec;
@@ -119,7 +95,7 @@ const PickerSpec& TenantPickerSpec() {
       {
           {"conduttori", WholeCard("frmConduttori")},
           {"immobili",
-           [](const Record& r, qint64 n) { ApplyImportRows(QStringLiteral("frmImmobili"), kTenantIntoProperty, r, n); }},
+           [](const Record& r, qint64 n) { ApplyImportRows(QStringLiteral("frmImmobili"), kTenantSectionRows, r, n); }},
           {"con_transitorio", IdentityDocument("frmCon_Transitorio")},
           {"con_comodato", IdentityDocument("frmCon_Comodato")},
           {"con_studenti", IdentityDocument("frmCon_Studenti")},

@@ -3,6 +3,7 @@
 #include "Artwork.h"
 #include "common/Platform.h"
 #include "common/ProgramFolder.h"
+#include "Widgets.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -16,13 +17,6 @@ namespace {
 
 constexpr int kLogoWidth = 297;
 constexpr int kLogoHeight = 184;
-
-QPushButton* Button(const QString& name, const QString& text, QWidget* parent) {
-  auto* b = new QPushButton(text, parent);
-  b->setObjectName(name);
-  b->setAutoDefault(false);
-  return b;
-}
 
 }  // namespace
 
@@ -55,9 +49,9 @@ TfrmLogo::TfrmLogo(QWidget* owner) : Dialog(owner, QStringLiteral("frmLogo"), QS
   imgEuro = new ClickLabel(QStringLiteral("imgEuro"), this);
   imgEuro->setPixmap(SmallIcon(QStringLiteral("restore"), 24));
   imgEuro->setToolTip(QStringLiteral("Ripristina il logo predefinito"));
-  btnSfoglia = Button(QStringLiteral("btnSfoglia"), QStringLiteral("Sfoglia..."), this);
-  btnApplica = Button(QStringLiteral("btnApplica"), QStringLiteral("Applica e chiudi"), this);
-  btnAnnulla = Button(QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"), this);
+  btnSfoglia = NamedButton(QStringLiteral("btnSfoglia"), QStringLiteral("Sfoglia..."), this);
+  btnApplica = NamedButton(QStringLiteral("btnApplica"), QStringLiteral("Applica e chiudi"), this);
+  btnAnnulla = NamedButton(QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"), this);
 
   auto* pictureRow = new QHBoxLayout;
   pictureRow->addWidget(imgLogo);
@@ -128,8 +122,8 @@ TfrmCalendario::TfrmCalendario(QWidget* owner)
   calAppuntamenti->setLocale(QLocale(QLocale::Italian, QLocale::Italy));
   calAppuntamenti->setFirstDayOfWeek(Qt::Monday);
   calAppuntamenti->setSelectedDate(QDate::currentDate());
-  btnImportaData = Button(QStringLiteral("btnImportaData"), QStringLiteral("Importa"), this);
-  btnAnnulla = Button(QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"), this);
+  btnImportaData = NamedButton(QStringLiteral("btnImportaData"), QStringLiteral("Importa"), this);
+  btnAnnulla = NamedButton(QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"), this);
   layout->addWidget(label);
   layout->addWidget(calAppuntamenti);
   auto* buttons = new QHBoxLayout;

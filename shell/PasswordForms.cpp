@@ -4,6 +4,7 @@
 #include "Forms.h"
 #include "common/Platform.h"
 #include "common/Text.h"
+#include "Widgets.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -25,13 +26,6 @@ QLineEdit* PasswordEntry(const QString& name, QWidget* parent) {
   f.setBold(true);
   edit->setFont(f);
   return edit;
-}
-
-QPushButton* Button(const QString& name, const QString& text, QWidget* parent) {
-  auto* b = new QPushButton(text, parent);
-  b->setObjectName(name);
-  b->setAutoDefault(false);
-  return b;
 }
 
 QLabel* Memory(QWidget* parent) {
@@ -61,9 +55,9 @@ TfrmPassword::TfrmPassword() : QWidget(nullptr, kFixedWindow) {
   prompt->setObjectName(QStringLiteral("lblPrompt"));
   txtPassword = PasswordEntry(QStringLiteral("txtPassword"), this);
   txtPassword->setMinimumWidth(260);
-  cmdOK = Button(QStringLiteral("cmdOK"), QStringLiteral("OK"), this);
-  cmdEsci = Button(QStringLiteral("cmdEsci"), QStringLiteral("Esci"), this);
-  btnCambiaPassword = Button(QStringLiteral("btnCambiaPassword"), QStringLiteral("Cambia password"), this);
+  cmdOK = NamedButton(QStringLiteral("cmdOK"), QStringLiteral("OK"), this);
+  cmdEsci = NamedButton(QStringLiteral("cmdEsci"), QStringLiteral("Esci"), this);
+  btnCambiaPassword = NamedButton(QStringLiteral("btnCambiaPassword"), QStringLiteral("Cambia password"), this);
   lblMemory = Memory(this);
   grid->addWidget(prompt, 0, 0, 1, 3);
   grid->addWidget(txtPassword, 1, 0, 1, 3);
@@ -136,8 +130,8 @@ TfrmCambiaPassword::TfrmCambiaPassword() : QWidget(nullptr, kFixedWindow) {
     grid->addWidget(entries[i], i, 1, 1, 2);
     entries[i]->setMinimumWidth(240);
   }
-  cmdOK = Button(QStringLiteral("cmdOK"), QStringLiteral("OK"), this);
-  cmdEsci = Button(QStringLiteral("cmdEsci"), QStringLiteral("Chiudi"), this);
+  cmdOK = NamedButton(QStringLiteral("cmdOK"), QStringLiteral("OK"), this);
+  cmdEsci = NamedButton(QStringLiteral("cmdEsci"), QStringLiteral("Chiudi"), this);
   grid->addWidget(cmdOK, 3, 1);
   grid->addWidget(cmdEsci, 3, 2);
   lblMemory = Memory(this);

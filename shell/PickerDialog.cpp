@@ -8,6 +8,7 @@
 #include "common/Text.h"
 #include "common/report/ListSummary.h"
 #include "common/report/ReportOutput.h"
+#include "Widgets.h"
 
 #include <QGridLayout>
 #include <QHash>
@@ -19,13 +20,6 @@
 
 namespace domarel {
 namespace {
-
-QPushButton* Button(const QString& name, const QString& text, QWidget* parent) {
-  auto* b = new QPushButton(text, parent);
-  b->setObjectName(name);
-  b->setAutoDefault(false);
-  return b;
-}
 
 QLabel* Text(const QString& name, const QString& text, QWidget* parent) {
   auto* l = new QLabel(text, parent);
@@ -100,7 +94,7 @@ PickerDialog::PickerDialog(QWidget* owner, const PickerSpec& spec)
   QFont find(QStringLiteral("Verdana"), 12);
   find.setBold(true);
   txtTrova->setFont(find);
-  btnTrova = Button(QStringLiteral("btnTrova"), QStringLiteral("Trova"), panContainer);
+  btnTrova = NamedButton(QStringLiteral("btnTrova"), QStringLiteral("Trova"), panContainer);
   result->addWidget(txtTrova, 2, 0, 1, 3);
   result->addWidget(btnTrova, 2, 3);
   auto* hint = Text(QStringLiteral("lblRigo03"),
@@ -119,8 +113,8 @@ PickerDialog::PickerDialog(QWidget* owner, const PickerSpec& spec)
                     QStringLiteral("Il presente elenco contiene 0 schede."), panContainer);
   lblTrovate->setStyleSheet(QStringLiteral("color: darkcyan; border-top: 2px solid crimson; padding-top: 4px;"));
   lblTrovate->setVisible(options.countLabel != nullptr);
-  btnChiudi = Button(QString::fromLatin1(options.closeName), QString::fromUtf8(options.closeCaption), panContainer);
-  btnStampa = Button(QStringLiteral("btnStampa"), QString::fromUtf8(options.printCaption), panContainer);
+  btnChiudi = NamedButton(QString::fromLatin1(options.closeName), QString::fromUtf8(options.closeCaption), panContainer);
+  btnStampa = NamedButton(QStringLiteral("btnStampa"), QString::fromUtf8(options.printCaption), panContainer);
   result->addWidget(lblTrovate, 5, 0, 1, 2);
   result->addWidget(btnChiudi, 5, 2);
   result->addWidget(btnStampa, 5, 3);
@@ -177,8 +171,8 @@ void PickerDialog::buildCriteria() {
   lblConta->hide();
   lblAttendere = Text(QStringLiteral("lblAttendere"), QStringLiteral("Ricerca schede in corso. Attendere..."), panAvvio);
   lblAttendere->hide();
-  btnAnnulla = Button(QStringLiteral("btnAnnulla"), QStringLiteral("Chiudi"), panAvvio);
-  btnCerca = Button(QStringLiteral("btnCerca"), QStringLiteral("Cerca"), panAvvio);
+  btnAnnulla = NamedButton(QStringLiteral("btnAnnulla"), QStringLiteral("Chiudi"), panAvvio);
+  btnCerca = NamedButton(QStringLiteral("btnCerca"), QStringLiteral("Cerca"), panAvvio);
   criteria->addWidget(lblAttendere, 13, 0, 1, 2);
   criteria->addWidget(btnAnnulla, 13, 2);
   criteria->addWidget(btnCerca, 13, 3);

@@ -7,9 +7,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QHBoxLayout>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QLinearGradient>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QValidator>
@@ -357,6 +360,38 @@ class EnterFilter : public QObject {
 
 void OnEnter(QWidget* widget, std::function<void()> handler) {
   widget->installEventFilter(new EnterFilter(widget, std::move(handler)));
+}
+
+QPushButton* NamedButton(const QString& name, const QString& text, QWidget* parent) {
+  auto* b = new QPushButton(text, parent);
+  b->setObjectName(name);
+  b->setAutoDefault(false);
+  return b;
+}
+
+void FadeToWhiteBackground(QWidget* page, const QColor& top) {
+  page->setAutoFillBackground(true);
+  QPalette pal = page->palette();
+  QLinearGradient gradient(0, 0, 0, 800);
+  gradient.setColorAt(0, top);
+  gradient.setColorAt(1, Qt::white);
+  pal.setBrush(QPalette::Window, gradient);
+  page->setPalette(pal);
+}
+
+QVBoxLayout* CentredColumn(QWidget* page, int maxWidth) {
+  auto* outer = new QHBoxLayout(page);
+  outer->setContentsMargins(4, 4, 4, 4);
+  auto* container = new QWidget(page);
+  container->setObjectName(QStringLiteral("panContainer"));
+  container->setMaximumWidth(maxWidth);
+  outer->addStretch(1);
+  outer->addWidget(container, 100);
+  outer->addStretch(1);
+  auto* column = new QVBoxLayout(container);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(4);
+  return column;
 }
 
 }  // namespace domarel

@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QObject>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include <functional>
@@ -50,6 +52,17 @@ class TEdit : public QLineEdit {
   QString accepted_;  // the text as it stands after the last change
   bool byCode_ = false;
 };
+
+// A push button carrying its form name, that Enter never presses by default.
+QPushButton* NamedButton(const QString& name, const QString& text, QWidget* parent);
+
+// Fills a page's background with a colour at the top fading to white 800
+// pixels down.
+void FadeToWhiteBackground(QWidget* page, const QColor& top);
+
+// The content of a page, at most maxWidth wide and centred as the window
+// grows: the column laid on the container "panContainer" (its parent widget).
+QVBoxLayout* CentredColumn(QWidget* page, int maxWidth);
 
 // The one road by which code writes a value into a control of a form (an
 // edit, a drop-down, a check box, a label, a memo): the text is shown whole,

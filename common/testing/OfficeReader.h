@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QUrl>
 
 #include <vector>
@@ -18,16 +19,25 @@ namespace domarel::testing {
 inline QString OfficeProgram() { return QStandardPaths::findExecutable(QStringLiteral("soffice")); }
 
 // Converts source into format ("txt:Text (encoded):UTF8", "html", "pdf") in
-// outDir; the path of the converted file, or empty when the conversion failed.
-inline QString ConvertWithOffice(const QString& source, const QString& format, const QString& outDir) {
+// outDir; the path of the converted file, or empty when the conversion
+// failed, with what the program said in errors when given.
+inline QString ConvertWithOffice(const QString& source, const QString& format, const QString& outDir,
+                                 QString* errors = nullptr) {
   const QString soffice = OfficeProgram();
-  if (soffice.isEmpty()) return QString();
+  if (soffice.isEmpty()) {
+    if (errors) *errors = QStringLiteral("LibreOffice is not installed");
+    return QString();
+  }
   QProcess lo;
   lo.start(soffice, {QStringLiteral("-env:UserInstallation=") +
                          QUrl::fromLocalFile(QDir(outDir).filePath(QStringLiteral("profile"))).toString(),
                      QStringLiteral("--headless"), QStringLiteral("--convert-to"), format, QStringLiteral("--outdir"),
                      outDir, source});
-  if (!lo.waitForFinished(120000)) return QString();
+  if (!lo.waitForFinished(120000)) {
+    if (errors) *errors = QStringLiteral("LibreOffice did not finish");
+    return QString();
+  }
+  if (errors) *errors = QString::fromLocal8Bit(lo.readAllStandardError());
   const QString extension = format.section(u':', 0, 0);
   const QString out = QDir(outDir).filePath(QFileInfo(source).completeBaseName() + u'.' + extension);
   return QFileInfo::exists(out) ? out : QString();
@@ -80,6 +90,19 @@ inline std::vector<QStringList> ParseCsv(const QString& text) {
   if (!cell.isEmpty() || !rows.back().isEmpty()) rows.back() << cell;
   if (rows.back().isEmpty()) rows.pop_back();
   return rows;
+}
+
+// The rows of a spreadsheet file as the spreadsheet program reads it
+// (converted to CSV in a folder of its own); empty when the conversion
+// failed, with what the program said in errors when given.
+inline std::vector<QStringList> OfficeSheetRows(const QString& file, QString* errors = nullptr) {
+  QTemporaryDir work;
+  const QString csv =
+      ConvertWithOffice(file, QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76,1"), work.path(), errors);
+  if (csv.isEmpty()) return {};
+  QFile in(csv);
+  if (!in.open(QIODevice::ReadOnly)) return {};
+  return ParseCsv(QString::fromUtf8(in.readAll()));
 }
 
 }  // namespace domarel::testing

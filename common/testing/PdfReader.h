@@ -30,6 +30,17 @@ inline QStringList PdfPages(const QString& path) {
 
 inline QString PdfText(const QString& path) { return PdfPages(path).join(u'\f'); }
 
+// The lines of a text with runs of blanks made single and empty lines left
+// out, as a reader sees them.
+inline QStringList SimplifiedLines(const QString& text) {
+  QStringList out;
+  for (QString line : text.split(u'\n')) {
+    line = line.simplified();
+    if (!line.isEmpty()) out << line;
+  }
+  return out;
+}
+
 // One field of pdfinfo ("Title", "Author", "Pages", "Page size"...).
 inline QString PdfInfo(const QString& path, const QString& field) {
   const QString info = RunTool(QStringLiteral("pdfinfo"), {path});

@@ -5,6 +5,7 @@
 #include "deadlines/DeadlineExports.h"
 #include "common/Messages.h"
 #include "common/testing/Files.h"
+#include "common/testing/OfficeReader.h"
 #include "common/testing/Shots.h"
 
 #include <QApplication>
@@ -172,52 +173,6 @@ TEST_F(DeadlineViews, UnreadableFileIsReportedAndNotExported) {
   EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("Scadenze_Imminenti.xls"))));
 }
 
-std::vector<QStringList> ParseCsv(const QString& text) {
-  std::vector<QStringList> rows(1);
-  QString cell;
-  bool quoted = false;
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    const QChar c = text.at(i);
-    if (quoted) {
-      if (c == u'"' && i + 1 < text.size() && text.at(i + 1) == u'"') {
-        cell += c;
-        ++i;
-      } else if (c == u'"') {
-        quoted = false;
-      } else {
-        cell += c;
-      }
-    } else if (c == u'"') {
-      quoted = true;
-    } else if (c == u',') {
-      rows.back() << cell;
-      cell.clear();
-    } else if (c == u'\n') {
-      rows.back() << cell;
-      cell.clear();
-      rows.emplace_back();
-    } else if (c != u'\r') {
-      cell += c;
-    }
-  }
-  if (!cell.isEmpty() || !rows.back().isEmpty()) rows.back() << cell;
-  if (rows.back().isEmpty()) rows.pop_back();
-  return rows;
-}
-
-std::vector<QStringList> ReadWithLibreOffice(const QString& xls) {
-  const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-  QTemporaryDir work;
-  QProcess lo;
-  lo.start(soffice, {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(work.filePath("profile")).toString(),
-                     QStringLiteral("--headless"), QStringLiteral("--convert-to"),
-                     QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76,1"), QStringLiteral("--outdir"),
-                     work.path(), xls});
-  EXPECT_TRUE(lo.waitForFinished(90000)) << "LibreOffice did not finish";
-  const QString csv = work.filePath(QFileInfo(xls).completeBaseName() + QStringLiteral(".csv"));
-  return ParseCsv(QString::fromUtf8(ReadAll(csv)));
-}
-
 TEST_F(DeadlineViews, ExportsOpenInASpreadsheetProgram) {
   if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty()) GTEST_SKIP() << "LibreOffice is not installed";
   Write(QStringLiteral("2024"), {{"10/03/2024", "09:30", "5", "Marzo", "Perr\u00e8"},
@@ -232,7 +187,7 @@ TEST_F(DeadlineViews, ExportsOpenInASpreadsheetProgram) {
     d.cmdEsporta->click();
   });
   EXPECT_EQ(shown, (QStringList{"3 C", "2 B", "1 Perr\u00e8"}));  // N. reads 3, 2, 1
-  const auto month = ReadWithLibreOffice(folder.file(QStringLiteral("Scadenze_Mensili.xls")));
+  const auto month = domarel::testing::OfficeSheetRows(folder.file(QStringLiteral("Scadenze_Mensili.xls")));
   ASSERT_EQ(month.size(), 4u);
   ASSERT_EQ(month[0].size(), 20);
   EXPECT_EQ(month[0][0], QStringLiteral("Data scadenza"));
@@ -257,7 +212,7 @@ TEST_F(DeadlineViews, ExportsOpenInASpreadsheetProgram) {
     d.cmdEsporta->click();
   });
   EXPECT_EQ(shown, (QStringList{"1 Old March", "2 Old January"}));
-  const auto year = ReadWithLibreOffice(folder.file(QStringLiteral("Scadenzario_Pagamenti.xls")));
+  const auto year = domarel::testing::OfficeSheetRows(folder.file(QStringLiteral("Scadenzario_Pagamenti.xls")));
   ASSERT_EQ(year.size(), 3u);
   ASSERT_EQ(year[0].size(), 19);
   EXPECT_EQ(year[0][18], QStringLiteral("Note"));

@@ -143,15 +143,6 @@ TEST_F(DeadlineImport, PropertyFillsItsTenRowsOnly) {
 
 using DeadlineSheet = DeadlineTest;
 
-QStringList Lines(const QString& text) {
-  QStringList out;
-  for (QString line : text.split(u'\n')) {
-    line = line.simplified();
-    if (!line.isEmpty()) out << line;
-  }
-  return out;
-}
-
 TEST_F(DeadlineSheet, PrintsTheCardAsItStands) {
   auto& page = Open();
   Fill(page);
@@ -162,7 +153,7 @@ TEST_F(DeadlineSheet, PrintsTheCardAsItStands) {
   ui.printAnswers = {printed};
   page.command(QStringLiteral("Stampa"))->click();
   EXPECT_TRUE(ui.boxes.empty());
-  const QStringList lines = Lines(PdfText(printed));
+  const QStringList lines = SimplifiedLines(PdfText(printed));
   for (const QString& expected :
        {QStringLiteral("SCHEDA SCADENZA PAGAMENTO"), QStringLiteral("Data scadenza: 05 Marzo 2024"),
         QStringLiteral("Ora appuntamento: 09:30"), QStringLiteral("Giorni preavviso: 3"),

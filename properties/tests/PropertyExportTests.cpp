@@ -6,6 +6,7 @@
 #include "common/ArchiveFile.h"
 #include "common/RecordLayouts.h"
 #include "common/testing/Files.h"
+#include "common/testing/OfficeReader.h"
 #include "common/testing/Shots.h"
 
 #include "properties/tests/PropertyTest.h"
@@ -203,40 +204,6 @@ TEST_F(PropertyExport, TheFileHoldsTwentyFiveTrimmedCellsPerRow) {
   EXPECT_EQ(rows[3][24], ",");
 }
 
-// Splits CSV text as LibreOffice writes it (comma, double quotes, UTF-8).
-std::vector<QStringList> ParseCsv(const QString& text) {
-  std::vector<QStringList> rows(1);
-  QString cell;
-  bool quoted = false;
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    const QChar c = text.at(i);
-    if (quoted) {
-      if (c == u'"' && i + 1 < text.size() && text.at(i + 1) == u'"') {
-        cell += c;
-        ++i;
-      } else if (c == u'"') {
-        quoted = false;
-      } else {
-        cell += c;
-      }
-    } else if (c == u'"') {
-      quoted = true;
-    } else if (c == u',') {
-      rows.back() << cell;
-      cell.clear();
-    } else if (c == u'\n') {
-      rows.back() << cell;
-      cell.clear();
-      rows.emplace_back();
-    } else if (c != u'\r') {
-      cell += c;
-    }
-  }
-  if (!cell.isEmpty() || !rows.back().isEmpty()) rows.back() << cell;
-  if (rows.back().isEmpty()) rows.pop_back();
-  return rows;
-}
-
 TEST_F(PropertyExport, ASpreadsheetProgramReadsTheComposedCellsAccentsAndEuro) {
   const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
   if (soffice.isEmpty()) GTEST_SKIP() << "LibreOffice is not installed";
@@ -246,17 +213,9 @@ TEST_F(PropertyExport, ASpreadsheetProgramReadsTheComposedCellsAccentsAndEuro) {
     d.cmdEsporta->click();
   });
 
-  QTemporaryDir work;
-  QProcess lo;
-  lo.start(soffice, {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(work.filePath("profile")).toString(),
-                     QStringLiteral("--headless"), QStringLiteral("--convert-to"),
-                     QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76,1"), QStringLiteral("--outdir"),
-                     work.path(), File("Immobili.xls")});
-  ASSERT_TRUE(lo.waitForFinished(90000)) << "LibreOffice did not finish";
-  const QByteArray csv = ReadAll(work.filePath(QStringLiteral("Immobili.csv")));
-  ASSERT_FALSE(csv.isEmpty()) << lo.readAllStandardError().toStdString();
-
-  auto rows = ParseCsv(QString::fromUtf8(csv));
+  QString errors;
+  auto rows = domarel::testing::OfficeSheetRows(File("Immobili.xls"), &errors);
+  ASSERT_FALSE(rows.empty()) << errors.toStdString();
   ASSERT_EQ(rows.size(), 4u);
   for (auto& row : rows)
     while (row.size() < 25) row << QString();  // trailing empty cells may be left out

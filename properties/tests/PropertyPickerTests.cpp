@@ -7,6 +7,7 @@
 #include "common/ArchiveFile.h"
 #include "common/Messages.h"
 #include "common/RecordLayouts.h"
+#include "common/testing/Shots.h"
 #include "common/testing/PdfReader.h"
 
 #include "registries/tests/RegistryTest.h"
@@ -351,17 +352,7 @@ TEST_F(PropertyPicker, Pictures) {
           "TRT24T000123000AB", "Rossini", "Ferraris Della Rovere"},
          {"Box doppio", "Box", "", "", "Rossi", "Bianchi"},
          {"villa al mare", "Villa", "15/03/2023", "TRT23T000111000AA", "Rossi", "Bianchi"}});
-  const auto save = [&](QWidget& d, const QString& name) {
-    const QImage shot = d.grab().toImage();
-    for (const QSize screen : {QSize(1024, 600), QSize(1366, 768)}) {
-      QImage canvas(screen, QImage::Format_RGB32);
-      canvas.fill(QColor(0x40, 0x40, 0x40));
-      QPainter p(&canvas);
-      p.drawImage((screen.width() - shot.width()) / 2, (screen.height() - shot.height()) / 2, shot);
-      p.end();
-      canvas.save(QStringLiteral("%1/%2-%3x%4.png").arg(dir, name).arg(screen.width()).arg(screen.height()));
-    }
-  };
+  const auto save = [&](QWidget& d, const QString& name) { domarel::testing::SaveOnScreens(d, dir, name); };
   ui.printAnswers.push_back(dir + QStringLiteral("/riepilogo.pdf"));
   Pick(GlobalForm(QStringLiteral("frmAvvio")), "immobili", [&](PickerDialog& d) {
     d.findChild<QLineEdit*>(QStringLiteral("txtComune01"))->setText(QStringLiteral("Torino"));

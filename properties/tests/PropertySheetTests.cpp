@@ -11,18 +11,9 @@
 
 using namespace domarel;
 using domarel::testing::PdfText;
+using domarel::testing::SimplifiedLines;
 
 namespace {
-
-// The lines of the text with runs of blanks made single, as a reader sees them.
-QStringList Lines(const QString& text) {
-  QStringList out;
-  for (QString line : text.split(u'\n')) {
-    line = line.simplified();
-    if (!line.isEmpty()) out << line;
-  }
-  return out;
-}
 
 using PropertySheet = domarel::testing::PropertyTest;
 
@@ -91,7 +82,7 @@ TEST_F(PropertySheet, PdfHoldsTitleRowsAndJoinersAsTheyStandOnScreen) {
   ASSERT_EQ(ui.opened.size(), 1u);
   EXPECT_EQ(ui.opened[0], QUrl::fromLocalFile(pdf));
 
-  const QStringList lines = Lines(PdfText(pdf));
+  const QStringList lines = SimplifiedLines(PdfText(pdf));
   EXPECT_TRUE(lines.contains(QStringLiteral("SCHEDA DATI IMMOBILE")));
   int rows = 0;
   for (const auto& row : card.spec().sheet) {
@@ -125,7 +116,7 @@ TEST_F(PropertySheet, PdfHoldsTitleRowsAndJoinersAsTheyStandOnScreen) {
   card.setFieldText(QStringLiteral("txtImmobile"), QStringLiteral("Attico"));
   card.command(QStringLiteral("PDF"))->click();
   EXPECT_EQ(ui.opened.size(), 1u);
-  EXPECT_TRUE(Lines(PdfText(pdf)).contains(QStringLiteral("Descrizione immobile: Attico")));
+  EXPECT_TRUE(SimplifiedLines(PdfText(pdf)).contains(QStringLiteral("Descrizione immobile: Attico")));
   EXPECT_FALSE(QFile::exists(folder.file(QString::fromLatin1(kPropertyFile))));  // the archive is never touched
 }
 
@@ -135,7 +126,7 @@ TEST_F(PropertySheet, PrintAndPreviewGoThroughTheirDialogs) {
   const QString printed = folder.file(QStringLiteral("stampa.pdf"));
   ui.printAnswers = {printed};
   card.command(QStringLiteral("Stampa"))->click();
-  EXPECT_TRUE(Lines(PdfText(printed)).contains(QStringLiteral("Descrizione immobile: Monolocale")));
+  EXPECT_TRUE(SimplifiedLines(PdfText(printed)).contains(QStringLiteral("Descrizione immobile: Monolocale")));
 
   QString previewName;
   ui.dialogScripts.push_back([&](QDialog& d) { previewName = d.objectName(); });

@@ -12,6 +12,7 @@
 #include "common/testing/ReadOnly.h"
 #include "common/testing/ScriptedPlatform.h"
 #include "common/testing/Files.h"
+#include "common/testing/OfficeReader.h"
 #include "common/testing/TempFolder.h"
 
 #include "registries/tests/RegistryTest.h"
@@ -35,6 +36,7 @@
 
 using namespace domarel;
 using domarel::testing::ReadOnlyGuard;
+using domarel::testing::OfficeSheetRows;
 using domarel::testing::ScriptedPlatform;
 using domarel::testing::ReadAll;
 using domarel::testing::TempProgramFolder;
@@ -448,58 +450,6 @@ TEST_F(Exports, HintsHelpAndExit) {
   EXPECT_EQ(ui.dialogsShown, (QStringList{QStringLiteral("frmExpConduttori"), QStringLiteral("frmGuida")}));
 }
 
-// Splits CSV text as LibreOffice writes it (comma, double quotes, UTF-8).
-std::vector<QStringList> ParseCsv(const QString& text) {
-  std::vector<QStringList> rows(1);
-  QString cell;
-  bool quoted = false;
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    const QChar c = text.at(i);
-    if (quoted) {
-      if (c == u'"' && i + 1 < text.size() && text.at(i + 1) == u'"') {
-        cell += c;
-        ++i;
-      } else if (c == u'"') {
-        quoted = false;
-      } else {
-        cell += c;
-      }
-    } else if (c == u'"') {
-      quoted = true;
-    } else if (c == u',') {
-      rows.back() << cell;
-      cell.clear();
-    } else if (c == u'\n') {
-      rows.back() << cell;
-      cell.clear();
-      rows.emplace_back();
-    } else if (c != u'\r') {
-      cell += c;
-    }
-  }
-  if (!cell.isEmpty() || !rows.back().isEmpty()) rows.back() << cell;
-  if (rows.back().isEmpty()) rows.pop_back();
-  return rows;
-}
-
-// The rows of a spreadsheet file as LibreOffice reads it (converted to CSV);
-// empty when the conversion failed.
-std::vector<QStringList> ReadWithLibreOffice(const QString& soffice, const QString& file, QString& errors) {
-  QTemporaryDir work;
-  QProcess lo;
-  lo.start(soffice, {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(work.filePath("profile")).toString(),
-                     QStringLiteral("--headless"), QStringLiteral("--convert-to"),
-                     QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76,1"), QStringLiteral("--outdir"),
-                     work.path(), file});
-  if (!lo.waitForFinished(90000)) {
-    errors = QStringLiteral("LibreOffice did not finish");
-    return {};
-  }
-  const QByteArray csv = ReadAll(work.filePath(QFileInfo(file).completeBaseName() + QStringLiteral(".csv")));
-  errors = QString::fromLocal8Bit(lo.readAllStandardError());
-  return ParseCsv(QString::fromUtf8(csv));
-}
-
 // The grid's declared columns, trimmed as the file holds them.
 std::vector<QStringList> Shown(ExportDialog& d) {
   std::vector<QStringList> shown;
@@ -524,7 +474,7 @@ TEST_F(Exports, ASpreadsheetProgramReadsTheFileAsTheGridShowedIt) {
   });
 
   QString errors;
-  const auto rows = ReadWithLibreOffice(soffice, File("Locatori.xls"), errors);
+  const auto rows = OfficeSheetRows(File("Locatori.xls"), &errors);
   ASSERT_EQ(rows.size(), 3u) << errors.toStdString();
   EXPECT_EQ(rows[0].size(), 25);
   EXPECT_EQ(rows[0][0], QStringLiteral("Cognome Locatore"));
@@ -571,7 +521,7 @@ TEST_F(Exports, EveryCellStaysTextInASpreadsheetProgram) {
     d.cmdEsporta->click();
   });
   QString errors;
-  const auto rows = ReadWithLibreOffice(soffice, File("Conduttori.xls"), errors);
+  const auto rows = OfficeSheetRows(File("Conduttori.xls"), &errors);
   ASSERT_EQ(rows.size(), 3u) << errors.toStdString();
   for (int r = 0; r < 2; ++r) {
     QStringList cells = rows[static_cast<std::size_t>(r) + 1];

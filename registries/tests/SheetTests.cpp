@@ -16,20 +16,11 @@
 using namespace domarel;
 using domarel::testing::ReadOnlyGuard;
 using domarel::testing::PdfText;
+using domarel::testing::SimplifiedLines;
 using domarel::testing::ScriptedPlatform;
 using domarel::testing::TempProgramFolder;
 
 namespace {
-
-// The lines of the text with runs of blanks made single, as a reader sees them.
-QStringList Lines(const QString& text) {
-  QStringList out;
-  for (QString line : text.split(u'\n')) {
-    line = line.simplified();
-    if (!line.isEmpty()) out << line;
-  }
-  return out;
-}
 
 const QString kPdfQuestion =
     QStringLiteral("L'esportazione della scheda in PDF \u00e8 terminata con successo.\r\n\r\nSi vuole aprire il file?");
@@ -52,7 +43,7 @@ TEST_F(Sheets, LandlordPdfHoldsTitleRowsAndFooterAndOpensOnYes) {
   ASSERT_EQ(ui.opened.size(), 1u);
   EXPECT_EQ(ui.opened[0], QUrl::fromLocalFile(pdf));
 
-  const QStringList lines = Lines(PdfText(pdf));
+  const QStringList lines = SimplifiedLines(PdfText(pdf));
   const auto has = [&](const QString& line) { return lines.contains(line); };
   EXPECT_TRUE(has(QStringLiteral("SCHEDA ANAGRAFICA LOCATORE")));
   for (const auto& row : card.spec().sheet) {
@@ -83,7 +74,7 @@ TEST_F(Sheets, EmptyTenantSheetKeepsItsJoiningTextsAndNoLeavesTheFileUnopened) {
   ui.confirmAnswers = {false};
   card.command(QStringLiteral("PDF"))->click();
   EXPECT_TRUE(ui.opened.empty());
-  const QStringList lines = Lines(PdfText(folder.file(QStringLiteral("Conduttore.pdf"))));
+  const QStringList lines = SimplifiedLines(PdfText(folder.file(QStringLiteral("Conduttore.pdf"))));
   EXPECT_TRUE(lines.contains(QStringLiteral("SCHEDA ANAGRAFICA CONDUTTORE")));
   EXPECT_TRUE(lines.contains(QStringLiteral("Importo rata canone: \u20ac 650,5")));
   EXPECT_TRUE(lines.contains(QStringLiteral("Data di rilascio: (scadenza: )")));
@@ -111,7 +102,7 @@ TEST_F(Sheets, PrintAndPreviewGoThroughTheirDialogs) {
   const QString printed = folder.file(QStringLiteral("stampa.pdf"));
   ui.printAnswers = {printed, std::nullopt};
   card.command(QStringLiteral("Stampa"))->click();
-  EXPECT_TRUE(Lines(PdfText(printed)).contains(QStringLiteral("Cognome e nome Conduttore: Verdi")));
+  EXPECT_TRUE(SimplifiedLines(PdfText(printed)).contains(QStringLiteral("Cognome e nome Conduttore: Verdi")));
   card.command(QStringLiteral("Stampa"))->click();  // cancelled: nothing happens
   EXPECT_TRUE(ui.boxes.empty());
 
