@@ -6,6 +6,7 @@
 #include "registries/Cards.h"
 #include "properties/PropertyCard.h"
 #include "receipts/Receipts.h"
+#include "notices/Notices.h"
 #include "deadlines/DeadlinePage.h"
 #include "f24/F24Card.h"
 #include "deeds/DeedCard.h"
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
   domarel::RegisterRegistryForms();
   domarel::RegisterPropertyForms();
   domarel::RegisterReceiptForms();
+  domarel::RegisterNoticeForms();
   domarel::RegisterDeadlineForms();
   domarel::f24::RegisterF24Forms();
   domarel::deeds::RegisterDeedForms();

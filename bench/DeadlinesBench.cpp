@@ -4,6 +4,9 @@
 // run; and the check over a realistic year of 3,000 deadlines.
 #include "deadlines/DeadlineExports.h"
 #include "deadlines/DeadlinePage.h"
+#include "deadlines/DeadlineSearch.h"
+#include "common/ArchiveFile.h"
+#include "common/ListSearch.h"
 #include "deadlines/DeadlineRules.h"
 #include "common/Clock.h"
 #include "common/ProgramFolder.h"
@@ -89,6 +92,55 @@ void BM_MonthlyViewRealYear(benchmark::State& state) {
   state.counters["rows"] = rows;
 }
 
+// The search with two criteria (the month in the date, a letter of the
+// tenant) and its sorted list, as Cerca builds it.
+std::size_t Search(const QString& path) {
+  const domarel::PickerSpec& spec = domarel::DeadlineSearchSpec();
+  const domarel::RecordLayout& layout = domarel::DeadlineRecord();
+  std::vector<int> fields;
+  for (const auto& c : spec.criteria) fields.push_back(layout.require(c.field));
+  std::vector<QString> criteria(10);
+  criteria[0] = QStringLiteral("/03/");
+  criteria[2] = QStringLiteral("a");
+  domarel::ArchiveFile file(domarel::ArchiveFile::FullPath{path}, layout.recordSize());
+  const auto listed = domarel::SearchArchive(file, layout, fields, criteria, spec.listLine);
+  file.close();
+  return listed.size();
+}
+
+void BM_Search50k(benchmark::State& state) {
+  std::size_t listed = 0;
+  for (auto _ : state) listed = Search(Large());
+  state.counters["listed"] = static_cast<double>(listed);
+}
+
+void BM_SearchRealYear(benchmark::State& state) {
+  std::size_t listed = 0;
+  for (auto _ : state) listed = Search(YearFile("2029", 3000));
+  state.counters["listed"] = static_cast<double>(listed);
+}
+
+// The payments to make, as their list fills when shown.
+void BM_ToPayList50k(benchmark::State& state) {
+  std::size_t listed = 0;
+  for (auto _ : state) {
+    std::vector<domarel::ListedRecord> l;
+    domarel::ListDeadlinesInState(Large(), domarel::kToPay, l);
+    listed = l.size();
+  }
+  state.counters["listed"] = static_cast<double>(listed);
+}
+
+void BM_ToPayListRealYear(benchmark::State& state) {
+  std::size_t listed = 0;
+  for (auto _ : state) {
+    std::vector<domarel::ListedRecord> l;
+    domarel::ListDeadlinesInState(YearFile("2029", 3000), domarel::kToPay, l);
+    listed = l.size();
+  }
+  state.counters["listed"] = static_cast<double>(listed);
+}
+
 // Showing the deadline page over a realistic current year: the start panel
 // and the imminent check, as the user waits for it.
 void BM_ShowPageRealYear(benchmark::State& state) {
@@ -112,6 +164,10 @@ BENCHMARK(BM_ImminentCheck50k)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImminentCheckRealYear)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MonthlyViewFillAndSort50k)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MonthlyViewRealYear)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Search50k)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchRealYear)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ToPayList50k)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ToPayListRealYear)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ShowPageRealYear)->Unit(benchmark::kMillisecond);
 
 }  // namespace
@@ -131,6 +187,10 @@ int main(int argc, char** argv) {
                 t["BM_ImminentCheck50k"], raw, t["BM_ImminentCheck50k"] / raw);
     std::printf("50,000 deadlines: monthly view fill and sort %.2f ms, raw read %.2f ms, ratio %.2f\n",
                 t["BM_MonthlyViewFillAndSort50k"], raw, t["BM_MonthlyViewFillAndSort50k"] / raw);
+    std::printf("50,000 deadlines: search with two criteria and sorted list %.2f ms, ratio %.2f\n", t["BM_Search50k"],
+                t["BM_Search50k"] / raw);
+    std::printf("50,000 deadlines: payments-to-make list %.2f ms, ratio %.2f\n", t["BM_ToPayList50k"],
+                t["BM_ToPayList50k"] / raw);
   }
   return 0;
 }

@@ -5,6 +5,7 @@
 #include "Text.h"
 
 #include <algorithm>
+#include <string>
 
 namespace domarel {
 namespace {
@@ -39,8 +40,13 @@ bool MatchesCriteria(const std::vector<QString>& criteria, const std::vector<QSt
 
 bool ListLineLess(const QString& a, const QString& b) {
   const qsizetype n = std::min(a.size(), b.size());
+  const char16_t* p = reinterpret_cast<const char16_t*>(a.constData());
+  const char16_t* q = reinterpret_cast<const char16_t*>(b.constData());
+  // Equal characters are passed over in one sweep; only a difference is folded.
   for (qsizetype i = 0; i < n; ++i) {
-    char16_t x = a.at(i).unicode(), y = b.at(i).unicode();
+    i = std::mismatch(p + i, p + n, q + i).first - p;
+    if (i == n) break;
+    char16_t x = p[i], y = q[i];
     if (x >= u'a' && x <= u'z') x -= 32;
     if (y >= u'a' && y <= u'z') y -= 32;
     if (x != y) return x < y;
@@ -134,6 +140,53 @@ bool FieldEquals::in(const Record& record) const {
   return true;
 }
 
+ListLineFormat::ListLineFormat(const RecordLayout& layout, const std::vector<ListLinePiece>& pieces)
+    : layout_(&layout) {
+  for (const auto& p : pieces) {
+    Piece piece{p.kind, {}, 0, 0, p.width};
+    if (p.kind == ListLinePiece::Kind::Literal) {
+      piece.literal = QString::fromUtf8(p.text);
+    } else {
+      const int field = layout.require(p.text);
+      piece.offset = layout.offset(field);
+      piece.stored = layout.fields()[field].width;
+    }
+    capacity_ += p.kind == ListLinePiece::Kind::Literal ? piece.literal.size()
+                 : p.kind == ListLinePiece::Kind::Fixed   ? p.width
+                                                           : piece.stored;
+    pieces_.push_back(std::move(piece));
+  }
+}
+
+QString ListLineFormat::build(const char* record) const {
+  // One allocation: the line is written in place, then cut to its length.
+  QString line(capacity_, Qt::Uninitialized);
+  char16_t* out = reinterpret_cast<char16_t*>(line.data());
+  char16_t* const start = out;
+  for (const Piece& p : pieces_) {
+    if (p.kind == ListLinePiece::Kind::Literal) {
+      for (const QChar c : p.literal) *out++ = c.unicode();
+      continue;
+    }
+    // The stored text: length byte clamped to the field, blanks and controls trimmed.
+    const char* data = record + p.offset;
+    const char* begin = data + 1;
+    const char* end = begin + std::min<int>(static_cast<unsigned char>(data[0]), p.stored);
+    while (begin < end && static_cast<unsigned char>(*begin) <= 32) ++begin;
+    while (end > begin && static_cast<unsigned char>(end[-1]) <= 32) --end;
+    if (p.kind == ListLinePiece::Kind::Fixed && end - begin > p.width) end = begin + p.width;
+    char16_t* const pieceStart = out;
+    for (; begin < end; ++begin) {
+      const auto b = static_cast<unsigned char>(*begin);
+      *out++ = b < 0x80 ? char16_t(b) : Cp1252ToChar(b).unicode();
+    }
+    if (p.kind == ListLinePiece::Kind::Fixed)
+      while (out - pieceStart < p.width) *out++ = u' ';
+  }
+  line.truncate(out - start);
+  return line;
+}
+
 std::vector<ListedRecord> SearchArchive(ArchiveFile& file, const RecordLayout& layout, const std::vector<int>& fields,
                                         const std::vector<QString>& criteria,
                                         const std::function<QString(const Record&)>& listLine) {
@@ -148,9 +201,37 @@ std::vector<ListedRecord> SearchArchive(ArchiveFile& file, const RecordLayout& l
         std::all_of(sought.begin(), sought.end(), [record](const FieldCriterion& c) { return c.foundIn(*record); });
     if (match) listed.push_back({listLine(*record), scan.number()});
   }
-  std::stable_sort(listed.begin(), listed.end(),
-                   [](const ListedRecord& a, const ListedRecord& b) { return ListLineLess(a.line, b.line); });
+  SortListed(listed);
   return listed;
+}
+
+void SortListed(std::vector<ListedRecord>& listed) {
+  // Each line once as a byte key (every character folded as ListLineLess
+  // folds it, high byte first), so that a comparison is one memcmp.
+  const std::size_t n = listed.size();
+  std::vector<std::string> keys(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    const QString& line = listed[i].line;
+    std::string& key = keys[i];
+    key.resize(2 * static_cast<std::size_t>(line.size()));
+    char* out = key.data();
+    for (const QChar ch : line) {
+      char16_t c = ch.unicode();
+      if (c >= u'a' && c <= u'z') c -= 32;
+      *out++ = static_cast<char>(c >> 8);
+      *out++ = static_cast<char>(c & 0xFF);
+    }
+  }
+  std::vector<std::size_t> order(n);
+  for (std::size_t i = 0; i < n; ++i) order[i] = i;
+  std::sort(order.begin(), order.end(), [&keys](std::size_t a, std::size_t b) {
+    const int c = keys[a].compare(keys[b]);
+    return c != 0 ? c < 0 : a < b;  // equal lines stay in file order
+  });
+  std::vector<ListedRecord> sorted;
+  sorted.reserve(n);
+  for (const std::size_t i : order) sorted.push_back(std::move(listed[i]));
+  listed = std::move(sorted);
 }
 
 }  // namespace domarel

@@ -57,6 +57,45 @@ class FieldCriterion {
   bool possible_;       // false when the criterion is empty or holds a character no field can
 };
 
+// A list line declared as a table of pieces, each a literal, a field
+// trimmed then padded with blanks and cut to exactly N characters, or a field
+// trimmed and whole:
+//
+//   static const ListLineFormat line(DeadlineRecord(), {Fixed("Causale", 30), Literal("  "), Whole("Locatore")});
+//   QString text = line.build(record);
+struct ListLinePiece {
+  enum class Kind { Literal, Fixed, Whole };
+  Kind kind;
+  const char* text;  // the literal (UTF-8) or the field's name
+  int width = 0;     // Fixed: the piece's exact width
+};
+inline ListLinePiece Literal(const char* text) { return {ListLinePiece::Kind::Literal, text, 0}; }
+inline ListLinePiece Fixed(const char* field, int width) { return {ListLinePiece::Kind::Fixed, field, width}; }
+inline ListLinePiece Whole(const char* field) { return {ListLinePiece::Kind::Whole, field, 0}; }
+
+class ListLineFormat {
+ public:
+  // The field names are looked up once, here (an unknown one throws).
+  ListLineFormat(const RecordLayout& layout, const std::vector<ListLinePiece>& pieces);
+  // The line of a record of the layout, or of its bytes (a whole record).
+  QString build(const Record& record) const { return build(record.bytes().constData()); }
+  QString build(const char* record) const;
+  QString operator()(const Record& record) const { return build(record); }
+  const RecordLayout& layout() const { return *layout_; }
+
+ private:
+  struct Piece {
+    ListLinePiece::Kind kind;
+    QString literal;
+    int offset = 0;  // the field's offset and stored width
+    int stored = 0;
+    int width = 0;
+  };
+  const RecordLayout* layout_;
+  std::vector<Piece> pieces_;
+  qsizetype capacity_ = 0;  // the longest line the pieces can make
+};
+
 // A stored field equal to a wanted text: what comparing Record::text (the
 // trimmed text) with the text gives, decided on the field's stored bytes
 // against the text encoded once in the code page, so that a record that does
@@ -82,6 +121,10 @@ struct ListedRecord {
   QString line;
   qint64 number;
 };
+
+// Sorts listed records by line in the order of ListLineLess, equal lines in
+// the order they were listed.
+void SortListed(std::vector<ListedRecord>& listed);
 
 // Scans every record of an open archive (ArchiveScan) and lists those whose fields match
 // the criteria (fields[i] is compared with criteria[i]), sorted by line and,

@@ -2,7 +2,9 @@
 
 #include "ProgramFolder.h"
 
+#include <array>
 #include <iterator>
+#include <string_view>
 
 namespace domarel {
 namespace {
@@ -381,6 +383,31 @@ constexpr FieldSpec kDeedFields[] = {
 static_assert(std::size(kDeedFields) == 33);
 static_assert(RecordSizeOf(kDeedFields) == 3777);
 
+// Payment notices, one file per year ("2024.avv"): the receipt record with the
+// due date of the instalment (ScadeRata) right after the lease duration, and
+// the number and total named after the notice; 39 fields, 2345 bytes.
+constexpr std::array<FieldSpec, std::size(kReceiptFields) + 1> NoticeFieldsFromReceipt() {
+  std::array<FieldSpec, std::size(kReceiptFields) + 1> out{};
+  std::size_t n = 0;
+  for (const FieldSpec& f : kReceiptFields) {
+    const std::string_view name(f.name);
+    if (name == "NumRic") out[n++] = {"NumAvv", "txtNumAvv", f.width, f.kind};
+    else if (name == "TotRicevuta") out[n++] = {"TotAvviso", "txtTotAvviso", f.width, f.kind};
+    else out[n++] = f;
+    if (name == "DurataCon") out[n++] = {"ScadeRata", "txtScadeRata", 30, FieldKind::Text};
+  }
+  return out;
+}
+constexpr auto kPaymentNoticeFields = NoticeFieldsFromReceipt();
+constexpr int NoticeRecordSize() {
+  int total = 0;
+  for (const auto& f : kPaymentNoticeFields) total += f.width + 1;
+  return total;
+}
+static_assert(kPaymentNoticeFields.size() == 39);
+static_assert(NoticeRecordSize() == 2345);
+static_assert(std::string_view(kPaymentNoticeFields[7].name) == "ScadeRata");
+
 }  // namespace
 
 const RecordLayout& LandlordRecord() {
@@ -413,6 +440,11 @@ const RecordLayout& ReceiptRecord() {
   return layout;
 }
 
+const RecordLayout& PaymentNoticeRecord() {
+  static const RecordLayout layout("PaymentNoticeRecord", kPaymentNoticeFields);
+  return layout;
+}
+
 const RecordLayout& DeadlineRecord() {
   static const RecordLayout layout("DeadlineRecord", kDeadlineFields);
   return layout;
@@ -430,6 +462,7 @@ const std::vector<ArchiveKind>& ArchiveKinds() {
       {"property", kPropertyFile, &PropertyRecord()},
       {"f24", kF24ElideFile, &F24ElideRecord()},
       {"receipt", "yyyy.ric", &ReceiptRecord()},
+      {"notice", "yyyy.avv", &PaymentNoticeRecord()},
       {"deadline", "yyyy.sca", &DeadlineRecord()},
       {"deed", kDeedFile, &DeedRecord()},
   };

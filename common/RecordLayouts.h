@@ -26,6 +26,8 @@ const RecordLayout& DeedRecord();
 // Rent receipts: one file per calendar year (receipts/YearSection.h,
 // YearFilePath: the program folder + the four-digit year + ".ric").
 const RecordLayout& ReceiptRecord();
+// Payment notices: the same per-year file with ".avv".
+const RecordLayout& PaymentNoticeRecord();
 
 // Deadlines and appointments: one file per calendar year, the program folder
 // + the four-digit year + ".sca". The path is built only for a year of

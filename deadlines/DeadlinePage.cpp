@@ -2,6 +2,7 @@
 
 #include "DeadlineExports.h"
 #include "DeadlinePictures.h"
+#include "DeadlineSearch.h"
 
 #include "shell/Artwork.h"
 
@@ -455,6 +456,7 @@ void RegisterDeadlineForms() {
   SetCardCommand(QStringLiteral("frmScadenzario"), QStringLiteral("Esporta"), [](RecordCard& card) {
     RunDialog<TfrmExpScadenzario>(&card, std::function<void(TfrmExpScadenzario&)>());
   });
+  RegisterDeadlineSearch();
 }
 
 }  // namespace domarel

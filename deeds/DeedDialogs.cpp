@@ -3,6 +3,7 @@
 #include "DeedCard.h"
 #include "common/ArchiveScan.h"
 #include "common/Clock.h"
+#include "common/ListSearch.h"
 #include "common/Messages.h"
 #include "common/Platform.h"
 #include "common/ProgramFolder.h"
@@ -20,9 +21,6 @@
 
 namespace domarel::deeds {
 namespace {
-
-// A field's trimmed text padded with blanks or cut to exactly n characters.
-QString Fit(const QString& text, int n) { return Trim(text).leftJustified(n, u' ', true); }
 
 QPushButton* Button(const QString& name, const QString& text, QWidget* parent) {
   auto* b = new QPushButton(text, parent);
@@ -75,11 +73,14 @@ void LoadDeed(const Record& record, qint64 number) {
 
 }  // namespace
 
-QString DeedListLine(const Record& deed) {
-  return Fit(deed.text("Atto"), 40) + QStringLiteral("  Data: ") + Fit(deed.text("DataSti"), 10) +
-         QStringLiteral("  Firma 1: ") + Fit(deed.text("Primo"), 28) + QStringLiteral("  Firma 2: ") +
-         Fit(deed.text("Secondo"), 28) + QStringLiteral("  Scad. ") + Trim(deed.text("DataSca"));
+const ListLineFormat& DeedLineFormat() {
+  static const ListLineFormat format(DeedRecord(), {Fixed("Atto", 40), Literal("  Data: "), Fixed("DataSti", 10),
+                                                    Literal("  Firma 1: "), Fixed("Primo", 28), Literal("  Firma 2: "),
+                                                    Fixed("Secondo", 28), Literal("  Scad. "), Whole("DataSca")});
+  return format;
 }
+
+QString DeedListLine(const Record& deed) { return DeedLineFormat().build(deed); }
 
 const std::array<DeedSheetRow, kDeedSheetRows>& DeedSheetRows() {
   static const std::array<DeedSheetRow, kDeedSheetRows> rows = {{
@@ -239,11 +240,11 @@ bool TfrmDaRegistrare::fill() {
   std::vector<ListedRecord> listed;
   try {
     const RecordLayout& layout = DeedRecord();
-    const int flag = layout.require("DaRegistrare");
+    const FieldEquals toRegister(layout, layout.require("DaRegistrare"), kYes);
     ArchiveFile file(ArchiveFile::FullPath{ProgramPath(QString::fromLatin1(kDeedFile))}, layout.recordSize());
     ArchiveScan scan(file, layout);
     while (const Record* r = scan.next())
-      if (r->text(flag) == kYes) listed.push_back({DeedListLine(*r), scan.number()});
+      if (toRegister.in(*r)) listed.push_back({DeedLineFormat().build(*r), scan.number()});
     file.close();
   } catch (const ArchiveError&) {
     ShowMessage(msg::kArchiveFailure);

@@ -3,6 +3,7 @@
 // deeds still to be registered and the spreadsheet export; and the deed's
 // list line and sheet, plain data and code without widgets.
 
+#include "common/ListSearch.h"
 #include "common/Record.h"
 #include "common/report/Report.h"
 #include "shell/ExportDialog.h"
@@ -16,9 +17,10 @@
 
 namespace domarel::deeds {
 
-// The one-line text of a deed: name (40), "  Data: ", signing date (10),
-// "  Firma 1: ", first signatory (28), "  Firma 2: ", second signatory (28),
-// "  Scad. ", expiry date whole; each fixed piece trimmed, padded or cut.
+// The one-line text of a deed, declared as a table of pieces: name (40),
+// "  Data: ", signing date (10), "  Firma 1: ", first signatory (28),
+// "  Firma 2: ", second signatory (28), "  Scad. ", expiry date whole.
+const ListLineFormat& DeedLineFormat();
 QString DeedListLine(const Record& deed);
 
 // The sheet "Scheda Atto": title, 25 rows of caption and value, footer.

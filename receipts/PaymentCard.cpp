@@ -1,6 +1,7 @@
 #include "PaymentCard.h"
 
 #include "PaymentAmounts.h"
+#include "ReceiptsHelp.h"
 #include "common/ArchiveFile.h"
 #include "common/IniFile.h"
 #include "common/Messages.h"
@@ -17,6 +18,8 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+
+#include <string_view>
 
 namespace domarel {
 namespace {
@@ -44,6 +47,160 @@ QFont FieldFont() {
 
 }  // namespace
 
+namespace {
+
+constexpr char kImportReason[] = "Importa i dati dalla tabella delle causali di pagamento.";
+constexpr char kAmountTooLong[] =
+    "Attenzione: l'importo indicato \u00e8 troppo lungo per essere archiviato (al massimo 10 caratteri).\n\r\n\r"
+    "Per poter salvare la scheda \u00e8 necessario correggerlo.";
+
+const QStringList& StampDutySentences() {
+  static const QStringList sentences = {
+      QStringLiteral("Documento soggetto a imposta di bollo in base alle normative vigenti."),
+      QStringLiteral("Esente da imposta di bollo ai sensi della Tabella B del DPR 26/10/1972, n. 642, art. 27-bis.")};
+  return sentences;
+}
+
+// The command bar of the payment cards: the words in order (an empty word
+// starts a new frame, "@" places the record number), each with the
+// document's own hint.
+std::vector<CardCommandSpec> PaymentCommandBar(const std::vector<CardCommandSpec>& hints) {
+  static const char* const kWords[] = {"Nuovo",  "Salva",    "Trova",       "Sospese",         "Importa",
+                                       "",       "Anteprima", "Stampa",     "",                "Primo",
+                                       "Indietro", "@",       "Avanti",     "Ultimo",          "",
+                                       "Numerazione", "Esporta", "RiepMensile", "RiepTrimestrale", "RiepAnnuale",
+                                       "",       "Guida",    "Esci"};
+  std::vector<CardCommandSpec> bar;
+  for (const char* word : kWords) {
+    const char* hint = nullptr;
+    for (const CardCommandSpec& h : hints)
+      if (std::string_view(h.word) == word) hint = h.hint;
+    bar.push_back({word, hint});
+  }
+  return bar;
+}
+
+CardSpec PaymentCardSpec(const PaymentDocument& d) {
+  using K = KeyRule;
+  using T = TypedRule;
+  const auto amount = [](const char* control) {
+    return CardEdit{control, "", K::None, T::Nothing, -1, false, Qt::AlignRight, nullptr, kAmountSample};
+  };
+  const auto centred = [](const char* control, const char* caption, const char* sample = nullptr) {
+    return CardEdit{control, caption, K::None, T::Nothing, -1, false, Qt::AlignHCenter, nullptr, sample};
+  };
+  std::vector<CardEdit> edits = {
+      centred(d.numberControl, d.numberCaption),
+      centred("txtData", "Data emissione:", kDateSample),
+      {"txtUfficioTer", "Ufficio territoriale:"},
+      centred("txtDataStipula", "Data stipula:", kDateSample),
+      centred("txtDataReg", "Data registrazione:", kDateSample),
+      {"txtCodContratto", "Codice identificativo del contratto:"},
+      {"txtDurataCon", "Durata contratto:"},
+  };
+  std::vector<const char*> contractRow = {"txtCodContratto", "txtDurataCon"};
+  if (d.dueControl) {
+    edits.push_back(centred(d.dueControl, d.dueCaption));
+    contractRow.push_back(d.dueControl);
+  }
+  edits.insert(edits.end(), {
+                                {"txtCognomeLoc01", "Cognome Locatore:"},
+                                {"txtNomeLoc01", "Nome Locatore:"},
+                                {"txtCodFiscLoc01", "Cod. Fiscale Locatore:", K::None, T::TrimUpper},
+                                {"txtCognomeCon01", "Cognome Conduttore:"},
+                                {"txtNomeCon01", "Nome Conduttore:"},
+                                {"txtCodFiscCon01", "Cod. Fiscale Conduttore:", K::None, T::TrimUpper},
+                                {"txtImmobile", "Descrizione unit\u00e0 immobiliare locata:"},
+                                {"txtNote", "Note:"},
+                            });
+  // The payment lines: reason and amount, the ISTAT pair after line 1.
+  for (int n = 1; n <= 8; ++n) {
+    static const char* const kReasons[] = {"txtCausale01", "txtCausale02", "txtCausale03", "txtCausale04",
+                                           "txtCausale05", "txtCausale06", "txtCausale07", "txtCausale08"};
+    static const char* const kAmounts[] = {"txtImporto01", "txtImporto02", "txtImporto03", "txtImporto04",
+                                           "txtImporto05", "txtImporto06", "txtImporto07", "txtImporto08"};
+    edits.push_back({kReasons[n - 1], ""});
+    edits.push_back(amount(kAmounts[n - 1]));
+    if (n == 1) {
+      edits.push_back(amount("txtPercIstat"));
+      edits.push_back(amount("txtIstat"));
+    }
+  }
+  edits.push_back({"txtBollo", "Bollo:", K::None, T::Nothing, -1, false, Qt::AlignLeft, &StampDutySentences()});
+
+  std::vector<CardButton> buttons = {
+      {"impOggi", nullptr, FieldButtonKind::Import, "Inserisci la data corrente.", "today"},
+      {"btnLogo", nullptr, FieldButtonKind::Import, "Carica il logo del Locatore.", "logo"},
+      {"btnCodFiscLoc01", "txtCodFiscLoc01", FieldButtonKind::TaxCode, "Controlla il codice fiscale."},
+      {"btnCodFiscCon01", "txtCodFiscCon01", FieldButtonKind::TaxCode, "Controlla il codice fiscale."},
+  };
+  for (const char* mag : {"impMag01", "impMag02", "impMag03", "impMag04", "impMag05", "impMag06", "impMag07", "impMag08"})
+    buttons.push_back({mag, nullptr, FieldButtonKind::Import, kImportReason});
+
+  std::vector<CardCheck> checks = {
+      {"txtCognomeCon01", CardCheckKind::Required,
+       "Attenzione: per salvare la scheda \u00e8 necessario indicare il cognome del Conduttore."},
+      {d.numberControl, CardCheckKind::Required, d.missingNumber},
+      {"txtData", CardCheckKind::Required, d.missingDate},
+      {"txtData", CardCheckKind::ValidDate,
+       "Attenzione: la data indicata non esiste.\n\r\n\rPer poter salvare la scheda \u00e8 necessario "
+       "indicare una data valida nel formato gg/mm/anno."},
+  };
+  for (const char* name : PaymentCard::AmountFields()) checks.push_back({name, CardCheckKind::Fits, kAmountTooLong});
+  checks.push_back({d.totalControl, CardCheckKind::Fits, d.totalTooLong});
+  checks.push_back({"txtImpLettere", CardCheckKind::Fits,
+                    "Attenzione: l'importo in lettere \u00e8 troppo lungo per essere archiviato (al massimo 250 "
+                    "caratteri).\n\r\n\rPer poter salvare la scheda \u00e8 necessario ridurre gli importi."});
+  checks.push_back({"txtCents", CardCheckKind::Fits,
+                    "Attenzione: i centesimi del totale non sono due cifre.\n\r\n\rPer poter salvare la scheda "
+                    "\u00e8 necessario ricalcolare il totale."});
+
+  return CardSpec{
+      d.section.cardPage,
+      d.designCaption,
+      d.panel,
+      nullptr,  // the year file is named by lblFile
+      d.layout,
+      std::move(edits),
+      {
+          {d.numberControl, "txtData", "impOggi", "txtUfficioTer", "txtDataStipula", "txtDataReg"},
+          contractRow,
+          {"txtCognomeLoc01", "btnLogo", "txtNomeLoc01", "txtCodFiscLoc01", "btnCodFiscLoc01"},
+          {"txtCognomeCon01", "txtNomeCon01", "txtCodFiscCon01", "btnCodFiscCon01"},
+          {"txtImmobile", "txtNote"},
+      },
+      std::move(buttons),
+      "txtCognomeLoc01",
+      "Attenzione: per salvare la scheda \u00e8 necessario indicare il cognome del Locatore.",
+      d.importToken,
+      kReceiptsHelpTopic,
+      ReceiptsHelpParagraphs(),
+      d.sheetTitle,
+      d.pdfFile,
+      {},
+      false,
+      {},
+      {},
+      nullptr,
+      PaymentCommandBar(d.hints),
+      std::move(checks),
+  };
+}
+
+}  // namespace
+
+PaymentCardConfig::PaymentCardConfig(const PaymentDocument& d)
+    : section(d.section),
+      card(PaymentCardSpec(d)),
+      numberControl(d.numberControl),
+      totalControl(d.totalControl),
+      importToken(d.importToken),
+      paidCaption(d.paidCaption),
+      paidHint(d.paidHint),
+      totalHint(d.totalHint),
+      gradientTop(d.gradientTop),
+      dueControl(d.dueControl) {}
+
 const std::array<const char*, 10>& PaymentCard::AmountFields() {
   static const std::array<const char*, 10> fields = {"txtImporto01", "txtPercIstat", "txtIstat",     "txtImporto02",
                                                      "txtImporto03", "txtImporto04", "txtImporto05", "txtImporto06",
@@ -52,12 +209,7 @@ const std::array<const char*, 10>& PaymentCard::AmountFields() {
 }
 
 PaymentCard::PaymentCard(const PaymentCardConfig& config) : RecordCard(config.card), config_(config) {
-  QPalette pal = palette();
-  QLinearGradient gradient(0, 0, 0, 800);
-  gradient.setColorAt(0, QColor::fromRgb(config.gradientTop));
-  gradient.setColorAt(1, Qt::white);
-  pal.setBrush(QPalette::Window, gradient);
-  setPalette(pal);
+  setPageTop(QColor::fromRgba(config.gradientTop));
 
   lblFile = HiddenLabel(this, "lblFile", "");
   lblAnno = HiddenLabel(this, "lblAnno", "");
@@ -69,6 +221,18 @@ PaymentCard::PaymentCard(const PaymentCardConfig& config) : RecordCard(config.ca
   focusSink_->setFocusPolicy(Qt::StrongFocus);
   focusSink_->setGeometry(0, 0, 1, 1);
   buildPaymentSection();
+  if (config.dueControl) {
+    // The due date stands out: a larger edit under the page's one crimson caption.
+    QFont large = FieldFont();
+    large.setPointSize(12);
+    field(QString::fromLatin1(config.dueControl))->setFont(large);
+    const QString name = QString::fromLatin1(config.dueControl).mid(3);
+    if (auto* caption = findChild<QLabel*>(QStringLiteral("lbl") + name + QStringLiteral("Caption"))) {
+      QPalette pal = caption->palette();
+      pal.setColor(QPalette::WindowText, QColor(0xDC, 0x14, 0x3C));
+      caption->setPalette(pal);
+    }
+  }
   clearForm();
 }
 

@@ -19,20 +19,49 @@ namespace domarel {
 // The widest text an amount field (ten characters) holds: ten digits.
 inline constexpr char kAmountSample[] = "0000000000";
 
-// What tells a receipt card from a notice card: the section's settings (year
-// file extension, numbering setting, reason tokens, pages and captions), the
-// card's declaration and the few names and texts its own code needs. A notice
-// adds its due date through the card's edits and rows.
-struct PaymentCardConfig {
+// What tells one payment document from the other, as data: its section
+// (year file, numbering, reason tokens, pages), its record, and the names and
+// texts of its card. The notice adds the due date of the instalment.
+struct PaymentDocument {
   const YearSection& section;     // ReceiptsSection(), NoticesSection()
-  CardSpec card;
+  const RecordLayout* layout;     // ReceiptRecord(), PaymentNoticeRecord()
+  const char* designCaption;      // the card's caption before a year is opened
+  const char* panel;              // "panRicevuta"
   const char* numberControl;      // "txtNumRic"
+  const char* numberCaption;      // "Ricevuta d'affitto n."
   const char* totalControl;       // the total label, "txtTotRicevuta"
   const char* importToken;        // the property picker's token, "ricevute"
   const char* paidCaption;        // "Saldata"
   const char* paidHint;
   const char* totalHint;          // "Calcola totale >>"
   QRgb gradientTop;               // the page's background, down to white
+  // The hint of each command of the bar, by its word ("Nuovo", ...).
+  std::vector<CardCommandSpec> hints;
+  // The warnings of Salva that name the document.
+  const char* missingNumber;
+  const char* missingDate;
+  const char* totalTooLong;
+  const char* sheetTitle;
+  const char* pdfFile;
+  // A dated instalment: the edit after the lease duration, its caption drawn
+  // in crimson; nullptr when the document has none.
+  const char* dueControl = nullptr;
+  const char* dueCaption = nullptr;
+};
+
+// The card of a payment document, declared from its data.
+struct PaymentCardConfig {
+  explicit PaymentCardConfig(const PaymentDocument& document);
+  const YearSection& section;
+  CardSpec card;
+  const char* numberControl;
+  const char* totalControl;
+  const char* importToken;
+  const char* paidCaption;
+  const char* paidHint;
+  const char* totalHint;
+  QRgb gradientTop;
+  const char* dueControl;
 };
 
 class PaymentCard : public RecordCard {

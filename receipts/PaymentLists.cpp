@@ -141,40 +141,53 @@ class LineBuilder {
 
 }  // namespace
 
-QString ReceiptListLine(const Record& r) {
-  // The field indexes, looked up once.
-  static const struct {
-    int num, date, surname, name, taxCode, reason, total;
-  } f = [] {
-    const RecordLayout& l = ReceiptRecord();
-    return decltype(f){l.require("NumRic"),       l.require("Data"),      l.require("CognomeCon01"),
-                       l.require("NomeCon01"),    l.require("CodFiscCon01"), l.require("Causale01"),
-                       l.require("TotRicevuta")};
-  }();
+ListLineMaker::ListLineMaker(const ListLineSpec& spec)
+    : spec_(spec),
+      number_(spec.layout->require(spec.numberField)),
+      date_(spec.layout->require("Data")),
+      surname_(spec.layout->require("CognomeCon01")),
+      name_(spec.layout->require("NomeCon01")),
+      taxCode_(spec.layout->require("CodFiscCon01")),
+      reason_(spec.layout->require("Causale01")),
+      due_(spec.dueField ? spec.layout->require(spec.dueField) : -1),
+      total_(spec.layout->require(spec.totalField)) {}
+
+QString ListLineMaker::operator()(const Record& r) const {
   LineBuilder line(r);
-  line.text(u"Ric. n. ");
+  line.text(spec_.prefix);
   int start = line.mark();
-  line.field(f.num);
+  line.field(number_);
   line.text(u" del ");
-  line.field(f.date);
-  line.fit(start, 25);
+  line.field(date_);
+  line.fit(start, spec_.numberWidth);
   line.text(u"  ");
   start = line.mark();
-  line.field(f.surname);
+  line.field(surname_);
   line.text(u" ");
-  line.field(f.name);
-  line.fit(start, 30);
+  line.field(name_);
+  line.fit(start, spec_.nameWidth);
   line.text(u"  C.F. ");
   start = line.mark();
-  line.field(f.taxCode);
+  line.field(taxCode_);
   line.fit(start, 16);
   line.text(u"  ");
   start = line.mark();
-  line.field(f.reason);
-  line.fit(start, 45);
+  line.field(reason_);
+  line.fit(start, spec_.reasonWidth);
+  if (due_ >= 0) {
+    line.text(spec_.dueLabel);
+    start = line.mark();
+    line.field(due_);
+    line.fit(start, spec_.dueWidth);
+  }
   line.text(u"  Tot. \u20ac ");
-  line.field(f.total);
+  line.field(total_);
   return line.result();
+}
+
+QString ReceiptListLine(const Record& r) {
+  static const ListLineMaker make(ListLineSpec{&ReceiptRecord(), u"Ric. n. ", "NumRic", "TotRicevuta", 25, 30, 45});
+  return make(r);
 }
 
 const PaymentListsConfig& ReceiptListsConfig() {

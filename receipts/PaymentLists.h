@@ -42,6 +42,36 @@ struct PaymentListsConfig {
   const char* unreadableNote;  // %1: the records of unreadable date or total left out
 };
 
+// The one-line text of a payment document in every list of its section, the
+// key by which a double-click finds it again: the prefix, number " del " date
+// (padded or cut to numberWidth), "  ", the tenant's surname and name
+// (nameWidth), "  C.F. ", the tax code (16), "  ", the first reason
+// (reasonWidth), then, for a dated instalment, its label and due date
+// (dueWidth), and "  Tot. € " with the total as stored.
+struct ListLineSpec {
+  const RecordLayout* layout;
+  const char16_t* prefix;   // u"Ric. n. "
+  const char* numberField;  // "NumRic"
+  const char* totalField;   // "TotRicevuta"
+  int numberWidth;
+  int nameWidth;
+  int reasonWidth;
+  const char16_t* dueLabel = nullptr;  // u"  Scad. "
+  const char* dueField = nullptr;      // "ScadeRata"
+  int dueWidth = 0;
+};
+
+// Builds the lines of one spec; the field indexes are looked up once.
+class ListLineMaker {
+ public:
+  explicit ListLineMaker(const ListLineSpec& spec);
+  QString operator()(const Record& r) const;
+
+ private:
+  ListLineSpec spec_;
+  int number_, date_, surname_, name_, taxCode_, reason_, due_, total_;
+};
+
 // The one-line text of a receipt in every receipt list.
 QString ReceiptListLine(const Record& receipt);
 const PaymentListsConfig& ReceiptListsConfig();

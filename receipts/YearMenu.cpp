@@ -187,18 +187,22 @@ void YearMenu::FormClose() {
   if (!target.isEmpty()) ShowPage(GlobalForm(target));
 }
 
-void RegisterReceiptsMenu() {
-  const YearSection& section = ReceiptsSection();
-  RegisterGlobalForm(QString::fromLatin1(section.menuPage), [] { return new TfrmMenuRicevute; });
+void RegisterYearMenu(const YearSection& section, FormFactory menu, CardCommand numbering) {
+  RegisterGlobalForm(QString::fromLatin1(section.menuPage), std::move(menu));
   RegisterPageCaption(QString::fromLatin1(section.statsPage), QString::fromUtf8(section.statsCaption));
   const QString card = QString::fromLatin1(section.cardPage);
-  SetCardCommand(card, QStringLiteral("Numerazione"),
-                 [](RecordCard& c) { OpenNumberingStart<TfrmNumerazioneRic>(&c); });
+  SetCardCommand(card, QStringLiteral("Numerazione"), std::move(numbering));
   for (int line = 1; line <= 8; ++line) {
     const QString nn = QStringLiteral("%1").arg(line, 2, 10, QChar(u'0'));
     const QString token = QString::fromLatin1(section.reasonTokenPrefix) + nn;
     SetCardCommand(card, QStringLiteral("impMag") + nn, [token](RecordCard& c) { OpenPaymentReasons(&c, token); });
   }
+}
+
+void RegisterReceiptsMenu() {
+  RegisterYearMenu(
+      ReceiptsSection(), [] { return new TfrmMenuRicevute; },
+      [](RecordCard& c) { OpenNumberingStart<TfrmNumerazioneRic>(&c); });
 }
 
 }  // namespace domarel

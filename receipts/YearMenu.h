@@ -6,6 +6,7 @@
 
 #include "YearSection.h"
 #include "shell/Forms.h"
+#include "shell/RecordCard.h"
 #include "shell/Widgets.h"
 
 #include <QPushButton>
@@ -49,10 +50,12 @@ class TfrmMenuRicevute : public YearMenu {
   TfrmMenuRicevute() : YearMenu(ReceiptsSection()) {}
 };
 
-// Part of RegisterReceiptForms (receipts/Receipts.h). Registers the receipts
-// year menu as a global page and the caption of the
-// statistics page it leads to, and wires the receipt card's numbering
-// command (Numerazione) and its eight reason images (impMag01..impMag08).
+// Registers a section's year menu as a global page and the caption of the
+// statistics page it leads to, and wires the section card's numbering command
+// (Numerazione, opening the section's numbering dialog) and its eight reason
+// images (impMag01..impMag08, with the section's reason tokens).
+void RegisterYearMenu(const YearSection& section, FormFactory menu, CardCommand numbering);
+// The receipts' year menu (part of RegisterReceiptForms, receipts/Receipts.h).
 void RegisterReceiptsMenu();
 
 }  // namespace domarel

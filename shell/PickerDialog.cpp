@@ -1,6 +1,7 @@
 #include "PickerDialog.h"
 
 #include "common/ArchiveFile.h"
+#include "common/Clock.h"
 #include "common/ListSearch.h"
 #include "common/Messages.h"
 #include "common/Platform.h"
@@ -148,6 +149,7 @@ void PickerDialog::buildCriteria() {
                                           "contemporaneamente."),
                            panAvvio),
                       2, 0, 1, 4);
+  int slot = 0;
   for (int i = 0; i < 10; ++i) {
     const auto& c = spec.criteria[i];
     auto* caption = Text(QStringLiteral("lblCampo%1").arg(i + 1, 2, 10, QChar(u'0')), QString::fromUtf8(c.caption), panAvvio);
@@ -155,9 +157,12 @@ void PickerDialog::buildCriteria() {
     QFont f(QStringLiteral("Verdana"), 11);
     f.setBold(true);
     criteria_[i]->setFont(f);
-    const int row = 3 + (i / 2) * 2, column = (i % 2) * 2;
-    criteria->addWidget(caption, row, column, 1, 2);
-    criteria->addWidget(criteria_[i], row + 1, column, 1, 2);
+    // Two criteria a row, or one across both columns.
+    if (c.wide && slot % 2) ++slot;
+    const int row = 3 + (slot / 2) * 2, column = (slot % 2) * 2, span = c.wide ? 4 : 2;
+    slot += c.wide ? 2 : 1;
+    criteria->addWidget(caption, row, column, 1, span);
+    criteria->addWidget(criteria_[i], row + 1, column, 1, span);
     new HighlightFrame(criteria_[i], QString::fromLatin1(c.frame), QColor(0xF5, 0xC5, 0x18));
   }
   for (int i = 0; i < 10; ++i) {
@@ -173,10 +178,11 @@ void PickerDialog::buildCriteria() {
   lblAttendere->hide();
   btnAnnulla = NamedButton(QStringLiteral("btnAnnulla"), QStringLiteral("Chiudi"), panAvvio);
   btnCerca = NamedButton(QStringLiteral("btnCerca"), QStringLiteral("Cerca"), panAvvio);
-  criteria->addWidget(lblAttendere, 13, 0, 1, 2);
-  criteria->addWidget(btnAnnulla, 13, 2);
-  criteria->addWidget(btnCerca, 13, 3);
-  criteria->setRowStretch(14, 1);
+  const int foot = 3 + ((slot + 1) / 2) * 2;  // the row under the criteria
+  criteria->addWidget(lblAttendere, foot, 0, 1, 2);
+  criteria->addWidget(btnAnnulla, foot, 2);
+  criteria->addWidget(btnCerca, foot, 3);
+  criteria->setRowStretch(foot + 1, 1);
 }
 
 PickerDialog::~PickerDialog() = default;
@@ -255,7 +261,7 @@ void PickerDialog::btnTrovaClick() {
 
 void PickerDialog::btnStampaClick() {
   try {
-    report::PrintReport(report::ListSummaryReport(printTitle(), printLines(), QDate::currentDate()));
+    report::PrintReport(report::ListSummaryReport(printTitle(), printLines(), Today()));
   } catch (const report::ReportError& e) {
     ShowError(e.message());
   }

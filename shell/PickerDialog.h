@@ -26,6 +26,7 @@ struct PickerCriterion {
   const char* frame;    // its highlight frame
   const char* field;    // record field compared
   const char* next = nullptr;  // the criterion Enter moves to; none: the next one
+  bool wide = false;           // alone on its row, across both columns
 };
 
 // What a double-click does with the chosen record for one token.

@@ -831,7 +831,7 @@ void RecordCard::buildRows(QWidget* home, const std::vector<std::vector<const ch
 void RecordCard::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   QLinearGradient gradient(0, 0, 0, height());
-  gradient.setColorAt(0, kPageTop);
+  gradient.setColorAt(0, pageTop_.isValid() ? pageTop_ : kPageTop);
   gradient.setColorAt(1, Qt::white);
   painter.fillRect(rect(), gradient);
 }

@@ -271,6 +271,9 @@ class RecordCard : public Page {
   // and gives a control a status-line hint.
   void addField(const QString& control, QWidget* widget);
   void setHint(QWidget* widget, const QString& text);
+  // The colour the page's gradient starts from at the top, down to white; a
+  // card of its own colour sets it (the house colour otherwise).
+  void setPageTop(const QColor& colour) { pageTop_ = colour; update(); }
 
  private:
   enum class Move { First, Previous, Next, Last };
@@ -290,6 +293,7 @@ class RecordCard : public Page {
   qint64 position() const;
 
   const CardSpec& spec_;
+  QColor pageTop_;
   Record record_;
   QHash<QString, QWidget*> fields_;
   QHash<QObject*, QString> hints_;

@@ -59,3 +59,20 @@ TEST(FindNextInList, WalksWrapsAndRemembersTheText) {
   EXPECT_EQ(FindNextInList(lines, -1, QStringLiteral("nessuno"), fresh), 0);  // first line selected first
   EXPECT_EQ(FindNextInList({}, -1, QStringLiteral("x"), fresh), -1);
 }
+
+TEST(ListLines, DeclaredAsPieces) {
+  // Two fields of a small layout: a stored length beyond the field is clamped,
+  // blanks and controls are trimmed before the piece is padded or cut.
+  static constexpr FieldSpec fields[] = {{"A", "txtA", 6, FieldKind::Text}, {"B", "txtB", 8, FieldKind::Text}};
+  static const RecordLayout layout("PieceRecord", fields);
+  const ListLineFormat line(layout, {Literal("["), Fixed("A", 4), Literal("] \u00e8 "), Whole("B"), Literal("|")});
+  Record r(layout);
+  r.setText(0, QStringLiteral("  ab"));
+  r.setText(1, QStringLiteral(" Perr\u00e8 x "));
+  EXPECT_EQ(line.build(r), QStringLiteral("[ab  ] \u00e8 Perr\u00e8 x|"));
+  r.setText(0, QStringLiteral("abcdef"));
+  r.bytes()[layout.offset(1)] = char(200);  // a damaged length byte
+  r.bytes()[layout.offset(1) + 8] = '\t';
+  EXPECT_EQ(line.build(r.bytes().constData()), QStringLiteral("[abcd] \u00e8 Perr\u00e8 x|"));
+  EXPECT_ANY_THROW(ListLineFormat(layout, {Whole("C")}));
+}

@@ -456,11 +456,13 @@ TEST_F(DeadlinePage, HintsOfTheCommands) {
     QApplication::sendEvent(page.command(QString::fromLatin1(command)), &enter);
     EXPECT_EQ(page.panInfo->text(), QString::fromUtf8(hint)) << command;
   }
-  // Commands whose dialogs are not there yet do nothing visible.
+  // The search and the three state lists open their dialogs.
   for (const char* command : {"Trova", "DaConfermare", "DaEffettuare", "Effettuate"})
     page.command(QString::fromLatin1(command))->click();
   EXPECT_TRUE(ui.boxes.empty());
-  EXPECT_TRUE(ui.dialogsShown.isEmpty());
+  EXPECT_EQ(ui.dialogsShown, (QStringList{QStringLiteral("frmTrovaScadenzario"), QStringLiteral("frmDaConfermare"),
+                                          QStringLiteral("frmConfermati"), QStringLiteral("frmNonConfermati")}));
+  ui.dialogsShown.clear();
 
   ui.dialogScripts.push_back([](QDialog& help) {
     EXPECT_EQ(help.findChild<QLabel*>(QStringLiteral("lblTitolo"))->text(), QStringLiteral("Scadenzario pagamenti."));

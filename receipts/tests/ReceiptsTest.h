@@ -26,6 +26,30 @@ inline QStringList ReceiptCardControls() {
   return controls;
 }
 
+// Saves a picture of a widget centred on screens of 1024x600 and 1366x768
+// into DOMAREL_SHOTS when it is set; a page is laid out at the screen's size
+// first, a dialog keeps its own.
+inline void SaveShots(QWidget& w, const QString& name, bool page) {
+  const QString dir = qEnvironmentVariable("DOMAREL_SHOTS");
+  if (dir.isEmpty()) return;
+  QDir().mkpath(dir);
+  for (const QSize screen : {QSize(1024, 600), QSize(1366, 768)}) {
+    if (page) {
+      w.setWindowState(Qt::WindowNoState);  // not held to the offscreen screen's size
+      w.resize(screen);
+      if (w.layout()) w.layout()->activate();
+      QApplication::processEvents();
+    }
+    const QImage shot = w.grab().toImage();
+    QImage canvas(screen, QImage::Format_RGB32);
+    canvas.fill(QColor(0x40, 0x40, 0x40));
+    QPainter p(&canvas);
+    p.drawImage((screen.width() - shot.width()) / 2, (screen.height() - shot.height()) / 2, shot);
+    p.end();
+    canvas.save(QStringLiteral("%1/%2-%3x%4.png").arg(dir, name).arg(screen.width()).arg(screen.height()));
+  }
+}
+
 class ReceiptsTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -49,28 +73,7 @@ class ReceiptsTest : public ::testing::Test {
     return menu;
   }
 
-  // Saves a picture of a widget centred on screens of 1024x600 and 1366x768;
-  // a page is laid out at the screen's size first.
-  static void Shot(QWidget& w, const QString& name, bool page) {
-    const QString dir = qEnvironmentVariable("DOMAREL_SHOTS");
-    if (dir.isEmpty()) return;
-    QDir().mkpath(dir);
-    for (const QSize screen : {QSize(1024, 600), QSize(1366, 768)}) {
-      if (page) {
-        w.setWindowState(Qt::WindowNoState);  // not held to the offscreen screen's size
-        w.resize(screen);
-        if (w.layout()) w.layout()->activate();
-        QApplication::processEvents();
-      }
-      const QImage shot = w.grab().toImage();
-      QImage canvas(screen, QImage::Format_RGB32);
-      canvas.fill(QColor(0x40, 0x40, 0x40));
-      QPainter p(&canvas);
-      p.drawImage((screen.width() - shot.width()) / 2, (screen.height() - shot.height()) / 2, shot);
-      p.end();
-      canvas.save(QStringLiteral("%1/%2-%3x%4.png").arg(dir, name).arg(screen.width()).arg(screen.height()));
-    }
-  }
+  static void Shot(QWidget& w, const QString& name, bool page) { SaveShots(w, name, page); }
 
   TempProgramFolder folder;
   ScriptedPlatform ui;

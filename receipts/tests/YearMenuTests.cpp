@@ -10,67 +10,13 @@
 #include <QTest>
 
 using namespace domarel;
-using domarel::testing::kBefore;
 
 namespace {
 
 class ReceiptsYearMenu : public domarel::testing::ReceiptsTest {};
 
-TEST_F(ReceiptsYearMenu, YearMustBeFourDigitsBeforeAnyPath) {
-  struct Case {
-    QString typed;
-    bool opens;
-  };
-  const Case cases[] = {
-      {QStringLiteral("2026"), true},
-      {QStringLiteral("0000"), true},
-      {QStringLiteral("../x"), false},
-      {QStringLiteral("..\\x"), false},
-      {QStringLiteral("202"), false},
-      {QStringLiteral("20266"), false},
-      {QStringLiteral("\uFF12\uFF10\uFF12\uFF16"), false},  // full-width digits
-      {QStringLiteral("\u0662\u0660\u0662\u0666"), false},  // Arabic-Indic digits
-      {QStringLiteral(" 2026"), false},
-      {QStringLiteral("2026 "), false},
-      {QStringLiteral(" 202"), false},
-      {QStringLiteral("20a6"), false},
-      {QString(), false},
-  };
-  auto& card = Card();
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.typed.toStdString());
-    ui.clear();
-    card.hide();
-    SetPageField(QStringLiteral("frmRicevute"), QStringLiteral("lblFile"), kBefore);
-    SetPageField(QStringLiteral("frmRicevute"), QStringLiteral("lblAnno"), kBefore);
-    card.setWindowTitle(QStringLiteral("frmRicevute"));
-    auto& menu = OpenMenu();
-    // Written past the field's typing rules: the check does not rely on them.
-    menu.txtAnnoFatture->setTextQuietly(c.typed);
-    menu.btnApriFatture->click();
-    if (c.opens) {
-      EXPECT_TRUE(ui.boxes.empty());
-      EXPECT_TRUE(card.isVisible());
-      EXPECT_FALSE(menu.isVisible());
-      EXPECT_EQ(card.value(QStringLiteral("lblFile")), folder.file(c.typed + QStringLiteral(".ric")));
-      EXPECT_EQ(card.value(QStringLiteral("lblAnno")), c.typed);
-      EXPECT_EQ(card.windowTitle(), QStringLiteral(" Domarel 4.0 - Archivio ricevute d'affitto anno ") + c.typed);
-      // The year file is left to the card's first command.
-      EXPECT_FALSE(QFile::exists(folder.file(c.typed + QStringLiteral(".ric"))));
-    } else {
-      ASSERT_EQ(ui.boxes.size(), 1u);
-      EXPECT_EQ(ui.last().kind, BoxKind::Warning);
-      EXPECT_EQ(ui.last().text, QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre."));
-      EXPECT_TRUE(menu.isVisible());
-      EXPECT_FALSE(card.isVisible());
-      EXPECT_EQ(menu.focusWidget(), menu.txtAnnoFatture);
-      EXPECT_EQ(card.value(QStringLiteral("lblFile")), kBefore);
-      EXPECT_EQ(card.value(QStringLiteral("lblAnno")), kBefore);
-      EXPECT_EQ(card.windowTitle(), QStringLiteral("frmRicevute"));
-    }
-  }
-  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList());
-}
+// The four-digit year rule runs over both sections with the real cards
+// (PaymentFlowTests.cpp).
 
 TEST_F(ReceiptsYearMenu, ShowTypingAndEntries) {
   Card();

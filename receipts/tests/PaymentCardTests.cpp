@@ -1,122 +1,29 @@
-// The receipt card driven as a user drives it, over a year file in a fresh
-// program folder; what it writes is read back byte by byte.
-#include "receipts/Receipts.h"
+// The payment card driven as a user drives it, over a year file in a fresh
+// program folder, in each of its configurations (receipts, notices); what it
+// writes is read back byte by byte.
+#include "receipts/tests/PaymentCardTest.h"
 #include "common/ArchiveFile.h"
 #include "common/IniFile.h"
 #include "common/Messages.h"
-#include "common/RecordLayouts.h"
+#include "common/ProgramFolder.h"
 #include "common/testing/Files.h"
-#include "common/testing/ScriptedPlatform.h"
-#include "common/testing/TempFolder.h"
-#include "properties/PropertyPicker.h"
-#include "shell/MainMenu.h"
-#include "shell/PickerDialog.h"
 
-#include <gtest/gtest.h>
-
-#include <QApplication>
-#include <QDate>
 #include <QDir>
 #include <QListWidget>
-#include <QPainter>
-#include <QTest>
 
 using namespace domarel;
 using domarel::testing::ReadAll;
 using domarel::testing::WriteAll;
 
+namespace domarel::testing {
 namespace {
 
 const QString kToday = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
 
-class ReceiptCard : public ::testing::Test {
- protected:
-  void SetUp() override {
-    RegisterShellForms();
-    RegisterPropertyPicker();
-    RegisterReceiptForms();
-  }
-  void TearDown() override { DestroyGlobalForms(); }
-
-  QString YearFile() const { return folder.file(QStringLiteral("2026.ric")); }
-
-  // Opens the card over the year 2026 as the year menu does.
-  TfrmRicevute& Open() {
-    auto& card = Global<TfrmRicevute>(QStringLiteral("frmRicevute"));
-    card.lblFile->setText(YearFilePath(ReceiptsSection(), QStringLiteral("2026")));
-    card.lblAnno->setText(QStringLiteral("2026"));
-    auto& menu = GlobalForm(QStringLiteral("frmAvvio"));
-    ShowPage(menu);
-    HandOver(&menu, QStringLiteral("frmRicevute"));
-    QApplication::setActiveWindow(&card);
-    return card;
-  }
-  static QLineEdit* Edit(RecordCard& card, const char* name) {
-    QWidget* w = card.field(QString::fromLatin1(name));
-    if (auto* c = qobject_cast<QComboBox*>(w)) return c->lineEdit();
-    return qobject_cast<QLineEdit*>(w);
-  }
-  static void Set(RecordCard& card, const char* name, const QString& text) {
-    card.setFieldText(QString::fromLatin1(name), text);
-  }
-  static QString Get(RecordCard& card, const char* name) { return card.fieldText(QString::fromLatin1(name)); }
-  static void Type(RecordCard& card, const char* name, const QString& text) {
-    QLineEdit* e = Edit(card, name);
-    e->setFocus();
-    for (const QChar c : text) QTest::sendKeyEvent(QTest::Click, e, Qt::Key_unknown, QString(c), Qt::NoModifier);
-  }
-  void Receipts(int n) {
-    ArchiveFile file(ArchiveFile::FullPath{YearFile()}, ReceiptRecord().recordSize());
-    for (int i = 1; i <= n; ++i) {
-      Record r(ReceiptRecord());
-      r.setText("NumRic", QStringLiteral("R%1").arg(i));
-      r.setFlag(r.layout().require("Saldata"), true);
-      file.append(r.bytes());
-    }
-    file.close();
-  }
-  void Fill(RecordCard& card) {
-    Set(card, "txtCognomeLoc01", QStringLiteral("Rossi"));
-    Set(card, "txtCognomeCon01", QStringLiteral("Bianchi"));
-    Set(card, "txtNumRic", QStringLiteral("7"));
-    Set(card, "txtData", QStringLiteral("05/03/2026"));
-  }
-
-  domarel::testing::TempProgramFolder folder;
-  domarel::testing::ScriptedPlatform ui;
-};
-
-TEST_F(ReceiptCard, RecordLayoutMatchesTheStoredFile) {
-  // Offsets of the length bytes, as the receipts have always been stored.
-  const struct {
-    const char* field;
-    int offset;
-  } expected[] = {
-      {"NumRic", 0},          {"Data", 31},         {"UfficioTer", 52},    {"DataStipula", 83},
-      {"DataReg", 94},        {"CodContratto", 105}, {"DurataCon", 156},    {"CognomeLoc01", 187},
-      {"NomeLoc01", 218},     {"CodFiscLoc01", 249}, {"CognomeCon01", 266}, {"NomeCon01", 297},
-      {"CodFiscCon01", 328},  {"Immobile", 345},     {"Note", 596},         {"Causale01", 847},
-      {"Importo01", 968},     {"PercIstat", 979},    {"Istat", 990},        {"Causale02", 1001},
-      {"Importo02", 1122},    {"Causale03", 1133},   {"Importo03", 1254},   {"Causale04", 1265},
-      {"Importo04", 1386},    {"Causale05", 1397},   {"Importo05", 1518},   {"Causale06", 1529},
-      {"Importo06", 1650},    {"Causale07", 1661},   {"Importo07", 1782},   {"Causale08", 1793},
-      {"Importo08", 1914},    {"ImpLettere", 1925},  {"Cents", 2176},       {"TotRicevuta", 2179},
-      {"Bollo", 2190},        {"Saldata", 2311},
-  };
-  const RecordLayout& layout = ReceiptRecord();
-  ASSERT_EQ(layout.fieldCount(), 38);
-  EXPECT_EQ(layout.recordSize(), 2314);
-  for (int i = 0; i < 38; ++i) {
-    EXPECT_STREQ(layout.fields()[i].name, expected[i].field);
-    EXPECT_EQ(layout.offset(i), expected[i].offset) << expected[i].field;
-  }
-  EXPECT_EQ(YearFilePath(ReceiptsSection(), QStringLiteral("2024")), ProgramFolder() + QStringLiteral("2024.ric"));
-}
-
-TEST_F(ReceiptCard, NuovoNumbersFromTheStartPlusTheReceiptsOfTheYear) {
+TEST_P(PaymentCardTest, NuovoNumbersFromTheStartPlusTheDocumentsOfTheYear) {
   const struct {
     const char* start;  // nullptr: no settings file
-    int receipts;
+    int documents;
     const char* proposed;
   } cases[] = {
       {nullptr, 0, "1"}, {nullptr, 3, "4"}, {"100", 0, "100"}, {"120", 3, "123"},
@@ -126,19 +33,19 @@ TEST_F(ReceiptCard, NuovoNumbersFromTheStartPlusTheReceiptsOfTheYear) {
     QFile::remove(YearFile());
     QFile::remove(folder.file(QStringLiteral("Domarel.ini")));
     if (c.start)
-      IniWriteString(QStringLiteral("Domarel.ini"), QStringLiteral("Numerazione Ricevute"), QStringLiteral("Inizio"),
+      IniWriteString(QStringLiteral("Domarel.ini"), QString::fromLatin1(K().settingsSection), QStringLiteral("Inizio"),
                      QString::fromLatin1(c.start));
-    if (c.receipts) Receipts(c.receipts);
+    if (c.documents) Documents(c.documents);
     auto& card = Open();
     Set(card, "txtNote", QStringLiteral("di prima"));
     ui.clear();
     card.command(QStringLiteral("Nuovo"))->click();
-    const std::string where = std::string(c.start ? c.start : "(none)") + " + " + std::to_string(c.receipts);
+    const std::string where = std::string(c.start ? c.start : "(none)") + " + " + std::to_string(c.documents);
     EXPECT_TRUE(ui.boxes.empty()) << where;
-    EXPECT_EQ(Get(card, "txtNumRic"), QString::fromLatin1(c.proposed)) << where;
+    EXPECT_EQ(Get(card, Number()), QString::fromLatin1(c.proposed)) << where;
     EXPECT_EQ(Get(card, "txtData"), kToday);
     EXPECT_EQ(Get(card, "txtNote"), QString());
-    EXPECT_EQ(Get(card, "txtTotRicevuta"), QStringLiteral("0,00"));
+    EXPECT_EQ(Get(card, Total()), QStringLiteral("0,00"));
     EXPECT_EQ(Get(card, "txtBollo"),
               QStringLiteral("Documento soggetto a imposta di bollo in base alle normative vigenti."));
     EXPECT_EQ(card.lblPosizione->text(), QString());
@@ -148,32 +55,27 @@ TEST_F(ReceiptCard, NuovoNumbersFromTheStartPlusTheReceiptsOfTheYear) {
   }
 }
 
-TEST_F(ReceiptCard, SalvaChecksInOrderThenAppendsAndOverwrites) {
+TEST_P(PaymentCardTest, SalvaChecksInOrderThenAppendsAndOverwrites) {
   auto& card = Open();
   card.command(QStringLiteral("Nuovo"))->click();
+  const char* const kBadDate =
+      "Attenzione: la data indicata non esiste.\n\r\n\rPer poter salvare la scheda \u00e8 necessario indicare una "
+      "data valida nel formato gg/mm/anno.";
   const struct {
     const char* field;
     const char* value;  // set before Salva
     const char* message;
     const char* focus;
   } steps[] = {
-      {"txtNumRic", "", "Attenzione: per salvare la scheda \u00e8 necessario indicare il cognome del Locatore.",
+      {Number(), "", "Attenzione: per salvare la scheda \u00e8 necessario indicare il cognome del Locatore.",
        "txtCognomeLoc01"},
       {"txtCognomeLoc01", "Rossi",
        "Attenzione: per salvare la scheda \u00e8 necessario indicare il cognome del Conduttore.", "txtCognomeCon01"},
-      {"txtCognomeCon01", "Bianchi",
-       "Attenzione: per salvare la scheda \u00e8 necessario indicare il numero della ricevuta.", "txtNumRic"},
+      {"txtCognomeCon01", "Bianchi", K().missingNumber, Number()},
       {"txtData", " ", nullptr, nullptr},
-      {"txtNumRic", "12/A", "Attenzione: per salvare la scheda \u00e8 necessario indicare la data della ricevuta.",
-       "txtData"},
-      {"txtData", "31/02/2024",
-       "Attenzione: la data indicata non esiste.\n\r\n\rPer poter salvare la scheda \u00e8 necessario indicare una "
-       "data valida nel formato gg/mm/anno.",
-       "txtData"},
-      {"txtData", "1/2/2024",
-       "Attenzione: la data indicata non esiste.\n\r\n\rPer poter salvare la scheda \u00e8 necessario indicare una "
-       "data valida nel formato gg/mm/anno.",
-       "txtData"},
+      {Number(), "12/A", K().missingDate, "txtData"},
+      {"txtData", "31/02/2024", kBadDate, "txtData"},
+      {"txtData", "1/2/2024", kBadDate, "txtData"},
   };
   for (const auto& s : steps) {
     Set(card, s.field, QString::fromUtf8(s.value));
@@ -195,45 +97,50 @@ TEST_F(ReceiptCard, SalvaChecksInOrderThenAppendsAndOverwrites) {
   card.command(QStringLiteral("Salva"))->click();
   EXPECT_EQ(ui.last().text, msg::kRecordOverwritten);
   const QByteArray bytes = ReadAll(YearFile());
-  ASSERT_EQ(bytes.size(), 2314);
-  EXPECT_EQ(bytes.mid(596, 14), QByteArray("\x0d" "seconda volta"));
-  // Nuovo after the save proposes the next number.
+  ASSERT_EQ(bytes.size(), Layout().recordSize());
+  EXPECT_EQ(bytes.mid(At("Note"), 14), QByteArray("\x0d" "seconda volta"));
+  // Nuovo after the save proposes the next number; a second save appends.
   card.command(QStringLiteral("Nuovo"))->click();
-  EXPECT_EQ(Get(card, "txtNumRic"), QStringLiteral("2"));
+  EXPECT_EQ(Get(card, Number()), QStringLiteral("2"));
+  Fill(card);
+  card.command(QStringLiteral("Salva"))->click();
+  EXPECT_EQ(ui.last().text, msg::kRecordAppended);
+  EXPECT_EQ(card.lblPosizione->text(), QStringLiteral("2"));
+  EXPECT_EQ(ReadAll(YearFile()).size(), 2 * Layout().recordSize());
 }
 
-TEST_F(ReceiptCard, SavedRecordIsByteExactToTheLayout) {
+TEST_P(PaymentCardTest, SavedRecordIsByteExactToTheLayout) {
   auto& card = Open();
   card.command(QStringLiteral("Nuovo"))->click();
   const struct {
-    const char* control;
-    int offset;
+    const char* field;
     const char* text;  // Windows-1252 bytes as stored
   } fields[] = {
-      {"txtNumRic", 0, "7"},
-      {"txtData", 31, "05/03/2026"},
-      {"txtUfficioTer", 52, "Torino 1"},
-      {"txtDataStipula", 83, "01/01/2024"},
-      {"txtDataReg", 94, "15/01/2024"},
-      {"txtCodContratto", 105, "TRT24T000123000AB"},
-      {"txtDurataCon", 156, "4+4 anni"},
-      {"txtCognomeLoc01", 187, "Rossi"},
-      {"txtNomeLoc01", 218, "Mario"},
-      {"txtCodFiscLoc01", 249, "RSSMRA70A01L219X"},
-      {"txtCognomeCon01", 266, "Bianchi"},
-      {"txtNomeCon01", 297, "Niccol\xF2"},
-      {"txtCodFiscCon01", 328, "BNCNCC80B02L219Y"},
-      {"txtImmobile", 345, "Trilocale in via Po 3"},
-      {"txtNote", 596, "Pagato con bonifico"},
-      {"txtCausale01", 847, "Canone mensile"},
-      {"txtImporto01", 968, "650,00"},
-      {"txtPercIstat", 979, "1,50"},
-      {"txtCausale02", 1001, "Spese condominiali"},
-      {"txtImporto02", 1122, "50,5"},
-      {"txtCausale08", 1793, "Conguaglio"},
-      {"txtImporto08", 1914, "-6,50"},
+      {K().numberField, "7"},
+      {"Data", "05/03/2026"},
+      {"UfficioTer", "Torino 1"},
+      {"DataStipula", "01/01/2024"},
+      {"DataReg", "15/01/2024"},
+      {"CodContratto", "TRT24T000123000AB"},
+      {"DurataCon", "4+4 anni"},
+      {"CognomeLoc01", "Rossi"},
+      {"NomeLoc01", "Mario"},
+      {"CodFiscLoc01", "RSSMRA70A01L219X"},
+      {"CognomeCon01", "Bianchi"},
+      {"NomeCon01", "Niccol\xF2"},
+      {"CodFiscCon01", "BNCNCC80B02L219Y"},
+      {"Immobile", "Trilocale in via Po 3"},
+      {"Note", "Pagato con bonifico"},
+      {"Causale01", "Canone mensile"},
+      {"Importo01", "650,00"},
+      {"PercIstat", "1,50"},
+      {"Causale02", "Spese condominiali"},
+      {"Importo02", "50,5"},
+      {"Causale08", "Conguaglio"},
+      {"Importo08", "-6,50"},
   };
-  for (const auto& f : fields) Set(card, f.control, QString::fromLatin1(f.text));
+  const auto control = [](const char* field) { return QStringLiteral("txt") + QString::fromLatin1(field); };
+  for (const auto& f : fields) card.setFieldText(control(f.field), QString::fromLatin1(f.text));
   card.cmdIstat->click();
   EXPECT_EQ(Get(card, "txtIstat"), QStringLiteral("9,75"));
   card.chkSaldata->setChecked(true);
@@ -243,38 +150,40 @@ TEST_F(ReceiptCard, SavedRecordIsByteExactToTheLayout) {
   ASSERT_EQ(ui.last().text, msg::kRecordAppended);
   EXPECT_EQ(Get(card, "txtImporto02"), QStringLiteral("50,50"));
 
-  QByteArray expected(2314, '\0');
-  const auto put = [&expected](int offset, const QByteArray& text) {
+  const int size = Layout().recordSize();
+  QByteArray expected(size, '\0');
+  const auto put = [&](const char* field, const QByteArray& text) {
+    const int offset = At(field);
     expected[offset] = static_cast<char>(text.size());
     expected.replace(offset + 1, text.size(), text);
   };
-  for (const auto& f : fields) put(f.offset, QByteArray(f.text));
-  put(1122, "50,50");
-  put(990, "9,75");
-  put(1925, "SETTECENTOTRE");
-  put(2176, "75");
-  put(2179, "703,75");
-  put(2190, "Documento soggetto a imposta di bollo in base alle normative vigenti.");
-  put(2311, "S\xEC");
+  for (const auto& f : fields) put(f.field, QByteArray(f.text));
+  put("Importo02", "50,50");
+  put("Istat", "9,75");
+  put("ImpLettere", "SETTECENTOTRE");
+  put("Cents", "75");
+  put(K().totalField, "703,75");
+  put("Bollo", "Documento soggetto a imposta di bollo in base alle normative vigenti.");
+  put("Saldata", "S\xEC");
   const QByteArray bytes = ReadAll(YearFile());
-  ASSERT_EQ(bytes.size(), 2314);
-  for (int i = 0; i < 2314; ++i) ASSERT_EQ(bytes[i], expected[i]) << "byte " << i;
+  ASSERT_EQ(bytes.size(), size);
+  for (int i = 0; i < size; ++i) ASSERT_EQ(bytes[i], expected[i]) << "byte " << i;
   EXPECT_EQ(card.txtTotImporti->text(), QStringLiteral("694,00"));
 
   // Browsing shows it back; a damaged paid flag unticks the box.
   QByteArray damaged = bytes;
-  damaged.replace(2311, 3, QByteArray("\x02Xx", 3));
+  damaged.replace(At("Saldata"), 3, QByteArray("\x02Xx", 3));
   WriteAll(YearFile(), bytes + damaged);
   card.command(QStringLiteral("Primo"))->click();
   EXPECT_TRUE(card.chkSaldata->isChecked());
   EXPECT_EQ(Get(card, "txtNomeCon01"), QStringLiteral("Niccol\u00f2"));
-  EXPECT_EQ(Get(card, "txtTotRicevuta"), QStringLiteral("703,75"));
+  EXPECT_EQ(Get(card, Total()), QStringLiteral("703,75"));
   card.command(QStringLiteral("Avanti"))->click();
   EXPECT_EQ(card.lblPosizione->text(), QStringLiteral("2"));
   EXPECT_FALSE(card.chkSaldata->isChecked());
 }
 
-TEST_F(ReceiptCard, ATotalOrAmountThatDoesNotFitIsRefusedNeverStoredCut) {
+TEST_P(PaymentCardTest, ATotalOrAmountThatDoesNotFitIsRefusedNeverStoredCut) {
   auto& card = Open();
   card.command(QStringLiteral("Nuovo"))->click();
   Fill(card);
@@ -282,8 +191,8 @@ TEST_F(ReceiptCard, ATotalOrAmountThatDoesNotFitIsRefusedNeverStoredCut) {
   Set(card, "txtImporto02", QStringLiteral("9999999,99"));
   card.command(QStringLiteral("Salva"))->click();
   EXPECT_EQ(ui.last().kind, BoxKind::Warning);
-  EXPECT_TRUE(ui.last().text.startsWith(QStringLiteral("Attenzione: il totale della ricevuta \u00e8 troppo lungo")));
-  EXPECT_EQ(Get(card, "txtTotRicevuta"), QStringLiteral("19999999,98"));
+  EXPECT_TRUE(ui.last().text.startsWith(QString::fromUtf8(K().totalTooLong))) << ui.last().text.toStdString();
+  EXPECT_EQ(Get(card, Total()), QStringLiteral("19999999,98"));
   EXPECT_EQ(Get(card, "txtImpLettere"), QStringLiteral("DICIANNOVEMILIONINOVECENTONOVANTANOVEMILANOVECENTONOVANTANOVE"));
   EXPECT_EQ(ReadAll(YearFile()).size(), 0);
   // An amount that grows past its field when completed is refused too.
@@ -295,17 +204,17 @@ TEST_F(ReceiptCard, ATotalOrAmountThatDoesNotFitIsRefusedNeverStoredCut) {
   EXPECT_EQ(ReadAll(YearFile()).size(), 0);
 }
 
-TEST_F(ReceiptCard, AmountFieldsTakeDigitsCommaAndMinusResetTheTotalAndCompleteOnLeaving) {
+TEST_P(PaymentCardTest, AmountFieldsTakeDigitsCommaAndMinusResetTheTotalAndCompleteOnLeaving) {
   auto& card = Open();
   card.command(QStringLiteral("Nuovo"))->click();
   Set(card, "txtImporto01", QStringLiteral("650"));
   card.cmdCalcola->click();
-  EXPECT_EQ(Get(card, "txtTotRicevuta"), QStringLiteral("650,00"));
+  EXPECT_EQ(Get(card, Total()), QStringLiteral("650,00"));
   EXPECT_EQ(Get(card, "txtImpLettere"), QStringLiteral("SEICENTOCINQUANTA"));
   Set(card, "txtIstat", QStringLiteral("9,75"));
   Type(card, "txtPercIstat", QStringLiteral("1a,5-x"));
   EXPECT_EQ(Edit(card, "txtPercIstat")->text(), QStringLiteral("1,5-"));
-  EXPECT_EQ(Get(card, "txtTotRicevuta"), QStringLiteral("0,00"));  // no stale total while typing
+  EXPECT_EQ(Get(card, Total()), QStringLiteral("0,00"));  // no stale total while typing
   EXPECT_EQ(Get(card, "txtImpLettere"), QString());
   EXPECT_EQ(Get(card, "txtCents"), QString());
   EXPECT_EQ(Get(card, "txtIstat"), QString());  // the percentage empties the ISTAT amount
@@ -321,7 +230,7 @@ TEST_F(ReceiptCard, AmountFieldsTakeDigitsCommaAndMinusResetTheTotalAndCompleteO
   QTest::keyClick(Edit(card, "txtImporto08"), Qt::Key_Return);
   EXPECT_EQ(QApplication::focusWidget(), card.field(QStringLiteral("txtBollo")));
   QTest::keyClick(Edit(card, "txtBollo"), Qt::Key_Return);
-  EXPECT_EQ(QApplication::focusWidget(), Edit(card, "txtNumRic"));  // the chain wraps
+  EXPECT_EQ(QApplication::focusWidget(), Edit(card, Number()));  // the chain wraps
   // Tab: "Calcola totale >>" between line 8 and the stamp duty, then the
   // words, the cents, "Calcola >>" and the paid box.
   Edit(card, "txtImporto08")->setFocus();
@@ -350,35 +259,13 @@ TEST_F(ReceiptCard, AmountFieldsTakeDigitsCommaAndMinusResetTheTotalAndCompleteO
   EXPECT_EQ(Get(card, "txtIstat"), QStringLiteral("4,73"));
 }
 
-TEST_F(ReceiptCard, ImportFromAPropertyThenTheTotalFollows) {
-  {
-    ArchiveFile file(QString::fromLatin1(kPropertyFile), PropertyRecord().recordSize());
-    Record p(PropertyRecord());
-    p.setText("Immobile", QStringLiteral("Trilocale in via Po 3"));
-    p.setText("UfficioTer", QStringLiteral("Torino 1"));
-    p.setText("CognomeLoc01", QStringLiteral("Rossi"));
-    p.setText("NomeLoc01", QStringLiteral("Mario"));
-    p.setText("CognomeCon01", QStringLiteral("Bianchi"));
-    p.setText("CodContratto", QStringLiteral("TRT24T000123000AB"));
-    p.setText("Periodicita", QStringLiteral("Canone mensile"));
-    p.setText("ImpRata", QStringLiteral("650"));
-    p.setText("CentRata", QStringLiteral("00"));
-    file.append(p.bytes());
-    file.close();
-  }
+TEST_P(PaymentCardTest, ImportFromAPropertyThenTheTotalFollows) {
+  Property(QStringLiteral("650"));
   auto& card = Open();
   card.command(QStringLiteral("Nuovo"))->click();
   Set(card, "txtImporto02", QStringLiteral("50,00"));
   Set(card, "txtNote", QStringLiteral("mia nota"));
-  ui.dialogScripts.push_back([](QDialog& d) {
-    auto& picker = static_cast<PickerDialog&>(d);
-    EXPECT_EQ(picker.token(), QStringLiteral("ricevute"));
-    picker.btnCerca->click();
-    picker.lstRecords->setCurrentRow(0);
-    picker.lstRecordsDblClick();
-  });
-  card.command(QStringLiteral("Importa"))->click();
-  EXPECT_EQ(ui.dialogsShown.back(), QStringLiteral("frmTrovaImmobili"));
+  ImportFirstProperty(card);
   EXPECT_EQ(Get(card, "txtUfficioTer"), QStringLiteral("Torino 1"));
   EXPECT_EQ(Get(card, "txtCognomeLoc01"), QStringLiteral("Rossi"));
   EXPECT_EQ(Get(card, "txtCodContratto"), QStringLiteral("TRT24T000123000AB"));
@@ -386,43 +273,47 @@ TEST_F(ReceiptCard, ImportFromAPropertyThenTheTotalFollows) {
   EXPECT_EQ(Get(card, "txtCausale01"), QStringLiteral("Canone mensile"));
   EXPECT_EQ(Get(card, "txtImporto01"), QStringLiteral("650,00"));
   EXPECT_EQ(Get(card, "txtNote"), QStringLiteral("mia nota"));
-  EXPECT_EQ(Get(card, "txtNumRic"), QStringLiteral("1"));
+  EXPECT_EQ(Get(card, Number()), QStringLiteral("1"));
+  EXPECT_EQ(Get(card, "txtData"), kToday);
   EXPECT_EQ(card.lblPosizione->text(), QString());
-  EXPECT_EQ(Get(card, "txtTotRicevuta"), QStringLiteral("700,00"));
+  EXPECT_EQ(Get(card, Total()), QStringLiteral("700,00"));
   EXPECT_EQ(Get(card, "txtImpLettere"), QStringLiteral("SETTECENTO"));
   EXPECT_EQ(Get(card, "txtCents"), QStringLiteral("00"));
 }
 
-TEST_F(ReceiptCard, ShowAndClearLeaveTheYearAndStateLabels) {
+TEST_P(PaymentCardTest, ShowAndClearLeaveTheYearAndStateLabels) {
   auto& card = Open();
   card.txtTotImporti->setText(QStringLiteral("700,00"));
   card.lblInizio->setText(QStringLiteral("120"));
-  Record r(ReceiptRecord());
-  r.setText("NumRic", QStringLiteral("55"));
-  r.setText("TotRicevuta", QStringLiteral("709,75"));
+  Record r(Layout());
+  r.setText(K().numberField, QStringLiteral("55"));
+  r.setText(K().totalField, QStringLiteral("709,75"));
   r.setText("Bollo", QStringLiteral("Bollo assolto in modo virtuale"));
   r.setText("Saldata", QStringLiteral("N"));  // neither Sì nor No
   card.chkSaldata->setChecked(true);
-  ShowReceiptRecord(r, 9);
-  EXPECT_EQ(Get(card, "txtNumRic"), QStringLiteral("55"));
-  EXPECT_EQ(Get(card, "txtTotRicevuta"), QStringLiteral("709,75"));
+  K().show(r, 9);
+  EXPECT_EQ(Get(card, Number()), QStringLiteral("55"));
+  EXPECT_EQ(Get(card, Total()), QStringLiteral("709,75"));
   EXPECT_EQ(Get(card, "txtBollo"), QStringLiteral("Bollo assolto in modo virtuale"));
   EXPECT_FALSE(card.chkSaldata->isChecked());
   EXPECT_EQ(card.lblPosizione->text(), QStringLiteral("9"));
-  ClearReceiptForm();
-  EXPECT_EQ(Get(card, "txtNumRic"), QString());
-  EXPECT_EQ(Get(card, "txtTotRicevuta"), QStringLiteral("0,00"));
+  K().clear();
+  EXPECT_EQ(Get(card, Number()), QString());
+  EXPECT_EQ(Get(card, Total()), QStringLiteral("0,00"));
   EXPECT_EQ(card.lblPosizione->text(), QString());
   EXPECT_EQ(card.txtTotImporti->text(), QStringLiteral("700,00"));
   EXPECT_EQ(card.lblInizio->text(), QStringLiteral("120"));
   EXPECT_EQ(card.lblAnno->text(), QStringLiteral("2026"));
-  EXPECT_EQ(card.lblFile->text(), YearFilePath(ReceiptsSection(), QStringLiteral("2026")));
+  EXPECT_EQ(card.lblFile->text(), YearFile());
 }
 
-TEST_F(ReceiptCard, AYearFileOutsideTheProgramFolderIsNeverOpened) {
+TEST_P(PaymentCardTest, AYearFileOutsideTheProgramFolderIsNeverOpened) {
   auto& card = Open();
-  for (const QString& path : {folder.file(QStringLiteral("../x.ric")), ProgramFolder() + QStringLiteral("20a6.ric"),
-                              QString()}) {
+  const QString extension = QString::fromLatin1(K().extension);
+  for (const QString& path : {folder.file(QStringLiteral("../x") + extension),
+                              ProgramFolder() + QStringLiteral("20a6") + extension, QString(),
+                              // another section's year file is not this card's
+                              ProgramFolder() + QStringLiteral("2026") + QString::fromLatin1(extension == u".ric" ? ".avv" : ".ric")}) {
     card.lblFile->setText(path);
     ui.clear();
     card.command(QStringLiteral("Ultimo"))->click();
@@ -433,10 +324,8 @@ TEST_F(ReceiptCard, AYearFileOutsideTheProgramFolderIsNeverOpened) {
 
 // Pictures of the card for a look, on screens of 1024x600 and 1366x768: set
 // DOMAREL_SHOTS to a folder to write them.
-TEST_F(ReceiptCard, Pictures) {
-  const QString dir = qEnvironmentVariable("DOMAREL_SHOTS");
-  if (dir.isEmpty()) GTEST_SKIP() << "DOMAREL_SHOTS not set";
-  QDir().mkpath(dir);
+TEST_P(PaymentCardTest, Pictures) {
+  if (qEnvironmentVariable("DOMAREL_SHOTS").isEmpty()) GTEST_SKIP() << "DOMAREL_SHOTS not set";
   auto& card = Open();
   card.command(QStringLiteral("Nuovo"))->click();
   Fill(card);
@@ -445,6 +334,7 @@ TEST_F(ReceiptCard, Pictures) {
   Set(card, "txtDataReg", QStringLiteral("15/01/2024"));
   Set(card, "txtCodContratto", QStringLiteral("TRT24T000123000AB"));
   Set(card, "txtDurataCon", QStringLiteral("4+4 anni"));
+  if (const char* due = K().config().dueControl) Set(card, due, QStringLiteral("05/04/2026"));
   Set(card, "txtNomeLoc01", QStringLiteral("Mario"));
   Set(card, "txtCodFiscLoc01", QStringLiteral("RSSMRA70A01L219X"));
   Set(card, "txtNomeCon01", QStringLiteral("Niccol\u00f2"));
@@ -460,12 +350,8 @@ TEST_F(ReceiptCard, Pictures) {
   card.command(QStringLiteral("Salva"))->click();
   ASSERT_EQ(ui.last().text, msg::kRecordAppended);
   Edit(card, "txtImporto05")->setFocus();
-  for (const QSize screen : {QSize(1024, 600), QSize(1366, 768)}) {
-    card.showNormal();
-    card.resize(screen);
-    QApplication::processEvents();
-    card.grab().save(QStringLiteral("%1/ricevute-%2x%3.png").arg(dir).arg(screen.width()).arg(screen.height()));
-  }
+  Shot(card, QString::fromLatin1(K().picture), true);
 }
 
 }  // namespace
+}  // namespace domarel::testing
