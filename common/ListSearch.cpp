@@ -5,7 +5,7 @@
 #include "Text.h"
 
 #include <algorithm>
-#include <string>
+#include <cstdint>
 
 namespace domarel {
 namespace {
@@ -205,32 +205,132 @@ std::vector<ListedRecord> SearchArchive(ArchiveFile& file, const RecordLayout& l
   return listed;
 }
 
-void SortListed(std::vector<ListedRecord>& listed) {
-  // Each line once as a byte key (every character folded as ListLineLess
-  // folds it, high byte first), so that a comparison is one memcmp.
-  const std::size_t n = listed.size();
-  std::vector<std::string> keys(n);
-  for (std::size_t i = 0; i < n; ++i) {
-    const QString& line = listed[i].line;
-    std::string& key = keys[i];
-    key.resize(2 * static_cast<std::size_t>(line.size()));
-    char* out = key.data();
-    for (const QChar ch : line) {
-      char16_t c = ch.unicode();
-      if (c >= u'a' && c <= u'z') c -= 32;
-      *out++ = static_cast<char>(c >> 8);
-      *out++ = static_cast<char>(c & 0xFF);
+namespace {
+
+// The sort of SortListed: a three-way radix quicksort on one word of a line
+// at a time, a word being four characters folded as ListLineLess folds them,
+// the first in the high bits, so that comparing two words compares four
+// characters. Each line's word at a depth is read once per partitioning pass
+// and kept beside its index: a run of lines sharing a long beginning (the
+// same reason and property padded to their widths) is passed over once per
+// word instead of once per comparison, and no key is allocated.
+class LineSorter {
+ public:
+  explicit LineSorter(const std::vector<ListedRecord>& listed) : entries_(listed.size()) {
+    for (std::size_t i = 0; i < listed.size(); ++i)
+      entries_[i] = {0, reinterpret_cast<const char16_t*>(listed[i].line.constData()),
+                     static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(listed[i].line.size())};
+  }
+
+  // The indices of the lines in their order.
+  std::vector<std::uint32_t> order() {
+    load(entries_.data(), entries_.data() + entries_.size(), 0);
+    sort(entries_.data(), entries_.data() + entries_.size(), 0);
+    std::vector<std::uint32_t> out(entries_.size());
+    for (std::size_t i = 0; i < entries_.size(); ++i) out[i] = entries_[i].index;
+    return out;
+  }
+
+ private:
+  struct Entry {
+    std::uint64_t word;  // the word at the depth being sorted
+    const char16_t* text;
+    std::uint32_t index;
+    std::uint32_t size;  // the line's characters
+  };
+
+  // Four characters from depth * 4 on, folded, the first in the high bits;
+  // past the end of the line a character below every other.
+  static std::uint64_t wordAt(const Entry& e, std::size_t depth) {
+    const std::size_t at = depth * 4;
+    if (at >= e.size) return 0;
+    const char16_t* c = e.text + at;
+    if (e.size - at < 4) {
+      std::uint64_t w = 0;
+      for (std::size_t k = 0; k < 4; ++k) {
+        char16_t x = at + k < e.size ? c[k] : 0;
+        if (x >= u'a' && x <= u'z') x -= 32;
+        w = (w << 16) | x;
+      }
+      return w;
+    }
+    std::uint64_t x = 0;
+    for (std::size_t k = 0; k < 4; ++k) x |= std::uint64_t(c[k]) << (48 - 16 * k);
+    // a-z to A-Z in the four lanes at once: a lane's top bit marks 0x61 <= v <= 0x7A.
+    constexpr std::uint64_t kTop = 0x8000800080008000ull;
+    const std::uint64_t atLeastA = (x | kTop) - 0x0061006100610061ull;
+    const std::uint64_t aboveZ = (x | kTop) - 0x007B007B007B007Bull;
+    const std::uint64_t lower = atLeastA & ~aboveZ & ~x & kTop;
+    return x - (lower >> 10);
+  }
+  static void load(Entry* begin, Entry* end, std::size_t depth) {
+    for (Entry* e = begin; e < end; ++e) e->word = wordAt(*e, depth);
+  }
+  // Lines equal up to their padding: the shorter first, then file order.
+  static bool tieLess(const Entry& a, const Entry& b) {
+    return a.size != b.size ? a.size < b.size : a.index < b.index;
+  }
+  // a before b, both known equal before depth (a.word and b.word at depth).
+  static bool less(const Entry& a, const Entry& b, std::size_t depth) {
+    const std::size_t words = (std::max(a.size, b.size) + 3) / 4;
+    for (std::size_t d = depth; d < words; ++d) {
+      const std::uint64_t x = wordAt(a, d), y = wordAt(b, d);
+      if (x != y) return x < y;
+    }
+    return tieLess(a, b);
+  }
+
+  static void sort(Entry* begin, Entry* end, std::size_t depth) {
+    while (end - begin > 1) {
+      if (end - begin <= 16) {
+        for (Entry* i = begin + 1; i < end; ++i) {
+          const Entry e = *i;
+          Entry* j = i;
+          for (; j > begin && less(e, j[-1], depth); --j) *j = j[-1];
+          *j = e;
+        }
+        return;
+      }
+      // The median of three words as the pivot.
+      const std::uint64_t a = begin->word, b = begin[(end - begin) / 2].word, c = end[-1].word;
+      const std::uint64_t pivot = a < b ? (b < c ? b : (a < c ? c : a)) : (a < c ? a : (b < c ? c : b));
+      // Three parts: [begin, lt) below, [lt, gt) equal, [gt, end) above.
+      Entry* lt = begin;
+      Entry* i = begin;
+      Entry* gt = end;
+      while (i < gt) {
+        if (i->word < pivot) std::swap(*lt++, *i++);
+        else if (i->word > pivot) std::swap(*i, *--gt);
+        else ++i;
+      }
+      sort(begin, lt, depth);
+      sort(gt, end, depth);
+      // The equal part goes on with the next word, unless every line in it has ended.
+      const std::size_t next = depth + 1;
+      bool more = false;
+      for (Entry* e = lt; e < gt && !more; ++e) more = e->size > 4 * next;
+      if (!more) {
+        std::sort(lt, gt, tieLess);
+        return;
+      }
+      load(lt, gt, next);
+      begin = lt;
+      end = gt;
+      depth = next;
     }
   }
-  std::vector<std::size_t> order(n);
-  for (std::size_t i = 0; i < n; ++i) order[i] = i;
-  std::sort(order.begin(), order.end(), [&keys](std::size_t a, std::size_t b) {
-    const int c = keys[a].compare(keys[b]);
-    return c != 0 ? c < 0 : a < b;  // equal lines stay in file order
-  });
+
+  std::vector<Entry> entries_;
+};
+
+}  // namespace
+
+void SortListed(std::vector<ListedRecord>& listed) {
+  if (listed.size() < 2) return;
+  const std::vector<std::uint32_t> order = LineSorter(listed).order();
   std::vector<ListedRecord> sorted;
-  sorted.reserve(n);
-  for (const std::size_t i : order) sorted.push_back(std::move(listed[i]));
+  sorted.reserve(listed.size());
+  for (const std::uint32_t i : order) sorted.push_back(std::move(listed[i]));
   listed = std::move(sorted);
 }
 
