@@ -15,6 +15,8 @@ namespace domarel {
 inline constexpr char kAttachmentFolderName[] = "Documenti_Allegati";
 // The longest name a record can keep.
 inline constexpr int kAttachmentNameWidth = 250;
+// The longest description a record can keep.
+inline constexpr int kAttachmentDescriptionWidth = 250;
 
 // The attachments folder in the program folder, without a trailing separator.
 QString AttachmentFolder();

@@ -161,6 +161,7 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget* owner)
     descCaption->setObjectName(SlotName("lblDesc", i) + QStringLiteral("Caption"));
     txtDesc[i] = new TEdit(SlotName("txtDesc", i), band);
     txtDesc[i]->setFont(descFont);
+    txtDesc[i]->setTypingLimit(kAttachmentDescriptionWidth);
 
     grid->addWidget(nameCaption, 0, 0, 1, 4);
     grid->addWidget(txtFile[i], 1, 0);

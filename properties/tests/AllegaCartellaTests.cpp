@@ -241,4 +241,17 @@ TEST_F(Allega, EachTokenWritesIntoItsOwnCardAndAnUnknownOneIntoNone) {
   EXPECT_EQ(property.fieldText(QStringLiteral("lblDesc01")), QString());
 }
 
+TEST_F(Allega, ADescriptionTakesNoMoreThanItsStoredFieldHolds) {
+  // Typed past the field, the description would be stored cut without a word.
+  RecordCard& card = OpenCard("frmImmobili");
+  const auto& field = card.spec().layout->fields()[card.spec().layout->indexOfControl("lblDesc01")];
+  const QString typed(field.width + 10, u'd');
+  WithDialog("frmImmobili", [&](TfrmAllegaCartella& d) {
+    QTest::keyClicks(d.txtDesc[0], typed);
+    EXPECT_EQ(d.txtDesc[0]->text(), typed.left(field.width));
+    d.btnApplica->click();
+  });
+  EXPECT_EQ(card.fieldText(QStringLiteral("lblDesc01")), typed.left(field.width));
+}
+
 }  // namespace
