@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 
 namespace domarel {
 namespace {
@@ -208,12 +209,13 @@ std::vector<ListedRecord> SearchArchive(ArchiveFile& file, const RecordLayout& l
 namespace {
 
 // The sort of SortListed: a three-way radix quicksort on one word of a line
-// at a time, a word being four characters folded as ListLineLess folds them,
-// the first in the high bits, so that comparing two words compares four
+// at a time, a word being eight characters folded as ListLineLess folds them,
+// the first in the high bits, so that comparing two words compares eight
 // characters. Each line's word at a depth is read once per partitioning pass
-// and kept beside its index: a run of lines sharing a long beginning (the
-// same reason and property padded to their widths) is passed over once per
-// word instead of once per comparison, and no key is allocated.
+// and kept beside its index, and the words every line of an equal part
+// shares (a reason or property padded to its width) are passed over in one
+// sweep: a long common beginning is no longer compared again at every
+// comparison, and no key is allocated.
 class LineSorter {
  public:
   explicit LineSorter(const std::vector<ListedRecord>& listed) : entries_(listed.size()) {
@@ -232,17 +234,23 @@ class LineSorter {
   }
 
  private:
+  // Eight characters: two groups of four.
+  using Word = unsigned __int128;
   struct Entry {
-    std::uint64_t word;  // the word at the depth being sorted
+    Word word;  // the word at the depth being sorted
     const char16_t* text;
     std::uint32_t index;
     std::uint32_t size;  // the line's characters
   };
 
-  // Four characters from depth * 4 on, folded, the first in the high bits;
-  // past the end of the line a character below every other.
-  static std::uint64_t wordAt(const Entry& e, std::size_t depth) {
-    const std::size_t at = depth * 4;
+  // The word at depth: characters depth * 8 on, folded, the first in the
+  // high bits; past the end of the line a character below every other.
+  static Word wordAt(const Entry& e, std::size_t depth) {
+    return Word(quarterAt(e, 2 * depth)) << 64 | quarterAt(e, 2 * depth + 1);
+  }
+  // Four characters from group * 4 on.
+  static std::uint64_t quarterAt(const Entry& e, std::size_t group) {
+    const std::size_t at = group * 4;
     if (at >= e.size) return 0;
     const char16_t* c = e.text + at;
     if (e.size - at < 4) {
@@ -266,15 +274,21 @@ class LineSorter {
   static void load(Entry* begin, Entry* end, std::size_t depth) {
     for (Entry* e = begin; e < end; ++e) e->word = wordAt(*e, depth);
   }
+  // Some line goes on past the words before depth.
+  static bool anyLonger(const Entry* begin, const Entry* end, std::size_t depth) {
+    for (const Entry* e = begin; e < end; ++e)
+      if (e->size > 8 * depth) return true;
+    return false;
+  }
   // Lines equal up to their padding: the shorter first, then file order.
   static bool tieLess(const Entry& a, const Entry& b) {
     return a.size != b.size ? a.size < b.size : a.index < b.index;
   }
   // a before b, both known equal before depth (a.word and b.word at depth).
   static bool less(const Entry& a, const Entry& b, std::size_t depth) {
-    const std::size_t words = (std::max(a.size, b.size) + 3) / 4;
+    const std::size_t words = (std::max(a.size, b.size) + 7) / 8;
     for (std::size_t d = depth; d < words; ++d) {
-      const std::uint64_t x = wordAt(a, d), y = wordAt(b, d);
+      const Word x = wordAt(a, d), y = wordAt(b, d);
       if (x != y) return x < y;
     }
     return tieLess(a, b);
@@ -292,8 +306,8 @@ class LineSorter {
         return;
       }
       // The median of three words as the pivot.
-      const std::uint64_t a = begin->word, b = begin[(end - begin) / 2].word, c = end[-1].word;
-      const std::uint64_t pivot = a < b ? (b < c ? b : (a < c ? c : a)) : (a < c ? a : (b < c ? c : b));
+      const Word a = begin->word, b = begin[(end - begin) / 2].word, c = end[-1].word;
+      const Word pivot = a < b ? (b < c ? b : (a < c ? c : a)) : (a < c ? a : (b < c ? c : b));
       // Three parts: [begin, lt) below, [lt, gt) equal, [gt, end) above.
       Entry* lt = begin;
       Entry* i = begin;
@@ -305,11 +319,22 @@ class LineSorter {
       }
       sort(begin, lt, depth);
       sort(gt, end, depth);
-      // The equal part goes on with the next word, unless every line in it has ended.
-      const std::size_t next = depth + 1;
-      bool more = false;
-      for (Entry* e = lt; e < gt && !more; ++e) more = e->size > 4 * next;
-      if (!more) {
+      // The equal part goes on past the words all its lines share with its
+      // first one (blanks padding a field), unless every line in it has ended.
+      std::size_t next = depth + 1;
+      if (!anyLonger(lt, gt, next)) {
+        std::sort(lt, gt, tieLess);
+        return;
+      }
+      std::size_t common = std::numeric_limits<std::size_t>::max();
+      for (Entry* e = lt + 1; e < gt && common > 0; ++e) {
+        const std::size_t words = (std::max(e->size, lt->size) + 7) / 8;
+        std::size_t k = 0;
+        while (k < common && next + k < words && wordAt(*e, next + k) == wordAt(*lt, next + k)) ++k;
+        common = k;
+      }
+      next += common;
+      if (!anyLonger(lt, gt, next)) {
         std::sort(lt, gt, tieLess);
         return;
       }
