@@ -9,6 +9,7 @@
 #include "notices/Notices.h"
 #include "deadlines/DeadlinePage.h"
 #include "f24/F24Card.h"
+#include "deeds/DeedCard.h"
 #include "contracts/ContractPages.h"
 #include "letters/LetterPages.h"
 
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
   domarel::RegisterNoticeForms();
   domarel::RegisterDeadlineForms();
   domarel::f24::RegisterF24Forms();
+  domarel::deeds::RegisterDeedForms();
   domarel::RegisterContractForms();
   domarel::RegisterLetterForms();
 

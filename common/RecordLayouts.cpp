@@ -343,6 +343,46 @@ constexpr FieldSpec kDeadlineFields[] = {
 static_assert(std::size(kDeadlineFields) == 25);
 static_assert(RecordSizeOf(kDeadlineFields) == 1348);
 
+// Deeds and private agreements, "Atti.pro": 33 fields, 3777 bytes; the three
+// attached file names come before the three descriptions.
+constexpr FieldSpec kDeedFields[] = {
+    {"Atto", "txtAtto", 120, FieldKind::Text},
+    {"Tipologia", "txtTipologia", 50, FieldKind::Text},
+    {"Luogo", "txtLuogo", 50, FieldKind::Text},
+    {"DataSti", "txtDataSti", 10, FieldKind::Text},
+    {"Ufficio", "txtUfficio", 50, FieldKind::Text},
+    {"DataReg", "txtDataReg", 10, FieldKind::Text},
+    {"Codice", "txtCodice", 50, FieldKind::Text},
+    {"Durata", "txtDurata", 50, FieldKind::Text},
+    {"DataSca", "txtDataSca", 10, FieldKind::Text},
+    {"Oggetto", "txtOggetto", 250, FieldKind::Text},
+    {"Primo", "txtPrimo", 50, FieldKind::Text},
+    {"DataNasc01", "txtDataNasc01", 10, FieldKind::Text},
+    {"LuogoNasc01", "txtLuogoNasc01", 50, FieldKind::Text},
+    {"CodFisc01", "txtCodFisc01", 16, FieldKind::Text},
+    {"Secondo", "txtSecondo", 50, FieldKind::Text},
+    {"DataNasc02", "txtDataNasc02", 10, FieldKind::Text},
+    {"LuogoNasc02", "txtLuogoNasc02", 50, FieldKind::Text},
+    {"CodFisc02", "txtCodFisc02", 16, FieldKind::Text},
+    {"Soggetti", "txtSoggetti", 250, FieldKind::Text},
+    {"Importo", "txtImporto", 30, FieldKind::Text},
+    {"Cauzione", "txtCauzione", 30, FieldKind::Text},
+    {"Modalita", "txtModalita", 250, FieldKind::Text},
+    {"Pagine", "txtPagine", 30, FieldKind::Text},
+    {"Allegati", "txtAllegati", 250, FieldKind::Text},
+    {"Note", "txtNote", 250, FieldKind::Text},
+    {"Copia", "txtCopia", 250, FieldKind::Text},
+    {"DaRegistrare", "chkDaRegistrare", 2, FieldKind::YesNo},
+    {"File01", "lblFile01", 250, FieldKind::Text},
+    {"File02", "lblFile02", 250, FieldKind::Text},
+    {"File03", "lblFile03", 250, FieldKind::Text},
+    {"Desc01", "lblDesc01", 250, FieldKind::Text},
+    {"Desc02", "lblDesc02", 250, FieldKind::Text},
+    {"Desc03", "lblDesc03", 250, FieldKind::Text},
+};
+static_assert(std::size(kDeedFields) == 33);
+static_assert(RecordSizeOf(kDeedFields) == 3777);
+
 // Payment notices, one file per year ("2024.avv"): the receipt record with the
 // due date of the instalment (ScadeRata) right after the lease duration, and
 // the number and total named after the notice; 39 fields, 2345 bytes.
@@ -390,6 +430,11 @@ const RecordLayout& F24ElideRecord() {
   return layout;
 }
 
+const RecordLayout& DeedRecord() {
+  static const RecordLayout layout("DeedRecord", kDeedFields);
+  return layout;
+}
+
 const RecordLayout& ReceiptRecord() {
   static const RecordLayout layout("ReceiptRecord", kReceiptFields);
   return layout;
@@ -419,6 +464,7 @@ const std::vector<ArchiveKind>& ArchiveKinds() {
       {"receipt", "yyyy.ric", &ReceiptRecord()},
       {"notice", "yyyy.avv", &PaymentNoticeRecord()},
       {"deadline", "yyyy.sca", &DeadlineRecord()},
+      {"deed", kDeedFile, &DeedRecord()},
   };
   return kinds;
 }

@@ -15,11 +15,13 @@ inline constexpr char kLandlordFile[] = "Locatori.pro";
 inline constexpr char kTenantFile[] = "Conduttori.pro";
 inline constexpr char kPropertyFile[] = "Immobili.pro";
 inline constexpr char kF24ElideFile[] = "F24_ELIDE.pro";  // every year in one file
+inline constexpr char kDeedFile[] = "Atti.pro";            // every deed in one file
 
 const RecordLayout& LandlordRecord();
 const RecordLayout& TenantRecord();
 const RecordLayout& PropertyRecord();
 const RecordLayout& F24ElideRecord();
+const RecordLayout& DeedRecord();
 
 // Rent receipts: one file per calendar year (receipts/YearSection.h,
 // YearFilePath: the program folder + the four-digit year + ".ric").

@@ -459,7 +459,14 @@ QWidget* RecordCard::makeEdit(const CardEdit& e, int width, QWidget* parent) {
   if (e.listOnly)
     if (auto* combo = qobject_cast<QComboBox*>(widget)) new ListOnlyRule(combo);
   if (e.amountDecimals > 0) new AmountCompletion(edit, e.amountDecimals);
-  new HighlightFrame(widget, QStringLiteral("eff") + ShortName(name), QColor(0xF5, 0xC5, 0x18));
+  if (spec_.fieldLook) {
+    const CardFieldLook& look = *spec_.fieldLook;
+    widget->setStyleSheet(QStringLiteral("QLineEdit { background: %1; border: 1px solid %3; border-radius: 0px; }"
+                                         " QLineEdit:focus { background: %2; }")
+                              .arg(look.idle.name(), look.focused.name(), look.stroke.name()));
+  } else {
+    new HighlightFrame(widget, QStringLiteral("eff") + ShortName(name), QColor(0xF5, 0xC5, 0x18));
+  }
   return widget;
 }
 
@@ -553,6 +560,12 @@ void RecordCard::buildFields(QWidget* panel) {
     while (sectionOf(QString::fromLatin1(spec_.edits[j].control)) != sectionOf(QString::fromLatin1(spec_.edits[i].control)))
       j = (j + 1) % count;
     QWidget* next = fields_.value(QString::fromLatin1(spec_.edits[j].control));
+    QWidget::setTabOrder(here, next);
+    if (const char* declared = spec_.edits[i].enterNext) {
+      // A declared successor; none: Enter is left to the card.
+      if (!*declared) continue;
+      next = fields_.value(QString::fromLatin1(declared));
+    }
     QWidget* target = LineOf(here);
     if (spec_.edits[i].keys == KeyRule::Digits)
       DigitKeyFilter(LineOf(here), [next] { next->setFocus(); });
@@ -563,7 +576,6 @@ void RecordCard::buildFields(QWidget* panel) {
     // A drop-down hands its keys to its edit without passing the edit's
     // filters: it watches Enter itself.
     if (target != here) OnEnter(here, [next] { next->setFocus(); });
-    QWidget::setTabOrder(here, next);
   }
   // Tab follows the rows of each section, check boxes included.
   QWidget* previous = nullptr;
@@ -903,6 +915,7 @@ void RecordCard::clearForm() {
     }
   }
   lblPosizione->clear();
+  fieldsRewritten();
 }
 
 void RecordCard::FormShow() {
@@ -922,6 +935,7 @@ void RecordCard::showRecord(const Record& record, qint64 number) {
     }
   }
   lblPosizione->setText(QString::number(number));
+  fieldsRewritten();
 }
 
 Record RecordCard::cardToRecord() const {
@@ -969,7 +983,7 @@ void RecordCard::cmdDuplicaClick() {
     ArchiveFile file(ArchiveFile::FullPath{archivePath()}, spec_.layout->recordSize());
     file.close();
   } catch (const ArchiveError&) {
-    ShowError(msg::kArchiveFailure);
+    platform().message(spec_.duplicate->failureBox, msg::kArchiveFailure);
     return;
   }
   if (!sections_.empty()) showSection(sections_.front()->objectName());
@@ -977,6 +991,7 @@ void RecordCard::cmdDuplicaClick() {
     setFieldText(QString::fromLatin1(control), QString::fromUtf8(text));
   lblPosizione->clear();
   clearListSelections();
+  fieldsRewritten();
   if (QWidget* w = spec_.duplicate->focus ? fields_.value(QString::fromLatin1(spec_.duplicate->focus)) : nullptr)
     w->setFocus();
   ShowInformation(msg::kDuplicated);

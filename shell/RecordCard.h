@@ -11,6 +11,7 @@
 #include "common/Record.h"
 
 #include <QCheckBox>
+#include <QColor>
 #include <QComboBox>
 #include <QHash>
 #include <QVBoxLayout>
@@ -60,6 +61,18 @@ struct CardEdit {
   // An amount: digits and the comma only; on leaving, the text is completed
   // with CompleteAmountText at this many decimals (0: not an amount).
   int amountDecimals = 0;
+  // Where Enter moves: nullptr the next edit of the card (wrapping); "" no
+  // move (the card handles the key, or the chain ends here); else the named
+  // control.
+  const char* enterNext = nullptr;
+};
+
+// The look of a card's edits in place of the highlight frames: the background
+// with and without the focus and the stroke around it.
+struct CardFieldLook {
+  QColor focused;
+  QColor idle;
+  QColor stroke;
 };
 
 // Samples of the common kinds of values.
@@ -125,6 +138,7 @@ struct CardCheck {
 struct CardDuplicate {
   std::vector<std::pair<const char*, const char*>> resets;
   const char* focus = nullptr;
+  BoxKind failureBox = BoxKind::Error;  // the box of an archive failure
 };
 
 // One row of the sheet: a caption and a value template in which
@@ -184,6 +198,7 @@ struct CardSpec {
   BoxKind saveFailureBox = BoxKind::Warning;    // the box of an archive failure in Salva
   const char* appendedMessage = nullptr;        // after an append; nullptr: the common text
   double sheetValueWidth = 0;                   // mm; 0: the sheet template's own
+  std::optional<CardFieldLook> fieldLook = std::nullopt;  // no highlight frames: the edits paint their state
 };
 
 // Hints of the shared commands.
@@ -245,6 +260,9 @@ class RecordCard : public Page {
   virtual QString archivePath() const;
   // Runs first in Salva, before any check.
   virtual void beforeSave() {}
+  // Runs after code rewrote the fields: a record shown, the card emptied,
+  // Duplica (controls that follow another field's text).
+  virtual void fieldsRewritten() {}
   // Clears the list selection of every drop-down; their texts stay.
   void clearListSelections();
   // A message template with {control} replaced by that control's trimmed text.
