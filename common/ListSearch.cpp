@@ -160,9 +160,12 @@ ListLineFormat::ListLineFormat(const RecordLayout& layout, const std::vector<Lis
 }
 
 QString ListLineFormat::build(const char* record) const {
-  // One allocation: the line is written in place, then cut to its length.
-  QString line(capacity_, Qt::Uninitialized);
-  char16_t* out = reinterpret_cast<char16_t*>(line.data());
+  // The line is composed in a buffer kept by the thread, then copied into a
+  // string of its exact length: one small allocation a line, never one of
+  // the longest line the pieces could make.
+  thread_local std::vector<char16_t> buffer;
+  if (buffer.size() < static_cast<std::size_t>(capacity_)) buffer.resize(capacity_);
+  char16_t* out = buffer.data();
   char16_t* const start = out;
   for (const Piece& p : pieces_) {
     if (p.kind == ListLinePiece::Kind::Literal) {
@@ -184,8 +187,7 @@ QString ListLineFormat::build(const char* record) const {
     if (p.kind == ListLinePiece::Kind::Fixed)
       while (out - pieceStart < p.width) *out++ = u' ';
   }
-  line.truncate(out - start);
-  return line;
+  return QString(reinterpret_cast<const QChar*>(start), out - start);
 }
 
 std::vector<ListedRecord> SearchArchive(ArchiveFile& file, const RecordLayout& layout, const std::vector<int>& fields,
