@@ -5,7 +5,8 @@
 #include "Text.h"
 
 #include <algorithm>
-#include <string>
+#include <cstdint>
+#include <limits>
 
 namespace domarel {
 namespace {
@@ -205,32 +206,156 @@ std::vector<ListedRecord> SearchArchive(ArchiveFile& file, const RecordLayout& l
   return listed;
 }
 
-void SortListed(std::vector<ListedRecord>& listed) {
-  // Each line once as a byte key (every character folded as ListLineLess
-  // folds it, high byte first), so that a comparison is one memcmp.
-  const std::size_t n = listed.size();
-  std::vector<std::string> keys(n);
-  for (std::size_t i = 0; i < n; ++i) {
-    const QString& line = listed[i].line;
-    std::string& key = keys[i];
-    key.resize(2 * static_cast<std::size_t>(line.size()));
-    char* out = key.data();
-    for (const QChar ch : line) {
-      char16_t c = ch.unicode();
-      if (c >= u'a' && c <= u'z') c -= 32;
-      *out++ = static_cast<char>(c >> 8);
-      *out++ = static_cast<char>(c & 0xFF);
+namespace {
+
+// The sort of SortListed: a three-way radix quicksort on one word of a line
+// at a time, a word being eight characters folded as ListLineLess folds them,
+// the first in the high bits, so that comparing two words compares eight
+// characters. Each line's word at a depth is read once per partitioning pass
+// and kept beside its index, and the words every line of an equal part
+// shares (a reason or property padded to its width) are passed over in one
+// sweep: a long common beginning is no longer compared again at every
+// comparison, and no key is allocated.
+class LineSorter {
+ public:
+  explicit LineSorter(const std::vector<ListedRecord>& listed) : entries_(listed.size()) {
+    for (std::size_t i = 0; i < listed.size(); ++i)
+      entries_[i] = {0, reinterpret_cast<const char16_t*>(listed[i].line.constData()),
+                     static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(listed[i].line.size())};
+  }
+
+  // The indices of the lines in their order.
+  std::vector<std::uint32_t> order() {
+    load(entries_.data(), entries_.data() + entries_.size(), 0);
+    sort(entries_.data(), entries_.data() + entries_.size(), 0);
+    std::vector<std::uint32_t> out(entries_.size());
+    for (std::size_t i = 0; i < entries_.size(); ++i) out[i] = entries_[i].index;
+    return out;
+  }
+
+ private:
+  // Eight characters: two groups of four.
+  using Word = unsigned __int128;
+  struct Entry {
+    Word word;  // the word at the depth being sorted
+    const char16_t* text;
+    std::uint32_t index;
+    std::uint32_t size;  // the line's characters
+  };
+
+  // The word at depth: characters depth * 8 on, folded, the first in the
+  // high bits; past the end of the line a character below every other.
+  static Word wordAt(const Entry& e, std::size_t depth) {
+    return Word(quarterAt(e, 2 * depth)) << 64 | quarterAt(e, 2 * depth + 1);
+  }
+  // Four characters from group * 4 on.
+  static std::uint64_t quarterAt(const Entry& e, std::size_t group) {
+    const std::size_t at = group * 4;
+    if (at >= e.size) return 0;
+    const char16_t* c = e.text + at;
+    if (e.size - at < 4) {
+      std::uint64_t w = 0;
+      for (std::size_t k = 0; k < 4; ++k) {
+        char16_t x = at + k < e.size ? c[k] : 0;
+        if (x >= u'a' && x <= u'z') x -= 32;
+        w = (w << 16) | x;
+      }
+      return w;
+    }
+    std::uint64_t x = 0;
+    for (std::size_t k = 0; k < 4; ++k) x |= std::uint64_t(c[k]) << (48 - 16 * k);
+    // a-z to A-Z in the four lanes at once: a lane's top bit marks 0x61 <= v <= 0x7A.
+    constexpr std::uint64_t kTop = 0x8000800080008000ull;
+    const std::uint64_t atLeastA = (x | kTop) - 0x0061006100610061ull;
+    const std::uint64_t aboveZ = (x | kTop) - 0x007B007B007B007Bull;
+    const std::uint64_t lower = atLeastA & ~aboveZ & ~x & kTop;
+    return x - (lower >> 10);
+  }
+  static void load(Entry* begin, Entry* end, std::size_t depth) {
+    for (Entry* e = begin; e < end; ++e) e->word = wordAt(*e, depth);
+  }
+  // Some line goes on past the words before depth.
+  static bool anyLonger(const Entry* begin, const Entry* end, std::size_t depth) {
+    for (const Entry* e = begin; e < end; ++e)
+      if (e->size > 8 * depth) return true;
+    return false;
+  }
+  // Lines equal up to their padding: the shorter first, then file order.
+  static bool tieLess(const Entry& a, const Entry& b) {
+    return a.size != b.size ? a.size < b.size : a.index < b.index;
+  }
+  // a before b, both known equal before depth (a.word and b.word at depth).
+  static bool less(const Entry& a, const Entry& b, std::size_t depth) {
+    const std::size_t words = (std::max(a.size, b.size) + 7) / 8;
+    for (std::size_t d = depth; d < words; ++d) {
+      const Word x = wordAt(a, d), y = wordAt(b, d);
+      if (x != y) return x < y;
+    }
+    return tieLess(a, b);
+  }
+
+  static void sort(Entry* begin, Entry* end, std::size_t depth) {
+    while (end - begin > 1) {
+      if (end - begin <= 16) {
+        for (Entry* i = begin + 1; i < end; ++i) {
+          const Entry e = *i;
+          Entry* j = i;
+          for (; j > begin && less(e, j[-1], depth); --j) *j = j[-1];
+          *j = e;
+        }
+        return;
+      }
+      // The median of three words as the pivot.
+      const Word a = begin->word, b = begin[(end - begin) / 2].word, c = end[-1].word;
+      const Word pivot = a < b ? (b < c ? b : (a < c ? c : a)) : (a < c ? a : (b < c ? c : b));
+      // Three parts: [begin, lt) below, [lt, gt) equal, [gt, end) above.
+      Entry* lt = begin;
+      Entry* i = begin;
+      Entry* gt = end;
+      while (i < gt) {
+        if (i->word < pivot) std::swap(*lt++, *i++);
+        else if (i->word > pivot) std::swap(*i, *--gt);
+        else ++i;
+      }
+      sort(begin, lt, depth);
+      sort(gt, end, depth);
+      // The equal part goes on past the words all its lines share with its
+      // first one (blanks padding a field), unless every line in it has ended.
+      std::size_t next = depth + 1;
+      if (!anyLonger(lt, gt, next)) {
+        std::sort(lt, gt, tieLess);
+        return;
+      }
+      std::size_t common = std::numeric_limits<std::size_t>::max();
+      for (Entry* e = lt + 1; e < gt && common > 0; ++e) {
+        const std::size_t words = (std::max(e->size, lt->size) + 7) / 8;
+        std::size_t k = 0;
+        while (k < common && next + k < words && wordAt(*e, next + k) == wordAt(*lt, next + k)) ++k;
+        common = k;
+      }
+      next += common;
+      if (!anyLonger(lt, gt, next)) {
+        std::sort(lt, gt, tieLess);
+        return;
+      }
+      load(lt, gt, next);
+      begin = lt;
+      end = gt;
+      depth = next;
     }
   }
-  std::vector<std::size_t> order(n);
-  for (std::size_t i = 0; i < n; ++i) order[i] = i;
-  std::sort(order.begin(), order.end(), [&keys](std::size_t a, std::size_t b) {
-    const int c = keys[a].compare(keys[b]);
-    return c != 0 ? c < 0 : a < b;  // equal lines stay in file order
-  });
+
+  std::vector<Entry> entries_;
+};
+
+}  // namespace
+
+void SortListed(std::vector<ListedRecord>& listed) {
+  if (listed.size() < 2) return;
+  const std::vector<std::uint32_t> order = LineSorter(listed).order();
   std::vector<ListedRecord> sorted;
-  sorted.reserve(n);
-  for (const std::size_t i : order) sorted.push_back(std::move(listed[i]));
+  sorted.reserve(listed.size());
+  for (const std::uint32_t i : order) sorted.push_back(std::move(listed[i]));
   listed = std::move(sorted);
 }
 

@@ -7,27 +7,17 @@
 // shows the document failure message.
 
 #include "ContractKind.h"
-#include "shell/Forms.h"
-
-#include <QPushButton>
+#include "shell/DocumentExport.h"
 
 namespace domarel {
 
-class TfrmStampaContratto : public Dialog {
+class TfrmStampaContratto : public DocumentExportDialog {
   Q_OBJECT
  public:
   explicit TfrmStampaContratto(QWidget* owner);
 
-  QWidget* shpSfondo;
-  QLabel* imgEsporta01;
-  QPushButton* btnAnnulla;
-  QPushButton* btnStampa;
-
-  void btnStampaClick();
-  void btnAnnullaClick();
-
  protected:
-  void paintEvent(QPaintEvent* event) override;
+  DocumentWriter writer() const override;
 };
 
 // Opens the export dialog owned by the page with the export token, modally.

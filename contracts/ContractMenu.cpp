@@ -5,103 +5,31 @@
 #include "shell/Artwork.h"
 #include "shell/HelpWindows.h"
 
-#include <QFrame>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QStringList>
-#include <QVBoxLayout>
 
 namespace domarel {
 
-TfrmContratti::TfrmContratti() : Page(QStringLiteral("frmContratti"), QString::fromLatin1(kContractsCaption)) {
-  lblMemory()->setText(QStringLiteral("avvio"));
-  rows_ = new MenuRows(this);
-  FadeToWhiteBackground(this, QColor(0x7C, 0x98, 0xAE));
-
-  auto* outer = new QVBoxLayout(this);
-  auto* container = new QWidget(this);
-  container->setObjectName(QStringLiteral("panContainer"));
-  container->setMaximumWidth(995);
-  outer->addWidget(container, 0, Qt::AlignHCenter);
-  auto* column = new QVBoxLayout(container);
-  column->setContentsMargins(0, 0, 0, 0);
-
-  imgLogo = new ClickLabel(QStringLiteral("imgLogo"), container);
+TfrmContratti::TfrmContratti()
+    : DocumentMenu(QStringLiteral("frmContratti"), QString::fromLatin1(kContractsCaption), QColor(0x7C, 0x98, 0xAE)) {
+  imgLogo = new ClickLabel(QStringLiteral("imgLogo"), this);
   imgLogo->setCursor(Qt::ArrowCursor);
   imgLogo->setPixmap(ContractsBanner(978, 110));
-  column->addWidget(imgLogo, 0, Qt::AlignHCenter);
-
-  auto* shpLettere = new QFrame(container);
-  shpLettere->setObjectName(QStringLiteral("shpLettere"));
-  shpLettere->setStyleSheet(QStringLiteral("QFrame#shpLettere { background: white; border-radius: 4px; }"));
-  column->addWidget(shpLettere, 1);
-  auto* grid = new QGridLayout(shpLettere);
-  grid->setContentsMargins(18, 10, 12, 10);
-  grid->setHorizontalSpacing(10);
-  grid->setVerticalSpacing(0);
-
-  QFont linkFont(QStringLiteral("Verdana"), 13);
-  linkFont.setUnderline(true);
-  int row = 0;
-  for (const ContractKind& kind : ContractKinds()) {
-    const QString word = QString::fromLatin1(kind.rowWord);
-    auto* picture = new ClickLabel(QStringLiteral("cmd") + word, shpLettere);
-    picture->setPixmap(ContractRowIcon());
-    auto* link = new LinkLabel(QStringLiteral("lnk") + word, QString::fromUtf8(kind.menuCaption), shpLettere);
-    link->setFont(linkFont);
-    link->setLinkColour(Navy());
-    link->setMinimumHeight(26);
-    const QString token = QString::fromLatin1(kind.menuToken);
-    rows_->addRow(picture, link, [this, token] { rowClick(token); });
-    grid->addWidget(picture, row, 0);
-    grid->addWidget(link, row, 1);
-    ++row;
-  }
-  grid->setColumnStretch(1, 1);
-
-  imgGuida = new ClickLabel(QStringLiteral("imgGuida"), shpLettere);
-  imgGuida->setPixmap(SmallIcon(QStringLiteral("help"), 36));
-  imgEsci = new ClickLabel(QStringLiteral("imgEsci"), shpLettere);
-  imgEsci->setPixmap(SmallIcon(QStringLiteral("exit"), 36));
-  grid->addWidget(imgGuida, 0, 2, 2, 1, Qt::AlignTop | Qt::AlignRight);
-  grid->addWidget(imgEsci, row - 2, 2, 2, 1, Qt::AlignBottom | Qt::AlignRight);
-  connect(imgGuida, &ClickLabel::clicked, this, Safe([this] { imgGuidaClick(); }));
-  connect(imgEsci, &ClickLabel::clicked, this, Safe([this] { close(); }));
-
-  // Over the background every row turns navy again.
-  for (QWidget* w : {static_cast<QWidget*>(this), container, static_cast<QWidget*>(shpLettere),
-                     static_cast<QWidget*>(imgLogo)})
-    rows_->addBackground(w);
-}
-
-ClickLabel* TfrmContratti::rowPicture(const QString& word) const {
-  return findChild<ClickLabel*>(QStringLiteral("cmd") + word);
-}
-
-LinkLabel* TfrmContratti::rowLink(const QString& word) const { return findChild<LinkLabel*>(QStringLiteral("lnk") + word); }
-
-void TfrmContratti::FormShow() { lblMemory()->setText(QStringLiteral("avvio")); }
-
-void TfrmContratti::rowClick(const QString& menuToken) {
-  lblMemory()->setText(menuToken);
-  close();
+  QList<DocumentMenuRow> rows;
+  for (const ContractKind& kind : ContractKinds())
+    rows << DocumentMenuRow{QString::fromLatin1(kind.rowWord), QString::fromUtf8(kind.menuCaption),
+                            QString::fromLatin1(kind.menuToken)};
+  build({QStringLiteral("QFrame#shpLettere { background: white; border-radius: 4px; }"),
+         QMargins(18, 10, 12, 10), 13, 26, 36, 36},
+        imgLogo, rows, ContractRowIcon());
 }
 
 void TfrmContratti::imgGuidaClick() {
   ShowHelp(this, QString::fromLatin1(kContractsHelpTopic), ContractsHelpText());
 }
 
-void TfrmContratti::FormClose() {
-  const QString t = token();
-  if (t == QLatin1String("avvio")) {
-    HandOver(this, QStringLiteral("frmAvvio"));
-    return;
-  }
-  if (const ContractKind* kind = FindContractKindByMenuToken(t)) {
-    HandOver(this, QString::fromLatin1(kind->page));
-    return;
-  }
-  hide();  // a token of no row shows nothing
+QString TfrmContratti::pageOf(const QString& menuToken) const {
+  const ContractKind* kind = FindContractKindByMenuToken(menuToken);
+  return kind ? QString::fromLatin1(kind->page) : QString();
 }
 
 QString ContractsHelpText() {

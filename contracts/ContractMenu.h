@@ -3,9 +3,7 @@
 // and closes the menu, whose close handler shows the kind's page, or the main
 // menu when no row was chosen.
 
-#include "shell/Forms.h"
-#include "shell/MenuRows.h"
-#include "shell/Widgets.h"
+#include "shell/DocumentMenu.h"
 
 namespace domarel {
 
@@ -15,27 +13,17 @@ inline constexpr char kContractsHelpTopic[] = "Contratti di locazione.";
 // the section offers, their legal frame, the import and the RTF export.
 QString ContractsHelpText();
 
-class TfrmContratti : public Page, public MenuRowColours {
+class TfrmContratti : public DocumentMenu {
   Q_OBJECT
  public:
   TfrmContratti();
 
   ClickLabel* imgLogo;
-  ClickLabel* imgGuida;
-  ClickLabel* imgEsci;
-  // The row controls by word ("Abitativo"): the picture and the link.
-  ClickLabel* rowPicture(const QString& word) const;
-  LinkLabel* rowLink(const QString& word) const;
 
-  void imgGuidaClick();
-  void rowClick(const QString& menuToken);
+  void imgGuidaClick() override;
 
  protected:
-  void FormShow() override;
-  void FormClose() override;
-
- private:
-  MenuRows* rows_;
+  QString pageOf(const QString& menuToken) const override;
 };
 
 }  // namespace domarel

@@ -54,30 +54,9 @@ ContractPage::ContractPage(const QString& name, const ContractPageSpec& spec)
   QWidget* container = column->parentWidget();
   buildCommandBar(container, column);
 
-  auto* shpTitolo = new QFrame(container);
-  shpTitolo->setObjectName(QStringLiteral("shpTitolo"));
-  shpTitolo->setStyleSheet(QStringLiteral("QFrame#shpTitolo { background: #191970; }"));
-  auto* titleLayout = new QHBoxLayout(shpTitolo);
-  titleLayout->setContentsMargins(8, 4, 8, 4);
-  auto* lblTitolo = new QLabel(QString::fromUtf8(spec.title), shpTitolo);
-  lblTitolo->setObjectName(QStringLiteral("lblTitolo"));
-  lblTitolo->setTextFormat(Qt::PlainText);
-  lblTitolo->setAlignment(Qt::AlignCenter);
-  lblTitolo->setWordWrap(true);
-  QFont tf(QStringLiteral("Verdana"), 11);
-  tf.setBold(true);
-  lblTitolo->setFont(tf);
-  lblTitolo->setStyleSheet(QStringLiteral("color: yellow;"));
-  titleLayout->addWidget(lblTitolo);
-  column->addWidget(shpTitolo);
-
-  auto* scroll = new QScrollArea(container);
-  scroll->setObjectName(QStringLiteral("scrPagina01"));
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  AddFillInTitle(container, column, QString::fromUtf8(spec.title), 11, QStringLiteral("yellow"));
+  QScrollArea* scroll = AddFillInScroll(container, column);
   scroll->setWidget(buildFields(scroll));
-  column->addWidget(scroll, 1);
   ClearContractForm();
 }
 

@@ -8,27 +8,17 @@
 // failure shows the document failure message and keeps an earlier document.
 
 #include "LetterKind.h"
-#include "shell/Forms.h"
-
-#include <QPushButton>
+#include "shell/DocumentExport.h"
 
 namespace domarel {
 
-class TfrmStampaLettera : public Dialog {
+class TfrmStampaLettera : public DocumentExportDialog {
   Q_OBJECT
  public:
   explicit TfrmStampaLettera(QWidget* owner);
 
-  QWidget* shpSfondo;
-  QLabel* imgEsporta01;
-  QPushButton* btnAnnulla;
-  QPushButton* btnStampa;
-
-  void btnStampaClick();
-  void btnAnnullaClick();
-
  protected:
-  void paintEvent(QPaintEvent* event) override;
+  DocumentWriter writer() const override;
 };
 
 // Opens the export dialog owned by the page with the letter token, modally.

@@ -4,10 +4,7 @@
 #include "shell/Artwork.h"
 #include "shell/HelpWindows.h"
 
-#include <QFrame>
-#include <QGridLayout>
 #include <QPainter>
-#include <QVBoxLayout>
 
 namespace domarel {
 namespace {
@@ -55,101 +52,27 @@ QPixmap RowIcon() {
 }  // namespace
 
 TfrmCorrispondenza::TfrmCorrispondenza()
-    : Page(QStringLiteral("frmCorrispondenza"), QString::fromLatin1(kLettersCaption)) {
-  lblMemory()->setText(QStringLiteral("avvio"));
-  rows_ = new MenuRows(this);
-  FadeToWhiteBackground(this, QColor(0xA6, 0xC7, 0xE2));
-
-  auto* outer = new QVBoxLayout(this);
-  auto* container = new QWidget(this);
-  container->setObjectName(QStringLiteral("panContainer"));
-  container->setMaximumWidth(995);
-  outer->addWidget(container, 0, Qt::AlignHCenter);
-  auto* column = new QVBoxLayout(container);
-  column->setContentsMargins(0, 0, 0, 0);
-
-  imgLogo = new QLabel(container);
+    : DocumentMenu(QStringLiteral("frmCorrispondenza"), QString::fromLatin1(kLettersCaption),
+                   QColor(0xA6, 0xC7, 0xE2)) {
+  imgLogo = new QLabel(this);
   imgLogo->setObjectName(QStringLiteral("imgLogo"));
   imgLogo->setPixmap(LettersBanner(982, 96));
-  column->addWidget(imgLogo, 0, Qt::AlignHCenter);
-
-  auto* shpLettere = new QFrame(container);
-  shpLettere->setObjectName(QStringLiteral("shpLettere"));
-  shpLettere->setStyleSheet(
-      QStringLiteral("QFrame#shpLettere { background: white; border: 1px solid #FFE4C4; border-radius: 4px; }"));
-  column->addWidget(shpLettere, 1);
-  auto* grid = new QGridLayout(shpLettere);
-  grid->setContentsMargins(18, 8, 12, 8);
-  grid->setHorizontalSpacing(10);
-  grid->setVerticalSpacing(0);
-
-  QFont linkFont(QStringLiteral("Verdana"), 12);
-  linkFont.setUnderline(true);
-  int row = 0;
-  for (const LetterKind& kind : LetterKinds()) {
-    const QString word = QString::fromLatin1(kind.rowWord);
-    auto* picture = new ClickLabel(QStringLiteral("cmd") + word, shpLettere);
-    picture->setPixmap(RowIcon());
-    picture->setCursor(Qt::PointingHandCursor);
-    auto* link = new LinkLabel(QStringLiteral("lnk") + word, QString::fromUtf8(kind.menuCaption), shpLettere);
-    link->setFont(linkFont);
-    link->setLinkColour(Navy());
-    link->setMinimumHeight(24);
-    const QString token = QString::fromLatin1(kind.token);
-    rows_->addRow(picture, link, [this, token] { rowClick(token); });
-    grid->addWidget(picture, row, 0);
-    grid->addWidget(link, row, 1);
-    ++row;
-  }
-  grid->setColumnStretch(1, 1);
-
-  imgGuida = new ClickLabel(QStringLiteral("imgGuida"), shpLettere);
-  imgGuida->setPixmap(SmallIcon(QStringLiteral("help"), 29));
-  imgGuida->setCursor(Qt::PointingHandCursor);
-  imgEsci = new ClickLabel(QStringLiteral("imgEsci"), shpLettere);
-  imgEsci->setPixmap(SmallIcon(QStringLiteral("exit"), 24));
-  imgEsci->setCursor(Qt::PointingHandCursor);
-  grid->addWidget(imgGuida, 0, 2, 2, 1, Qt::AlignTop | Qt::AlignRight);
-  grid->addWidget(imgEsci, row - 2, 2, 2, 1, Qt::AlignBottom | Qt::AlignRight);
-  connect(imgGuida, &ClickLabel::clicked, this, Safe([this] { imgGuidaClick(); }));
-  connect(imgEsci, &ClickLabel::clicked, this, Safe([this] { close(); }));
-
-  // Over the background every row turns navy again.
-  for (QWidget* w : {static_cast<QWidget*>(this), container, static_cast<QWidget*>(shpLettere),
-                     static_cast<QWidget*>(imgLogo)})
-    rows_->addBackground(w);
-}
-
-ClickLabel* TfrmCorrispondenza::rowPicture(const QString& word) const {
-  return findChild<ClickLabel*>(QStringLiteral("cmd") + word);
-}
-
-LinkLabel* TfrmCorrispondenza::rowLink(const QString& word) const {
-  return findChild<LinkLabel*>(QStringLiteral("lnk") + word);
-}
-
-void TfrmCorrispondenza::FormShow() { lblMemory()->setText(QStringLiteral("avvio")); }
-
-void TfrmCorrispondenza::rowClick(const QString& token) {
-  lblMemory()->setText(token);
-  close();
+  QList<DocumentMenuRow> rows;
+  for (const LetterKind& kind : LetterKinds())
+    rows << DocumentMenuRow{QString::fromLatin1(kind.rowWord), QString::fromUtf8(kind.menuCaption),
+                            QString::fromLatin1(kind.token)};
+  build({QStringLiteral("QFrame#shpLettere { background: white; border: 1px solid #FFE4C4; border-radius: 4px; }"),
+         QMargins(18, 8, 12, 8), 12, 24, 29, 24},
+        imgLogo, rows, RowIcon());
 }
 
 void TfrmCorrispondenza::imgGuidaClick() {
   ShowHelp(this, QString::fromLatin1(kLettersHelpTopic), LettersHelpText());
 }
 
-void TfrmCorrispondenza::FormClose() {
-  const QString t = token();
-  if (t == QLatin1String("avvio")) {
-    HandOver(this, QStringLiteral("frmAvvio"));
-    return;
-  }
-  if (const LetterKind* kind = FindLetterKind(t)) {
-    HandOver(this, QString::fromLatin1(kind->page));
-    return;
-  }
-  hide();
+QString TfrmCorrispondenza::pageOf(const QString& token) const {
+  const LetterKind* kind = FindLetterKind(token);
+  return kind ? QString::fromLatin1(kind->page) : QString();
 }
 
 }  // namespace domarel

@@ -3,32 +3,21 @@
 // closes the menu, whose close handler shows the kind's page, or the main
 // menu when no row was chosen.
 
-#include "shell/Forms.h"
-#include "shell/MenuRows.h"
-#include "shell/Widgets.h"
+#include "shell/DocumentMenu.h"
 
 namespace domarel {
 
-class TfrmCorrispondenza : public Page, public MenuRowColours {
+class TfrmCorrispondenza : public DocumentMenu {
   Q_OBJECT
  public:
   TfrmCorrispondenza();
 
   QLabel* imgLogo;
-  ClickLabel* imgGuida;
-  ClickLabel* imgEsci;
-  ClickLabel* rowPicture(const QString& word) const;
-  LinkLabel* rowLink(const QString& word) const;
 
-  void imgGuidaClick();
-  void rowClick(const QString& token);
+  void imgGuidaClick() override;
 
  protected:
-  void FormShow() override;
-  void FormClose() override;
-
- private:
-  MenuRows* rows_;
+  QString pageOf(const QString& token) const override;
 };
 
 }  // namespace domarel

@@ -95,31 +95,10 @@ LetterPage::LetterPage(const QString& name, const LetterSpec& spec)
   QWidget* container = column->parentWidget();
   buildCommandBar(column, container);
 
-  auto* shpTitolo = new QFrame(container);
-  shpTitolo->setObjectName(QStringLiteral("shpTitolo"));
-  shpTitolo->setStyleSheet(QStringLiteral("QFrame#shpTitolo { background: #191970; }"));
-  auto* titleLayout = new QHBoxLayout(shpTitolo);
-  titleLayout->setContentsMargins(8, 4, 8, 4);
-  auto* lblTitolo = new QLabel(QString::fromUtf8(kind_->title), shpTitolo);
-  lblTitolo->setObjectName(QStringLiteral("lblTitolo"));
-  lblTitolo->setTextFormat(Qt::PlainText);
-  lblTitolo->setAlignment(Qt::AlignCenter);
-  lblTitolo->setWordWrap(true);
-  QFont tf(QStringLiteral("Verdana"), 12);
-  tf.setBold(true);
-  lblTitolo->setFont(tf);
-  lblTitolo->setStyleSheet(QStringLiteral("color: #9DF644;"));
-  titleLayout->addWidget(lblTitolo);
-  column->addWidget(shpTitolo);
-
-  auto* scroll = new QScrollArea(container);
-  scroll->setObjectName(QStringLiteral("scrPagina01"));
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  AddFillInTitle(container, column, QString::fromUtf8(kind_->title), 12, QStringLiteral("#9DF644"));
+  QScrollArea* scroll = AddFillInScroll(container, column);
   scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
   scroll->setWidget(buildInputs(scroll));
-  column->addWidget(scroll, 1);
   ClearLetterForm();
 }
 

@@ -17,21 +17,11 @@
 namespace domarel {
 namespace {
 
-QLabel* Text(const QString& name, const QString& text, QWidget* parent) {
-  auto* l = new QLabel(text, parent);
-  l->setObjectName(name);
-  l->setTextFormat(Qt::PlainText);
-  l->setWordWrap(true);
-  return l;
-}
-
 QPushButton* Button(const QString& name, const QString& text, QWidget* parent) {
-  auto* b = new QPushButton(text, parent);
-  b->setObjectName(name);
-  b->setAutoDefault(false);
-  b->setMinimumHeight(30);
-  b->setMinimumWidth(b->sizeHint().width() + 16);
-  return b;
+  return NamedButton(name, text, parent, [](QPushButton& b) {
+    b.setMinimumHeight(30);
+    b.setMinimumWidth(b.sizeHint().width() + 16);
+  });
 }
 
 }  // namespace
@@ -42,11 +32,11 @@ TfrmImportaMagazzino::TfrmImportaMagazzino(QWidget* owner)
   auto* layout = new QGridLayout(this);
   layout->setContentsMargins(16, 14, 16, 14);
   layout->setVerticalSpacing(8);
-  lblRigo01 = Text(QStringLiteral("lblRigo01"),
+  lblRigo01 = PlainLabel(QStringLiteral("lblRigo01"),
                    QStringLiteral("E' possibile creare un elenco personalizzato di causali di pagamento da richiamare "
                                   "all'atto della compilazione dei documenti."),
                    this);
-  lblRigo02 = Text(QStringLiteral("lblRigo02"),
+  lblRigo02 = PlainLabel(QStringLiteral("lblRigo02"),
                    QStringLiteral("Indicare la nuova causale nel campo di testo sottostante e fare clic sul pulsante "
                                   "Aggiungi all'elenco."),
                    this);
@@ -62,11 +52,11 @@ TfrmImportaMagazzino::TfrmImportaMagazzino(QWidget* owner)
   lstRecords->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   lstRecords->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   lstRecords->setSelectionMode(QAbstractItemView::SingleSelection);
-  lblRigo04 = Text(QStringLiteral("lblRigo04"),
+  lblRigo04 = PlainLabel(QStringLiteral("lblRigo04"),
                    QStringLiteral("Per importare una causale, selezionarla con un clic e premere il pulsante Importa "
                                   "voce selezionata."),
                    this);
-  lblRigo03 = Text(QStringLiteral("lblRigo03"),
+  lblRigo03 = PlainLabel(QStringLiteral("lblRigo03"),
                    QStringLiteral("Per rimuovere una causale dall'elenco, selezionarla con un clic e premere il "
                                   "pulsante Elimina voce selezionata."),
                    this);

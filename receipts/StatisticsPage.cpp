@@ -38,21 +38,11 @@ QString HelpText() {
   });
 }
 
-QLabel* Label(const QString& name, const QString& text, QWidget* parent) {
-  auto* l = new QLabel(text, parent);
-  l->setObjectName(name);
-  l->setTextFormat(Qt::PlainText);
-  l->setWordWrap(true);
-  return l;
-}
-
 QPushButton* Button(const QString& name, const QString& text, QWidget* parent) {
-  auto* b = new QPushButton(text, parent);
-  b->setObjectName(name);
-  b->setAutoDefault(false);
-  b->setMinimumHeight(32);
-  b->setFont(QFont(QStringLiteral("Verdana"), 10));
-  return b;
+  return NamedButton(name, text, parent, [](QPushButton& b) {
+    b.setMinimumHeight(32);
+    b.setFont(QFont(QStringLiteral("Verdana"), 10));
+  });
 }
 
 }  // namespace
@@ -92,13 +82,7 @@ void ChartView::paintEvent(QPaintEvent*) {
 StatisticsPage::StatisticsPage(const StatisticsConfig& config)
     : Page(QString::fromLatin1(config.section.statsPage), QString::fromUtf8(config.section.statsCaption)),
       config_(config) {
-  setAutoFillBackground(true);
-  QPalette pal = palette();
-  QLinearGradient gradient(0, 0, 0, 800);
-  gradient.setColorAt(0, QColor(0x7C, 0x98, 0xAE));
-  gradient.setColorAt(1, Qt::white);
-  pal.setBrush(QPalette::Window, gradient);
-  setPalette(pal);
+  FadeToWhiteBackground(this, QColor(0x7C, 0x98, 0xAE));
   auto* stack = new QStackedLayout(this);
 
   // The start panel: the year to chart.
@@ -110,7 +94,7 @@ StatisticsPage::StatisticsPage(const StatisticsConfig& config)
   box->setStyleSheet(QStringLiteral("QFrame#shpAvvio { background: white; border-radius: 6px; }"));
   auto* grid = new QGridLayout(box);
   grid->setContentsMargins(28, 20, 28, 20);
-  auto* lblApri = Label(QStringLiteral("lblApri"), QStringLiteral("Indicare l'anno solare e premere Apri."), box);
+  auto* lblApri = PlainLabel(QStringLiteral("lblApri"), QStringLiteral("Indicare l'anno solare e premere Apri."), box);
   lblApri->setFont(QFont(QStringLiteral("Verdana"), 11));
   txtAnno = new TEdit(QStringLiteral("txtAnno"), box);
   txtAnno->setTypingLimit(4);
@@ -127,10 +111,10 @@ StatisticsPage::StatisticsPage(const StatisticsConfig& config)
   grid->addWidget(btnApri, 1, 1);
   grid->addWidget(imgGuida, 2, 1, Qt::AlignRight);
   grid->addWidget(imgEsci, 2, 2, Qt::AlignRight);
-  lblFile = Label(QStringLiteral("lblFile"), QString(), box);
+  lblFile = PlainLabel(QStringLiteral("lblFile"), QString(), box);
   lblFile->hide();
   for (int m = 0; m < 12; ++m) {
-    memMesi[m] = Label(QStringLiteral("mem") + QString::fromLatin1(kMonthNames[m]), QStringLiteral("0"), box);
+    memMesi[m] = PlainLabel(QStringLiteral("mem") + QString::fromLatin1(kMonthNames[m]), QStringLiteral("0"), box);
     memMesi[m]->hide();
   }
   start->addStretch();
@@ -144,13 +128,13 @@ StatisticsPage::StatisticsPage(const StatisticsConfig& config)
   auto* column = new QVBoxLayout(panContainer);
   auto* head = new QHBoxLayout;
   auto* texts = new QVBoxLayout;
-  lblTitolo = Label(QStringLiteral("lblTitolo"), QString::fromUtf8(config.titleDesign), panContainer);
+  lblTitolo = PlainLabel(QStringLiteral("lblTitolo"), QString::fromUtf8(config.titleDesign), panContainer);
   QFont tf(QStringLiteral("Verdana"), 13);
   tf.setBold(true);
   lblTitolo->setFont(tf);
   texts->addWidget(lblTitolo);
-  texts->addWidget(Label(QStringLiteral("lblRigo04"), QString::fromUtf8(config.rigo04), panContainer));
-  texts->addWidget(Label(QStringLiteral("lblRigo05"),
+  texts->addWidget(PlainLabel(QStringLiteral("lblRigo04"), QString::fromUtf8(config.rigo04), panContainer));
+  texts->addWidget(PlainLabel(QStringLiteral("lblRigo05"),
                          QStringLiteral("Servirsi dei pulsanti in calce per visualizzare il tipo di grafico desiderato "
                                         "e per mandarlo in stampa."),
                          panContainer));
@@ -167,7 +151,7 @@ StatisticsPage::StatisticsPage(const StatisticsConfig& config)
   btnEsci = Button(QStringLiteral("btnEsci"), QStringLiteral("Esci"), panContainer);
   for (QPushButton* b : {btnTorta, btnBarre, btnStampa, btnEsci}) buttons->addWidget(b);
   column->addLayout(buttons);
-  panInfo = Label(QStringLiteral("panInfo"), QStringLiteral("Grafico statistico degli incassi annuali."), panContainer);
+  panInfo = PlainLabel(QStringLiteral("panInfo"), QStringLiteral("Grafico statistico degli incassi annuali."), panContainer);
   panInfo->setStyleSheet(QStringLiteral("background: white; border: 1px solid #7c98ae; padding: 3px;"));
   column->addWidget(panInfo);
   stack->addWidget(panContainer);

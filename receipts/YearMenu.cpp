@@ -27,12 +27,10 @@ QLabel* Label(const QString& name, const QString& text, QWidget* parent) {
 }
 
 QPushButton* Button(const QString& name, const QString& text, QWidget* parent) {
-  auto* button = new QPushButton(text, parent);
-  button->setObjectName(name);
-  button->setAutoDefault(false);
-  button->setMinimumSize(120, 32);
-  button->setFont(QFont(QStringLiteral("Verdana"), 10));
-  return button;
+  return NamedButton(name, text, parent, [](QPushButton& b) {
+    b.setMinimumSize(120, 32);
+    b.setFont(QFont(QStringLiteral("Verdana"), 10));
+  });
 }
 
 QString HelpText() {
@@ -46,13 +44,7 @@ QString HelpText() {
 YearMenu::YearMenu(const YearSection& section)
     : Page(QString::fromLatin1(section.menuPage), QString::fromUtf8(section.menuCaption)), section_(section) {
   lblMemory()->setText(QStringLiteral("avvio"));
-  setAutoFillBackground(true);
-  QPalette pal = palette();
-  QLinearGradient gradient(0, 0, 0, 800);
-  gradient.setColorAt(0, QColor(0x7C, 0x98, 0xAE));
-  gradient.setColorAt(1, Qt::white);
-  pal.setBrush(QPalette::Window, gradient);
-  setPalette(pal);
+  FadeToWhiteBackground(this, QColor(0x7C, 0x98, 0xAE));
 
   auto* outer = new QVBoxLayout(this);
   auto* panel = new QFrame(this);

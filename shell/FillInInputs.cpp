@@ -5,6 +5,9 @@
 
 #include <QDate>
 #include <QEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
 
 namespace domarel {
 namespace {
@@ -23,6 +26,36 @@ class ListSelectionClearer : public QObject {
 };
 
 }  // namespace
+
+void AddFillInTitle(QWidget* container, QVBoxLayout* column, const QString& title, int pointSize,
+                    const QString& colour) {
+  auto* shpTitolo = new QFrame(container);
+  shpTitolo->setObjectName(QStringLiteral("shpTitolo"));
+  shpTitolo->setStyleSheet(QStringLiteral("QFrame#shpTitolo { background: #191970; }"));
+  auto* titleLayout = new QHBoxLayout(shpTitolo);
+  titleLayout->setContentsMargins(8, 4, 8, 4);
+  auto* lblTitolo = new QLabel(title, shpTitolo);
+  lblTitolo->setObjectName(QStringLiteral("lblTitolo"));
+  lblTitolo->setTextFormat(Qt::PlainText);
+  lblTitolo->setAlignment(Qt::AlignCenter);
+  lblTitolo->setWordWrap(true);
+  QFont tf(QStringLiteral("Verdana"), pointSize);
+  tf.setBold(true);
+  lblTitolo->setFont(tf);
+  lblTitolo->setStyleSheet(QStringLiteral("color: %1;").arg(colour));
+  titleLayout->addWidget(lblTitolo);
+  column->addWidget(shpTitolo);
+}
+
+QScrollArea* AddFillInScroll(QWidget* container, QVBoxLayout* column) {
+  auto* scroll = new QScrollArea(container);
+  scroll->setObjectName(QStringLiteral("scrPagina01"));
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  column->addWidget(scroll, 1);
+  return scroll;
+}
 
 QString TodayText() { return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")); }
 

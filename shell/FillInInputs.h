@@ -9,6 +9,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QObject>
+#include <QScrollArea>
+#include <QVBoxLayout>
 #include <QString>
 #include <QStringList>
 
@@ -30,6 +32,13 @@ QWidget* MakeFillInInput(const FillInInput& input, QWidget* parent);
 QLineEdit* FillInLine(QWidget* input);
 // No list item selected, the text kept as it stands.
 void ClearListSelection(QComboBox* combo);
+// The title band `shpTitolo` of a fill-in page, added to column: the title
+// `lblTitolo` centred in bold Verdana of pointSize, in colour, on navy.
+void AddFillInTitle(QWidget* container, QVBoxLayout* column, const QString& title, int pointSize,
+                    const QString& colour);
+// The scroll area `scrPagina01` of a fill-in page, added to column to take
+// the rest of its height; it never scrolls sideways.
+QScrollArea* AddFillInScroll(QWidget* container, QVBoxLayout* column);
 // Today's date as the pages write it (dd/mm/yyyy).
 QString TodayText();
 

@@ -362,11 +362,21 @@ void OnEnter(QWidget* widget, std::function<void()> handler) {
   widget->installEventFilter(new EnterFilter(widget, std::move(handler)));
 }
 
-QPushButton* NamedButton(const QString& name, const QString& text, QWidget* parent) {
+QPushButton* NamedButton(const QString& name, const QString& text, QWidget* parent,
+                         const std::function<void(QPushButton&)>& style) {
   auto* b = new QPushButton(text, parent);
   b->setObjectName(name);
   b->setAutoDefault(false);
+  if (style) style(*b);
   return b;
+}
+
+QLabel* PlainLabel(const QString& name, const QString& text, QWidget* parent) {
+  auto* l = new QLabel(text, parent);
+  l->setObjectName(name);
+  l->setTextFormat(Qt::PlainText);
+  l->setWordWrap(true);
+  return l;
 }
 
 void FadeToWhiteBackground(QWidget* page, const QColor& top) {

@@ -53,8 +53,13 @@ class TEdit : public QLineEdit {
   bool byCode_ = false;
 };
 
-// A push button carrying its form name, that Enter never presses by default.
-QPushButton* NamedButton(const QString& name, const QString& text, QWidget* parent);
+// A push button carrying its form name, that Enter never presses by default;
+// `style`, when given, then styles it.
+QPushButton* NamedButton(const QString& name, const QString& text, QWidget* parent,
+                         const std::function<void(QPushButton&)>& style = {});
+
+// A label of plain text carrying its form name, wrapping its words.
+QLabel* PlainLabel(const QString& name, const QString& text, QWidget* parent);
 
 // Fills a page's background with a colour at the top fading to white 800
 // pixels down.

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 using namespace domarel;
 
 TEST(MultiCriteriaSearch, EveryCountedCriterionMustBeFoundAsTyped) {
@@ -31,6 +34,34 @@ TEST(ListLines, FixedWidthAndOrder) {
   EXPECT_FALSE(ListLineLess(QStringLiteral("abc"), QStringLiteral("ABC")));
   EXPECT_TRUE(ListLineLess(QStringLiteral("Z"), QStringLiteral("_")));  // Z (90) before _ (95), as a-z become A-Z
   EXPECT_TRUE(ListLineLess(QStringLiteral(" x"), QStringLiteral("a")));
+}
+
+// The sort of listed records gives what a stable sort by ListLineLess gives:
+// lines sharing long beginnings, differing only in case, in accents, in a
+// character above U+00FF, in length or in a trailing NUL; equal lines in the
+// order they were listed.
+TEST(ListLines, SortListedIsTheStableOrderOfListLineLess) {
+  const QString pieces[] = {QStringLiteral("Rata canone"), QStringLiteral("rata canone"), QStringLiteral("RATA"),
+                            QStringLiteral("Rata canone di locazione mensile   "), QStringLiteral("\u00c8 "),
+                            QStringLiteral("\u00e8"), QStringLiteral("\u20ac 1.950"), QStringLiteral("_"),
+                            QStringLiteral("Z"), QString(QChar(u'\0')), QStringLiteral("  "), QString()};
+  std::vector<ListedRecord> listed;
+  unsigned seed = 7;
+  const auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 16; };
+  for (qint64 n = 1; n <= 3000; ++n) {
+    QString line;
+    for (unsigned k = next() % 5; k > 0; --k) line += pieces[next() % std::size(pieces)];
+    listed.push_back({line, n});
+  }
+  std::vector<ListedRecord> expected = listed;
+  std::stable_sort(expected.begin(), expected.end(),
+                   [](const ListedRecord& a, const ListedRecord& b) { return ListLineLess(a.line, b.line); });
+  SortListed(listed);
+  ASSERT_EQ(listed.size(), expected.size());
+  for (std::size_t i = 0; i < listed.size(); ++i) {
+    EXPECT_EQ(listed[i].number, expected[i].number) << i;
+    EXPECT_EQ(listed[i].line, expected[i].line) << i;
+  }
 }
 
 TEST(FindNextInList, WalksWrapsAndRemembersTheText) {

@@ -110,15 +110,8 @@ class Writer : public ContractTest {
   }
   // Clicks Esporta, then "Esporta e stampa" in the dialog; true when the dialog closed.
   bool Export(ContractPage& page) {
-    bool closed = false;
-    ui.dialogScripts.push_back([&](QDialog& d) {
-      auto& dialog = static_cast<TfrmStampaContratto&>(d);
-      EXPECT_EQ(dialog.windowTitle(), QStringLiteral(" Esporta e stampa contratto di locazione"));
-      dialog.btnStampa->click();
-      closed = d.result() == QDialog::Accepted;
-    });
-    page.command(QStringLiteral("Esporta"))->click();
-    return closed;
+    return ExportThrough(page.command(QStringLiteral("Esporta")),
+                         QStringLiteral(" Esporta e stampa contratto di locazione"));
   }
   QString File(const char* token) const { return folder.file(QString::fromLatin1(Kind(token).fileName)); }
 };

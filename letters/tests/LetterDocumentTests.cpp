@@ -86,15 +86,7 @@ class Documents : public LetterTest {
   }
   // Clicks Esporta, then "Esporta e stampa"; true when the dialog closed.
   bool Export(LetterPage& page) {
-    bool closed = false;
-    ui.dialogScripts.push_back([&](QDialog& d) {
-      auto& dialog = static_cast<TfrmStampaLettera&>(d);
-      EXPECT_EQ(dialog.windowTitle(), QStringLiteral(" Esporta e stampa lettera del Locatore"));
-      dialog.btnStampa->click();
-      closed = d.result() == QDialog::Accepted;
-    });
-    page.command(QStringLiteral("Esporta"))->click();
-    return closed;
+    return ExportThrough(page.command(QStringLiteral("Esporta")), QStringLiteral(" Esporta e stampa lettera del Locatore"));
   }
   QString File(const char* token) const { return folder.file(QString::fromLatin1(Kind(token).fileName)); }
 };

@@ -5,46 +5,19 @@
 #include "letters/LetterKind.h"
 #include "letters/LetterMenu.h"
 #include "letters/LetterPages.h"
-#include "registries/Cards.h"
-#include "shell/MainMenu.h"
-#include "common/testing/ScriptedPlatform.h"
-#include "common/testing/TempFolder.h"
-
-#include <gtest/gtest.h>
-
-#include <QApplication>
+#include "common/testing/DocumentSectionTest.h"
 
 namespace domarel::testing {
 
-class LetterTest : public ::testing::Test {
+class LetterTest : public DocumentSectionTest<TfrmCorrispondenza> {
  protected:
-  void SetUp() override {
-    RegisterShellForms();
-    RegisterRegistryForms();
-    RegisterLetterForms();
-  }
-  void TearDown() override { DestroyGlobalForms(); }
-
-  TfrmCorrispondenza& OpenMenu() {
-    auto& main = GlobalForm(QStringLiteral("frmAvvio"));
-    ShowPage(main);
-    HandOver(&main, QStringLiteral("frmCorrispondenza"));
-    auto& menu = Global<TfrmCorrispondenza>(QStringLiteral("frmCorrispondenza"));
-    QApplication::setActiveWindow(&menu);
-    return menu;
-  }
+  LetterTest() : DocumentSectionTest("frmCorrispondenza", &RegisterLetterForms) {}
 
   // Opens a letter page from the main menu through the letters menu.
   LetterPage& OpenPage(const char* token) {
     const LetterKind* kind = FindLetterKind(QString::fromLatin1(token));
-    OpenMenu().rowLink(QString::fromLatin1(kind->rowWord))->click();
-    auto& page = dynamic_cast<LetterPage&>(GlobalForm(QString::fromLatin1(kind->page)));
-    QApplication::setActiveWindow(&page);
-    return page;
+    return OpenRowPage<LetterPage>(kind->rowWord, kind->page);
   }
-
-  TempProgramFolder folder;
-  ScriptedPlatform ui;
 };
 
 // The tokens of the letters with a page.

@@ -4,6 +4,7 @@
 
 #include "shell/HelpWindows.h"
 #include "shell/MainMenu.h"
+#include "shell/PickerDialog.h"
 #include "common/ArchiveFile.h"
 #include "common/Messages.h"
 #include "common/RecordLayouts.h"
@@ -465,6 +466,40 @@ TEST_F(PropertyCard, ButtonsHintsHelpAndTheMainMenu) {
   card->command(QStringLiteral("Esci"))->click();
   EXPECT_FALSE(card->isVisible());
   EXPECT_TRUE(menu.isVisible());
+}
+
+// Trova on the card itself: the property picker loads exactly the chosen
+// record onto the card, sets the position and leaves the shown section.
+TEST_F(PropertyCard, TrovaLoadsTheChosenRecordAndKeepsTheSection) {
+  auto& card = OpenProperty();
+  Record a(PropertyRecord()), b(PropertyRecord());
+  a.setText("Immobile", QStringLiteral("Villa al mare"));
+  a.setText("CognomeCon01", QStringLiteral("Bianchi"));
+  b.setText("Immobile", QStringLiteral("Box auto"));
+  b.setText("CognomeCon01", QStringLiteral("Verdi"));
+  b.setText("ProvCon01", QStringLiteral("TO"));
+  b.setFlag(PropertyRecord().require("Sospensiva"), true);
+  Store({a, b});
+  Click(card, QStringLiteral("cmdConduttore_Blu"));
+  QString token;
+  ui.dialogScripts.push_back([&token](QDialog& dialog) {
+    auto& d = static_cast<PickerDialog&>(dialog);
+    token = d.token();
+    d.btnCercaClick();
+    ASSERT_EQ(d.lstRecords->count(), 2);
+    // The list is sorted: "Box auto" comes first and is record 2.
+    d.lstRecords->setCurrentRow(0);
+    d.lstRecordsDblClick();
+  });
+  card.command(QStringLiteral("Trova"))->click();
+  EXPECT_EQ(ui.dialogsShown.back(), QStringLiteral("frmTrovaImmobili"));
+  EXPECT_EQ(token, QStringLiteral("immobili"));
+  EXPECT_EQ(card.lblPosizione->text(), QStringLiteral("2"));
+  EXPECT_EQ(card.fieldText(QStringLiteral("txtImmobile")), QStringLiteral("Box auto"));
+  EXPECT_EQ(card.fieldText(QStringLiteral("txtCognomeCon01")), QStringLiteral("Verdi"));
+  EXPECT_EQ(card.fieldText(QStringLiteral("txtProvCon01")), QStringLiteral("TO"));
+  EXPECT_TRUE(Box(card, "chkSospensiva")->isChecked());
+  EXPECT_EQ(card.visibleSection(), QStringLiteral("panConduttore"));
 }
 
 }  // namespace
