@@ -2,6 +2,10 @@
 
 #include <array>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace domarel {
 namespace {
 
@@ -45,7 +49,18 @@ void AppendCp1252(QString& out, const char* data, qsizetype size) {
   const qsizetype at = out.size();
   out.resize(at + size);
   char16_t* dst = reinterpret_cast<char16_t*>(out.data()) + at;
-  for (qsizetype i = 0; i < size; ++i) dst[i] = kDecode[static_cast<unsigned char>(data[i])];
+  qsizetype i = 0;
+#ifdef __SSE2__
+  // Sixteen bytes at a time while they are ASCII, which stands for itself.
+  const __m128i zero = _mm_setzero_si128();
+  for (; i + 16 <= size; i += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+    if (_mm_movemask_epi8(bytes) != 0) break;
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_unpacklo_epi8(bytes, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i + 8), _mm_unpackhi_epi8(bytes, zero));
+  }
+#endif
+  for (; i < size; ++i) dst[i] = kDecode[static_cast<unsigned char>(data[i])];
 }
 
 QByteArray ToCp1252(const QString& text) {

@@ -10,6 +10,10 @@
 #include <cstring>
 #include <vector>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace domarel {
 namespace {
 
@@ -79,7 +83,32 @@ char* PutReference(char* dst, char32_t code) {
 char* PutEscaped(char* dst, QStringView text) {
   const qsizetype n = text.size();
   const char16_t* src = text.utf16();
+#ifdef __SSE2__
+  // Eight units at a time while they are ASCII other than & < > ", which
+  // stand for themselves; dst has room for eight bytes per unit. Eight units
+  // that are not all so go one by one.
+  const __m128i limit = _mm_set1_epi16(0x7F);
+  const __m128i amp = _mm_set1_epi16('&'), lt = _mm_set1_epi16('<'), gt = _mm_set1_epi16('>'),
+                quot = _mm_set1_epi16('"');
+  qsizetype single = 0;  // units up to here go one by one
+#endif
   for (qsizetype i = 0; i < n; ++i) {
+#ifdef __SSE2__
+    if (i >= single && i + 8 <= n) {
+      const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+      // A unit is ASCII when neither its high byte nor its low byte tops 0x00 7F.
+      const __m128i ascii = _mm_cmpeq_epi16(_mm_max_epu8(units, limit), limit);
+      const __m128i special = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(units, amp), _mm_cmpeq_epi16(units, lt)),
+                                           _mm_or_si128(_mm_cmpeq_epi16(units, gt), _mm_cmpeq_epi16(units, quot)));
+      if (_mm_movemask_epi8(_mm_andnot_si128(special, ascii)) == 0xFFFF) {
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(dst), _mm_packus_epi16(units, units));
+        dst += 8;
+        i += 7;
+        continue;
+      }
+      single = i + 8;
+    }
+#endif
     const char16_t u = src[i];
     if (u < 256 && kPlain[u] >= 0) {
       *dst++ = static_cast<char>(kPlain[u]);
