@@ -6,7 +6,7 @@
 
 namespace domarel {
 
-// Thin page classes: the spec makes the page (no signals of their own).
+// Thin page classes: the LetterSpec makes the page (no signals of their own).
 
 // The spec of a letter token; null for a token without a page yet.
 const LetterSpec* FindLetterSpec(const QString& token);

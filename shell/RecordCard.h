@@ -298,7 +298,7 @@ class RecordCard : public Page {
   QHash<QString, QWidget*> fields_;
   QHash<QObject*, QString> hints_;
   QHash<QString, ClickLabel*> commands_;
-  std::vector<QWidget*> sections_;       // section panels, in the order of the spec
+  std::vector<QWidget*> sections_;       // section panels, in the order the card declares them
   QHash<QString, QWidget*> sectionHome_;  // control -> its section panel
 };
 
