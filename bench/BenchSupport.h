@@ -6,10 +6,39 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QByteArray>
+#include <QSaveFile>
+#include <QString>
+
+#include <cstdio>
+
 #include <map>
 #include <string>
 
 namespace domarel::bench {
+
+// The raw figures the ratios are taken against. A sequential read of a whole
+// file in 1 MiB blocks:
+inline void RawReadOfFile(benchmark::State& state, const QString& path) {
+  QByteArray buffer(1 << 20, '\0');
+  for (auto _ : state) {
+    std::FILE* f = std::fopen(path.toLocal8Bit().constData(), "rb");
+    while (std::fread(buffer.data(), 1, buffer.size(), f) > 0) {
+    }
+    std::fclose(f);
+  }
+}
+
+// A write of as many bytes through a temporary file and a rename, as every
+// file the program rewrites whole goes:
+inline void RawWriteThroughRename(benchmark::State& state, const QString& path, qint64 bytes) {
+  const QByteArray buffer(bytes, 'x');
+  for (auto _ : state) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(buffer) != buffer.size() || !file.commit())
+      state.SkipWithError("raw write failed");
+  }
+}
 
 // Milliseconds (as reported) by benchmark name, filled as runs finish: the
 // fastest repetition, and each aggregate under its own name.

@@ -47,15 +47,7 @@ void BM_DeedSearch(benchmark::State& state) {
   state.counters["listed"] = static_cast<double>(listed);
 }
 
-void BM_DeedRawRead(benchmark::State& state) {
-  QByteArray buffer(1 << 20, '\0');
-  for (auto _ : state) {
-    std::FILE* f = std::fopen(SearchArchivePath().toLocal8Bit().constData(), "rb");
-    while (std::fread(buffer.data(), 1, buffer.size(), f) > 0) {
-    }
-    std::fclose(f);
-  }
-}
+void BM_DeedRawRead(benchmark::State& state) { domarel::bench::RawReadOfFile(state, SearchArchivePath()); }
 
 void BM_DeedExport(benchmark::State& state) {
   for (auto _ : state) {
@@ -66,13 +58,7 @@ void BM_DeedExport(benchmark::State& state) {
 }
 
 void BM_DeedExportRawWrite(benchmark::State& state) {
-  const QByteArray buffer(ExportBytes(), 'x');
-  const QString path = Folder().filePath(QStringLiteral("raw.xls"));
-  for (auto _ : state) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(buffer) != buffer.size() || !file.commit())
-      state.SkipWithError("raw write failed");
-  }
+  domarel::bench::RawWriteThroughRename(state, Folder().filePath(QStringLiteral("raw.xls")), ExportBytes());
 }
 
 BENCHMARK(BM_DeedSearch)->Unit(benchmark::kMillisecond);

@@ -36,13 +36,7 @@ QTemporaryDir& Folder() {
 QString SearchArchivePath() { return Folder().filePath(QStringLiteral("F24_100000.pro")); }
 
 void RawWriteThroughRename(benchmark::State& state, const QString& name, qint64 bytes) {
-  const QByteArray buffer(bytes, 'x');
-  const QString path = Folder().filePath(name);
-  for (auto _ : state) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(buffer) != buffer.size() || !file.commit())
-      state.SkipWithError("raw write failed");
-  }
+  domarel::bench::RawWriteThroughRename(state, Folder().filePath(name), bytes);
 }
 
 void BM_F24Search(benchmark::State& state) {
@@ -58,15 +52,7 @@ void BM_F24Search(benchmark::State& state) {
   state.counters["listed"] = static_cast<double>(listed);
 }
 
-void BM_F24RawRead(benchmark::State& state) {
-  QByteArray buffer(1 << 20, '\0');
-  for (auto _ : state) {
-    std::FILE* f = std::fopen(SearchArchivePath().toLocal8Bit().constData(), "rb");
-    while (std::fread(buffer.data(), 1, buffer.size(), f) > 0) {
-    }
-    std::fclose(f);
-  }
-}
+void BM_F24RawRead(benchmark::State& state) { domarel::bench::RawReadOfFile(state, SearchArchivePath()); }
 
 qint64& ExportBytes() {
   static qint64 bytes = 0;

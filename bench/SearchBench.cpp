@@ -49,15 +49,7 @@ void Search(benchmark::State& state) {
   state.counters["listed"] = static_cast<double>(listed);
 }
 
-void RawRead(benchmark::State& state) {
-  QByteArray buffer(1 << 20, '\0');
-  for (auto _ : state) {
-    std::FILE* f = std::fopen(Archive(state.range(0)).toLocal8Bit().constData(), "rb");
-    while (std::fread(buffer.data(), 1, buffer.size(), f) > 0) {
-    }
-    std::fclose(f);
-  }
-}
+void RawRead(benchmark::State& state) { domarel::bench::RawReadOfFile(state, Archive(state.range(0))); }
 
 BENCHMARK(Search)->Arg(100000)->Arg(5000)->Repetitions(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(RawRead)->Arg(100000)->Arg(5000)->Repetitions(5)->Unit(benchmark::kMillisecond);
