@@ -124,7 +124,7 @@ void BM_SearchRealYear(benchmark::State& state) {
 void BM_ToPayList50k(benchmark::State& state) {
   std::size_t listed = 0;
   for (auto _ : state) {
-    std::vector<domarel::ListedRecord> l;
+    domarel::ListedLines l;
     domarel::ListDeadlinesInState(Large(), domarel::kToPay, l);
     listed = l.size();
   }
@@ -134,11 +134,26 @@ void BM_ToPayList50k(benchmark::State& state) {
 void BM_ToPayListRealYear(benchmark::State& state) {
   std::size_t listed = 0;
   for (auto _ : state) {
-    std::vector<domarel::ListedRecord> l;
+    domarel::ListedLines l;
     domarel::ListDeadlinesInState(YearFile("2029", 3000), domarel::kToPay, l);
     listed = l.size();
   }
   state.counters["listed"] = static_cast<double>(listed);
+}
+
+// The payments-to-make dialog as the card's button opens it over the large
+// file: made, shown with its list filled, and closed.
+void BM_ToPayDialogShown50k(benchmark::State& state) {
+  int rows = 0;
+  for (auto _ : state) {
+    domarel::TfrmConfermati dialog(nullptr);
+    dialog.setArchivePath(Large());
+    dialog.show();
+    QApplication::processEvents();
+    rows = dialog.lstRecords->count();
+    dialog.hide();
+  }
+  state.counters["rows"] = rows;
 }
 
 // Showing the deadline page over a realistic current year: the start panel
@@ -168,6 +183,7 @@ BENCHMARK(BM_Search50k)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SearchRealYear)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ToPayList50k)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ToPayListRealYear)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ToPayDialogShown50k)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ShowPageRealYear)->Unit(benchmark::kMillisecond);
 
 }  // namespace
@@ -191,6 +207,8 @@ int main(int argc, char** argv) {
                 t["BM_Search50k"] / raw);
     std::printf("50,000 deadlines: payments-to-make list %.2f ms, ratio %.2f\n", t["BM_ToPayList50k"],
                 t["BM_ToPayList50k"] / raw);
+    std::printf("50,000 deadlines: payments-to-make dialog shown with its list %.2f ms, ratio %.2f\n",
+                t["BM_ToPayDialogShown50k"], t["BM_ToPayDialogShown50k"] / raw);
   }
   return 0;
 }

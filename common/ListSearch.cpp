@@ -5,8 +5,13 @@
 #include "Text.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
+#include <stdexcept>
+#include <utility>
 #include <cstdint>
 #include <limits>
+
 
 namespace domarel {
 namespace {
@@ -146,7 +151,9 @@ ListLineFormat::ListLineFormat(const RecordLayout& layout, const std::vector<Lis
   for (const auto& p : pieces) {
     Piece piece{p.kind, {}, 0, 0, p.width};
     if (p.kind == ListLinePiece::Kind::Literal) {
-      piece.literal = QString::fromUtf8(p.text);
+      const QString literal = QString::fromUtf8(p.text);
+      if (!FitsCp1252(literal)) throw std::invalid_argument("list line literal outside the code page");
+      piece.literal = ToCp1252(literal);
     } else {
       const int field = layout.require(p.text);
       piece.offset = layout.offset(field);
@@ -159,17 +166,11 @@ ListLineFormat::ListLineFormat(const RecordLayout& layout, const std::vector<Lis
   }
 }
 
-QString ListLineFormat::build(const char* record) const {
-  // The line is composed in a buffer kept by the thread, then copied into a
-  // string of its exact length: one small allocation a line, never one of
-  // the longest line the pieces could make.
-  thread_local std::vector<char16_t> buffer;
-  if (buffer.size() < static_cast<std::size_t>(capacity_)) buffer.resize(capacity_);
-  char16_t* out = buffer.data();
-  char16_t* const start = out;
+qsizetype ListLineFormat::write(const char* record, char* out) const {
+  char* const start = out;
   for (const Piece& p : pieces_) {
     if (p.kind == ListLinePiece::Kind::Literal) {
-      for (const QChar c : p.literal) *out++ = c.unicode();
+      out = std::copy_n(p.literal.constData(), p.literal.size(), out);
       continue;
     }
     // The stored text: length byte clamped to the field, blanks and controls trimmed.
@@ -178,187 +179,295 @@ QString ListLineFormat::build(const char* record) const {
     const char* end = begin + std::min<int>(static_cast<unsigned char>(data[0]), p.stored);
     while (begin < end && static_cast<unsigned char>(*begin) <= 32) ++begin;
     while (end > begin && static_cast<unsigned char>(end[-1]) <= 32) --end;
-    if (p.kind == ListLinePiece::Kind::Fixed && end - begin > p.width) end = begin + p.width;
-    char16_t* const pieceStart = out;
-    for (; begin < end; ++begin) {
-      const auto b = static_cast<unsigned char>(*begin);
-      *out++ = b < 0x80 ? char16_t(b) : Cp1252ToChar(b).unicode();
+    qsizetype n = end - begin;
+    if (p.kind == ListLinePiece::Kind::Fixed && n > p.width) n = p.width;
+    std::memcpy(out, begin, n);
+    out += n;
+    if (p.kind == ListLinePiece::Kind::Fixed && n < p.width) {
+      std::memset(out, ' ', p.width - n);
+      out += p.width - n;
     }
-    if (p.kind == ListLinePiece::Kind::Fixed)
-      while (out - pieceStart < p.width) *out++ = u' ';
   }
-  return QString(reinterpret_cast<const QChar*>(start), out - start);
+  return out - start;
 }
 
-std::vector<ListedRecord> SearchArchive(ArchiveFile& file, const RecordLayout& layout, const std::vector<int>& fields,
-                                        const std::vector<QString>& criteria,
-                                        const std::function<QString(const Record&)>& listLine) {
+QString ListLineFormat::build(const char* record) const {
+  // Composed in a buffer kept by the thread, then decoded.
+  thread_local std::vector<char> buffer;
+  if (buffer.size() < static_cast<std::size_t>(capacity_)) buffer.resize(capacity_);
+  return FromCp1252(buffer.data(), write(record, buffer.data()));
+}
+
+namespace {
+// The blocks the lines are kept in: small enough to come from the heap the
+// program already holds and go back to it.
+constexpr qsizetype kBlockBytes = 60 * 1024;
+}  // namespace
+
+ListedLines::ListedLines(const ListedLines& other) {
+  entries_.reserve(other.entries_.size());
+  for (const Entry& e : other.entries_) {
+    char* out = room(e.size);
+    if (e.size > 0) std::memcpy(out, e.text, e.size);
+    keep(e.size, e.number);
+  }
+}
+
+ListedLines& ListedLines::operator=(const ListedLines& other) {
+  if (this != &other) *this = ListedLines(other);
+  return *this;
+}
+
+ListedLines& ListedLines::operator=(ListedLines&& other) noexcept {
+  if (this != &other) {
+    blocks_ = std::move(other.blocks_);
+    entries_ = std::move(other.entries_);
+    next_ = std::exchange(other.next_, nullptr);
+    left_ = std::exchange(other.left_, 0);
+    other.blocks_.clear();
+    other.entries_.clear();
+  }
+  return *this;
+}
+
+char* ListedLines::room(qsizetype n) {
+  if (left_ < n) {
+    const qsizetype size = std::max(n, kBlockBytes);
+    blocks_.push_back(std::make_unique_for_overwrite<char[]>(size));
+    next_ = blocks_.back().get();
+    left_ = size;
+  }
+  return next_;
+}
+
+void ListedLines::keep(qsizetype size, qint64 number) {
+  entries_.push_back({next_, size, number});
+  next_ += size;
+  left_ -= size;
+}
+
+void ListedLines::add(const QString& line, qint64 number) {
+  // One byte a character (a line is text of the code page; any other character would show as "?").
+  char* const out = room(line.size());
+  char* o = out;
+  for (const QChar c : line) {
+    const char16_t u = c.unicode();
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
+      *o++ = static_cast<char>(u);
+    } else {
+      const int b = CharToCp1252(c);
+      *o++ = b < 0 ? '?' : static_cast<char>(b);
+    }
+  }
+  keep(o - out, number);
+}
+
+void ListedLines::add(const ListLineFormat& format, const Record& record, qint64 number) {
+  char* out = room(format.capacity());
+  keep(format.write(record.bytes().constData(), out), number);
+}
+
+QString ListedLines::line(qsizetype i) const { return FromCp1252(entries_[i].text, entries_[i].size); }
+
+QStringList ListedLines::lines() const {
+  QStringList out;
+  out.reserve(size());
+  for (qsizetype i = 0; i < size(); ++i) out.append(line(i));
+  return out;
+}
+
+void ListedLines::sortByNumber() {
+  std::stable_sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) { return a.number < b.number; });
+}
+
+ListedLines SearchArchive(ArchiveFile& file, const RecordLayout& layout, const std::vector<int>& fields,
+                          const std::vector<QString>& criteria, const std::function<QString(const Record&)>& listLine) {
   // Only the counted criteria are sought.
   std::vector<FieldCriterion> sought;
   for (std::size_t i = 0; i < criteria.size() && i < fields.size(); ++i)
     if (!Trim(criteria[i]).isEmpty()) sought.emplace_back(layout, fields[i], criteria[i]);
-  std::vector<ListedRecord> listed;
+  ListedLines listed;
   ArchiveScan scan(file, layout);
   while (const Record* record = scan.next()) {
     const bool match =
         std::all_of(sought.begin(), sought.end(), [record](const FieldCriterion& c) { return c.foundIn(*record); });
-    if (match) listed.push_back({listLine(*record), scan.number()});
+    if (match) listed.add(listLine(*record), scan.number());
   }
-  SortListed(listed);
+  listed.sort();
   return listed;
 }
 
 namespace {
 
-// The sort of SortListed: a three-way radix quicksort on one word of a line
-// at a time, a word being eight characters folded as ListLineLess folds them,
-// the first in the high bits, so that comparing two words compares eight
-// characters. Each line's word at a depth is read once per partitioning pass
-// and kept beside its index, and the words every line of an equal part
-// shares (a reason or property padded to its width) are passed over in one
-// sweep: a long common beginning is no longer compared again at every
-// comparison, and no key is allocated.
+// The order of ListLineLess on the characters of the code page: each byte's
+// rank, equal for a-z and A-Z, following the characters' codes otherwise.
+// Bytes below 0x80 rank as themselves (a-z as A-Z); the 128 others are
+// ranked 0x80 on by their characters, which puts the 27 that are not
+// Latin-1 after all the rest.
+constexpr std::array<std::uint8_t, 256> kRank = [] {
+  std::array<std::uint8_t, 256> rank{};
+  std::array<char16_t, 128> chars{};  // the characters of 0x80-0xFF
+  for (int b = 0x80; b < 0x100; ++b) chars[b - 0x80] = b <= 0x9F ? kCp1252High[b - 0x80] : char16_t(b);
+  for (int b = 0; b < 0x80; ++b) rank[b] = static_cast<std::uint8_t>(b >= 'a' && b <= 'z' ? b - 32 : b);
+  for (int b = 0x80; b < 0x100; ++b) {
+    int below = 0;
+    for (const char16_t c : chars) below += c < chars[b - 0x80];
+    rank[b] = static_cast<std::uint8_t>(0x80 + below);
+  }
+  return rank;
+}();
+
+// The sort of ListedLines, a most-significant-first sort on one key of a
+// line at a time: a key is eight bytes ranked as above, the first in the
+// high bits, so that comparing two keys compares eight characters. A part
+// is ordered by its keys with a stable radix sort on their bytes (passing
+// over the bytes every key of the part shares), a part of a few lines by
+// insertion; each run of equal keys then goes on past the keys all its lines
+// share with its first one (a reason or property padded to its width) in one
+// sweep. Lines equal but for trailing NULs come shorter first; equal lines
+// stay in the order they were listed.
 class LineSorter {
  public:
-  explicit LineSorter(const std::vector<ListedRecord>& listed) : entries_(listed.size()) {
-    for (std::size_t i = 0; i < listed.size(); ++i)
-      entries_[i] = {0, reinterpret_cast<const char16_t*>(listed[i].line.constData()),
-                     static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(listed[i].line.size())};
+  // Lines by their text and length, in the order they were listed.
+  explicit LineSorter(std::size_t count) : items_(count) {}
+  void set(std::size_t i, const char* text, std::size_t size) {
+    items_[i] = {0, reinterpret_cast<const unsigned char*>(text), static_cast<std::uint32_t>(size),
+                 static_cast<std::uint32_t>(i)};
   }
-
-  // The indices of the lines in their order.
-  std::vector<std::uint32_t> order() {
-    load(entries_.data(), entries_.data() + entries_.size(), 0);
-    sort(entries_.data(), entries_.data() + entries_.size(), 0);
-    std::vector<std::uint32_t> out(entries_.size());
-    for (std::size_t i = 0; i < entries_.size(); ++i) out[i] = entries_[i].index;
-    return out;
+  // Sorts; then the index of the i-th line in order.
+  void sort() {
+    std::vector<Item> spare(items_.size());
+    sort(items_.data(), spare.data(), items_.size(), 0);
   }
+  std::uint32_t at(std::size_t i) const { return items_[i].line; }
 
  private:
-  // Eight characters: two groups of four.
-  using Word = unsigned __int128;
-  struct Entry {
-    Word word;  // the word at the depth being sorted
-    const char16_t* text;
-    std::uint32_t index;
-    std::uint32_t size;  // the line's characters
+  static constexpr std::size_t kKey = 8;  // bytes a key
+  struct Item {
+    std::uint64_t key;  // the line's key at the depth being sorted
+    const unsigned char* text;
+    std::uint32_t size;
+    std::uint32_t line;  // its index
   };
 
-  // The word at depth: characters depth * 8 on, folded, the first in the
-  // high bits; past the end of the line a character below every other.
-  static Word wordAt(const Entry& e, std::size_t depth) {
-    return Word(quarterAt(e, 2 * depth)) << 64 | quarterAt(e, 2 * depth + 1);
-  }
-  // Four characters from group * 4 on.
-  static std::uint64_t quarterAt(const Entry& e, std::size_t group) {
-    const std::size_t at = group * 4;
-    if (at >= e.size) return 0;
-    const char16_t* c = e.text + at;
-    if (e.size - at < 4) {
-      std::uint64_t w = 0;
-      for (std::size_t k = 0; k < 4; ++k) {
-        char16_t x = at + k < e.size ? c[k] : 0;
-        if (x >= u'a' && x <= u'z') x -= 32;
-        w = (w << 16) | x;
+  // The key of a line at depth: bytes depth * 8 on, ranked; past the end of
+  // the line a rank below every other.
+  static std::uint64_t keyAt(const Item& l, std::size_t depth) {
+    const std::size_t at = depth * kKey;
+    if (at >= l.size) return 0;
+    const unsigned char* c = l.text + at;
+    std::uint64_t x;
+    if (l.size - at >= kKey) {
+      std::memcpy(&x, c, kKey);
+      constexpr std::uint64_t kTop = 0x8080808080808080ull;
+      if ((x & kTop) == 0) {
+        // Eight bytes below 0x80: a-z to A-Z in the eight lanes at once, a
+        // lane's top bit marking 0x61 <= v <= 0x7A.
+        const std::uint64_t atLeastA = (x | kTop) - 0x6161616161616161ull;
+        const std::uint64_t aboveZ = (x | kTop) - 0x7B7B7B7B7B7B7B7Bull;
+        x -= (atLeastA & ~aboveZ & kTop) >> 2;
+        return __builtin_bswap64(x);
       }
-      return w;
     }
-    std::uint64_t x = 0;
-    for (std::size_t k = 0; k < 4; ++k) x |= std::uint64_t(c[k]) << (48 - 16 * k);
-    // a-z to A-Z in the four lanes at once: a lane's top bit marks 0x61 <= v <= 0x7A.
-    constexpr std::uint64_t kTop = 0x8000800080008000ull;
-    const std::uint64_t atLeastA = (x | kTop) - 0x0061006100610061ull;
-    const std::uint64_t aboveZ = (x | kTop) - 0x007B007B007B007Bull;
-    const std::uint64_t lower = atLeastA & ~aboveZ & ~x & kTop;
-    return x - (lower >> 10);
+    x = 0;
+    for (std::size_t k = 0; k < kKey; ++k) x = (x << 8) | (at + k < l.size ? kRank[c[k]] : 0);
+    return x;
   }
-  static void load(Entry* begin, Entry* end, std::size_t depth) {
-    for (Entry* e = begin; e < end; ++e) e->word = wordAt(*e, depth);
-  }
-  // Some line goes on past the words before depth.
-  static bool anyLonger(const Entry* begin, const Entry* end, std::size_t depth) {
-    for (const Entry* e = begin; e < end; ++e)
-      if (e->size > 8 * depth) return true;
-    return false;
-  }
-  // Lines equal up to their padding: the shorter first, then file order.
-  static bool tieLess(const Entry& a, const Entry& b) {
-    return a.size != b.size ? a.size < b.size : a.index < b.index;
-  }
-  // a before b, both known equal before depth (a.word and b.word at depth).
-  static bool less(const Entry& a, const Entry& b, std::size_t depth) {
-    const std::size_t words = (std::max(a.size, b.size) + 7) / 8;
-    for (std::size_t d = depth; d < words; ++d) {
-      const Word x = wordAt(a, d), y = wordAt(b, d);
+  static std::size_t keys(const Item& i) { return (i.size + kKey - 1) / kKey; }
+
+  // a before b, both known equal before depth.
+  bool less(const Item& a, const Item& b, std::size_t depth) const {
+    const std::size_t n = std::max(keys(a), keys(b));
+    for (std::size_t d = depth; d < n; ++d) {
+      const std::uint64_t x = keyAt(a, d), y = keyAt(b, d);
       if (x != y) return x < y;
     }
     return tieLess(a, b);
   }
+  bool tieLess(const Item& a, const Item& b) const {
+    return a.size != b.size ? a.size < b.size : a.line < b.line;
+  }
 
-  static void sort(Entry* begin, Entry* end, std::size_t depth) {
-    while (end - begin > 1) {
-      if (end - begin <= 16) {
-        for (Entry* i = begin + 1; i < end; ++i) {
-          const Entry e = *i;
-          Entry* j = i;
-          for (; j > begin && less(e, j[-1], depth); --j) *j = j[-1];
-          *j = e;
-        }
-        return;
-      }
-      // The median of three words as the pivot.
-      const Word a = begin->word, b = begin[(end - begin) / 2].word, c = end[-1].word;
-      const Word pivot = a < b ? (b < c ? b : (a < c ? c : a)) : (a < c ? a : (b < c ? c : b));
-      // Three parts: [begin, lt) below, [lt, gt) equal, [gt, end) above.
-      Entry* lt = begin;
-      Entry* i = begin;
-      Entry* gt = end;
-      while (i < gt) {
-        if (i->word < pivot) std::swap(*lt++, *i++);
-        else if (i->word > pivot) std::swap(*i, *--gt);
-        else ++i;
-      }
-      sort(begin, lt, depth);
-      sort(gt, end, depth);
-      // The equal part goes on past the words all its lines share with its
-      // first one (blanks padding a field), unless every line in it has ended.
-      std::size_t next = depth + 1;
-      if (!anyLonger(lt, gt, next)) {
-        std::sort(lt, gt, tieLess);
-        return;
-      }
-      std::size_t common = std::numeric_limits<std::size_t>::max();
-      for (Entry* e = lt + 1; e < gt && common > 0; ++e) {
-        const std::size_t words = (std::max(e->size, lt->size) + 7) / 8;
-        std::size_t k = 0;
-        while (k < common && next + k < words && wordAt(*e, next + k) == wordAt(*lt, next + k)) ++k;
-        common = k;
-      }
-      next += common;
-      if (!anyLonger(lt, gt, next)) {
-        std::sort(lt, gt, tieLess);
-        return;
-      }
-      load(lt, gt, next);
-      begin = lt;
-      end = gt;
-      depth = next;
+  // Stable, by key: counting sorts on the bytes, least significant first.
+  static void radix(Item*& items, Item*& spare, std::size_t n) {
+    std::array<std::array<std::uint32_t, 256>, kKey> counts{};
+    for (std::size_t i = 0; i < n; ++i)
+      for (std::size_t b = 0; b < kKey; ++b) ++counts[b][(items[i].key >> (8 * b)) & 0xFF];
+    for (std::size_t b = 0; b < kKey; ++b) {
+      auto& count = counts[b];
+      if (count[(items[0].key >> (8 * b)) & 0xFF] == n) continue;  // every key has this byte
+      std::uint32_t sum = 0;
+      for (auto& c : count) sum += std::exchange(c, sum);
+      for (std::size_t i = 0; i < n; ++i) spare[count[(items[i].key >> (8 * b)) & 0xFF]++] = items[i];
+      std::swap(items, spare);
     }
   }
 
-  std::vector<Entry> entries_;
+  void sort(Item* items, Item* spare, std::size_t n, std::size_t depth) {
+    if (n < 2) return;
+    if (n <= 16) {
+      for (std::size_t i = 1; i < n; ++i) {
+        const Item e = items[i];
+        std::size_t j = i;
+        for (; j > 0 && less(e, items[j - 1], depth); --j) items[j] = items[j - 1];
+        items[j] = e;
+      }
+      return;
+    }
+    // The keys, each line's text fetched a few lines ahead of its reading.
+    constexpr std::size_t kAhead = 8;
+    for (std::size_t i = 0; i < n; ++i) {
+      if (i + kAhead < n) __builtin_prefetch(items[i + kAhead].text + depth * kKey);
+      items[i].key = keyAt(items[i], depth);
+    }
+    Item* sorted = items;
+    Item* other = spare;
+    radix(sorted, other, n);
+    if (sorted != items) std::copy_n(sorted, n, items);
+    // Each run of equal keys in turn.
+    for (std::size_t begin = 0; begin < n;) {
+      std::size_t end = begin + 1;
+      while (end < n && items[end].key == items[begin].key) ++end;
+      run(items + begin, spare + begin, end - begin, depth + 1);
+      begin = end;
+    }
+  }
+
+  // Lines equal before depth: past the keys they all share, then sorted on.
+  void run(Item* items, Item* spare, std::size_t n, std::size_t depth) {
+    if (n < 2) return;
+    std::size_t longest = 0;
+    for (std::size_t i = 0; i < n; ++i) longest = std::max(longest, keys(items[i]));
+    std::size_t common = 0;
+    while (depth + common < longest) {
+      const std::uint64_t k = keyAt(items[0], depth + common);
+      bool shared = true;
+      for (std::size_t i = 1; i < n && shared; ++i) shared = keyAt(items[i], depth + common) == k;
+      if (!shared) break;
+      ++common;
+    }
+    depth += common;
+    if (depth >= longest) {
+      // Equal up to trailing NULs.
+      std::stable_sort(items, items + n, [this](const Item& a, const Item& b) { return tieLess(a, b); });
+      return;
+    }
+    sort(items, spare, n, depth);
+  }
+
+  std::vector<Item> items_;
 };
 
 }  // namespace
 
-void SortListed(std::vector<ListedRecord>& listed) {
-  if (listed.size() < 2) return;
-  const std::vector<std::uint32_t> order = LineSorter(listed).order();
-  std::vector<ListedRecord> sorted;
-  sorted.reserve(listed.size());
-  for (const std::uint32_t i : order) sorted.push_back(std::move(listed[i]));
-  listed = std::move(sorted);
+void ListedLines::sort() {
+  if (entries_.size() < 2) return;
+  LineSorter sorter(entries_.size());
+  for (std::size_t i = 0; i < entries_.size(); ++i) sorter.set(i, entries_[i].text, entries_[i].size);
+  sorter.sort();
+  std::vector<Entry> sorted(entries_.size());
+  for (std::size_t i = 0; i < sorted.size(); ++i) sorted[i] = entries_[sorter.at(i)];
+  entries_ = std::move(sorted);
 }
 
 }  // namespace domarel

@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace domarel {
@@ -75,7 +76,8 @@ inline ListLinePiece Whole(const char* field) { return {ListLinePiece::Kind::Who
 
 class ListLineFormat {
  public:
-  // The field names are looked up once, here (an unknown one throws).
+  // The field names are looked up once, here (an unknown one throws, as does
+  // a literal the code page lacks).
   ListLineFormat(const RecordLayout& layout, const std::vector<ListLinePiece>& pieces);
   // The line of a record of the layout, or of its bytes (a whole record).
   QString build(const Record& record) const { return build(record.bytes().constData()); }
@@ -83,11 +85,16 @@ class ListLineFormat {
   QString operator()(const Record& record) const { return build(record); }
   const RecordLayout& layout() const { return *layout_; }
 
+  // The line in the code page, as the record stores its fields, written at
+  // out, which has room for capacity() bytes. Returns the line's length.
+  qsizetype write(const char* record, char* out) const;
+  qsizetype capacity() const { return capacity_; }
+
  private:
   struct Piece {
     ListLinePiece::Kind kind;
-    QString literal;
-    int offset = 0;  // the field's offset and stored width
+    QByteArray literal;  // in the code page
+    int offset = 0;      // the field's offset and stored width
     int stored = 0;
     int width = 0;
   };
@@ -115,22 +122,60 @@ class FieldEquals {
   bool possible_;
 };
 
-// One listed record: its list line and the number of the record it was built
-// from, so that choosing the line loads exactly that record.
-struct ListedRecord {
-  QString line;
-  qint64 number;
-};
+// Listed records: each record's list line and the number of the record it
+// was built from, so that choosing a line loads exactly that record. The
+// lines are held as the records hold their text, in the code page, one after
+// another in a few large blocks: a list of tens of thousands of records is
+// filled and sorted without a string per line, and a view decodes the lines
+// it shows. Every line is text of the code page, made of stored fields and
+// the program's own words.
+class ListedLines {
+ public:
+  ListedLines() = default;
+  ListedLines(const ListedLines& other);
+  ListedLines& operator=(const ListedLines& other);
+  ListedLines(ListedLines&& other) noexcept { *this = std::move(other); }
+  ListedLines& operator=(ListedLines&& other) noexcept;
 
-// Sorts listed records by line in the order of ListLineLess, equal lines in
-// the order they were listed.
-void SortListed(std::vector<ListedRecord>& listed);
+  qsizetype size() const { return static_cast<qsizetype>(entries_.size()); }
+  bool empty() const { return entries_.empty(); }
+  // Room for that many lines, when their number is known before.
+  void reserve(qsizetype lines) { entries_.reserve(static_cast<std::size_t>(lines)); }
+  // Adds a line, or the line a format builds from a record.
+  void add(const QString& line, qint64 number);
+  void add(const ListLineFormat& format, const Record& record, qint64 number);
+
+  QString line(qsizetype i) const;
+  qint64 number(qsizetype i) const { return entries_[i].number; }
+  QStringList lines() const;
+
+  // Sorts by line in the order of ListLineLess, equal lines in the order
+  // they were added.
+  void sort();
+  // Sorts by record number.
+  void sortByNumber();
+
+ private:
+  struct Entry {
+    const char* text;
+    qsizetype size;
+    qint64 number;
+  };
+  // Room for n bytes, in the last block or a new one; then the line of its
+  // first size bytes is kept.
+  char* room(qsizetype n);
+  void keep(qsizetype size, qint64 number);
+
+  std::vector<std::unique_ptr<char[]>> blocks_;
+  char* next_ = nullptr;  // the free end of the last block
+  qsizetype left_ = 0;
+  std::vector<Entry> entries_;
+};
 
 // Scans every record of an open archive (ArchiveScan) and lists those whose fields match
 // the criteria (fields[i] is compared with criteria[i]), sorted by line and,
 // for equal lines, in file order. Throws ArchiveError.
-std::vector<ListedRecord> SearchArchive(ArchiveFile& file, const RecordLayout& layout, const std::vector<int>& fields,
-                                        const std::vector<QString>& criteria,
-                                        const std::function<QString(const Record&)>& listLine);
+ListedLines SearchArchive(ArchiveFile& file, const RecordLayout& layout, const std::vector<int>& fields,
+                          const std::vector<QString>& criteria, const std::function<QString(const Record&)>& listLine);
 
 }  // namespace domarel

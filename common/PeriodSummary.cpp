@@ -3,7 +3,6 @@
 #include "ArchiveFile.h"
 #include "ArchiveScan.h"
 
-#include <QFileInfo>
 
 #include <algorithm>
 
@@ -17,12 +16,11 @@ void ForEachArchiveRecord(const QString& path, const RecordLayout& layout,
   file.close();
 }
 
-std::vector<ListedRecord> ListArchive(const QString& path, const RecordLayout& layout,
-                                      const std::function<bool(const Record&)>& keep,
-                                      const std::function<QString(const Record&)>& listLine) {
-  std::vector<ListedRecord> listed;
+ListedLines ListArchive(const QString& path, const RecordLayout& layout, const std::function<bool(const Record&)>& keep,
+                        const std::function<QString(const Record&)>& listLine) {
+  ListedLines listed;
   ForEachArchiveRecord(path, layout, [&](const Record& r, qint64 n) {
-    if (keep(r)) listed.push_back({listLine(r), n});
+    if (keep(r)) listed.add(listLine(r), n);
   });
   return listed;
 }
@@ -79,7 +77,6 @@ bool Period::contains(int dateYear, int month) const {
 PeriodSummary SummarisePeriod(const QString& path, const RecordLayout& layout, DatedTotalFields fields,
                               const Period& period, const std::function<QString(const Record&)>& listLine) {
   PeriodSummary s;
-  if (period.kind == Period::Kind::Year) s.listed.reserve(QFileInfo(path).size() / layout.recordSize());
   ForEachArchiveRecord(path, layout, [&](const Record& r, qint64 n) {
     const auto date = RecordDate(r, fields.date);
     if (!date) return;
@@ -95,7 +92,7 @@ PeriodSummary SummarisePeriod(const QString& path, const RecordLayout& layout, D
       return;
     }
     s.total += *total;
-    s.listed.push_back({listLine(r), n});
+    s.listed.add(listLine(r), n);
   });
   return s;
 }

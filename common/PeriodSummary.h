@@ -28,9 +28,8 @@ void ForEachArchiveRecord(const QString& path, const RecordLayout& layout,
 
 // The records of the file that keep() accepts, in file order, each with its
 // list line and number. Throws ArchiveError.
-std::vector<ListedRecord> ListArchive(const QString& path, const RecordLayout& layout,
-                                      const std::function<bool(const Record&)>& keep,
-                                      const std::function<QString(const Record&)>& listLine);
+ListedLines ListArchive(const QString& path, const RecordLayout& layout, const std::function<bool(const Record&)>& keep,
+                        const std::function<QString(const Record&)>& listLine);
 
 // A stored date: exactly "dd/mm/yyyy" naming a real day; nothing otherwise.
 std::optional<QDate> StoredDate(const QString& text);
@@ -52,10 +51,10 @@ struct DatedTotalFields {
 };
 
 struct PeriodSummary {
-  std::vector<ListedRecord> listed;  // the documents of the period, file order
-  Money total;                       // the exact sum of their stored totals
-  int unreadable = 0;                // dated records skipped: date or total unreadable
-  bool anyDated = false;             // the file holds a record with a date
+  ListedLines listed;  // the documents of the period, file order
+  Money total;         // the exact sum of their stored totals
+  int unreadable = 0;  // dated records skipped: date or total unreadable
+  bool anyDated = false;  // the file holds a record with a date
 };
 
 // The documents of the period with the sum of their totals. Records without

@@ -2,6 +2,7 @@
 
 #include "DeadlinePage.h"
 
+#include "common/ArchiveScan.h"
 #include "common/Messages.h"
 #include "common/PeriodSummary.h"
 #include "common/Platform.h"
@@ -86,33 +87,35 @@ const PickerSpec& StateSpec(const DeadlineState& state) {
 
 }  // namespace
 
-void ListDeadlinesInState(const QString& path, const DeadlineState& state, std::vector<ListedRecord>& listed) {
+void ListDeadlinesInState(const QString& path, const DeadlineState& state, ListedLines& listed) {
   // The flag, trimmed, compared on its stored bytes.
   const FieldEquals inState(DeadlineRecord(), DeadlineRecord().require(state.field), QString::fromUtf8(state.value));
-  const auto sorted = [&listed] { SortListed(listed); };
   try {
-    ForEachArchiveRecord(path, DeadlineRecord(), [&](const Record& r, qint64 n) {
-      if (inState.in(r)) listed.push_back({DeadlineListLine(r), n});
-    });
+    ArchiveFile file(ArchiveFile::FullPath{path}, DeadlineRecord().recordSize());  // a missing year is created empty
+    ArchiveScan scan(file, DeadlineRecord());
+    listed.reserve(listed.size() + scan.count());
+    while (const Record* r = scan.next())
+      if (inState.in(*r)) listed.add(DeadlineLineFormat(), *r, scan.number());
+    file.close();
   } catch (const ArchiveError&) {
-    sorted();
+    listed.sort();
     throw;
   }
-  sorted();
+  listed.sort();
 }
 
 DeadlineStateList::DeadlineStateList(QWidget* owner, const DeadlineState& state)
     : PickerDialog(owner, StateSpec(state)), state_(state) {}
 
 void DeadlineStateList::showEvent(QShowEvent* event) {
-  std::vector<ListedRecord> listed;
+  ListedLines listed;
   bool failed = false;
   try {
     ListDeadlinesInState(archivePath(), state_, listed);
   } catch (const ArchiveError&) {
     failed = true;  // the lines read are kept, and the user is told the list is not whole
   }
-  setListed(listed);
+  setListed(std::move(listed));
   PickerDialog::showEvent(event);
   if (failed) ShowMessage(msg::kArchiveFailure);
 }

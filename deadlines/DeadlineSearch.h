@@ -36,7 +36,7 @@ extern const DeadlineState kToPay, kPaid, kToConfirm;
 // The records of the year file at path in the state, sorted by line. A file
 // that fails part way leaves in `listed` the records read before the failure
 // and throws ArchiveError.
-void ListDeadlinesInState(const QString& path, const DeadlineState& state, std::vector<ListedRecord>& listed);
+void ListDeadlinesInState(const QString& path, const DeadlineState& state, ListedLines& listed);
 
 // One list-only design: filled when shown, no criteria, token or count.
 class DeadlineStateList : public PickerDialog {

@@ -237,22 +237,21 @@ const PickerSpec& DeedsToRegisterSpec() {
 TfrmDaRegistrare::TfrmDaRegistrare(QWidget* owner) : PickerDialog(owner, DeedsToRegisterSpec()) { fill(); }
 
 bool TfrmDaRegistrare::fill() {
-  std::vector<ListedRecord> listed;
+  ListedLines listed;
   try {
     const RecordLayout& layout = DeedRecord();
     const FieldEquals toRegister(layout, layout.require("DaRegistrare"), kYes);
     ArchiveFile file(ArchiveFile::FullPath{ProgramPath(QString::fromLatin1(kDeedFile))}, layout.recordSize());
     ArchiveScan scan(file, layout);
     while (const Record* r = scan.next())
-      if (toRegister.in(*r)) listed.push_back({DeedLineFormat().build(*r), scan.number()});
+      if (toRegister.in(*r)) listed.add(DeedLineFormat(), *r, scan.number());
     file.close();
   } catch (const ArchiveError&) {
     ShowMessage(msg::kArchiveFailure);
     return false;
   }
-  std::stable_sort(listed.begin(), listed.end(),
-                   [](const ListedRecord& a, const ListedRecord& b) { return ListLineLess(a.line, b.line); });
-  setListed(listed);
+  listed.sort();
+  setListed(std::move(listed));
   txtTrova->setFocus();
   return true;
 }

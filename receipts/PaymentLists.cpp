@@ -368,8 +368,9 @@ void PeriodSummaryDialog::btnVisualizzaClick() {
     return;
   }
   if (summary.anyDated) titTipologia->setText(QString::fromUtf8(texts_.typePrefix) + entry + year);
-  setListed(summary.listed);
-  if (!summary.listed.empty()) lstRecords->setCurrentRow(0);
+  const bool any = !summary.listed.empty();
+  setListed(std::move(summary.listed));
+  if (any) lstRecords->setCurrentRow(0);
   lblTotale->setText(SummaryTotalText(summary.total));
   if (summary.unreadable > 0) {
     const QString note = QString::fromUtf8(config_.unreadableNote).arg(summary.unreadable);

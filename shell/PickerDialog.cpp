@@ -29,8 +29,6 @@ QLabel* Text(const QString& name, const QString& text, QWidget* parent) {
   return l;
 }
 
-constexpr int kRecordRole = Qt::UserRole + 1;
-
 }  // namespace
 
 QString& LastSearchText(const QString& pickerName) {
@@ -103,12 +101,14 @@ PickerDialog::PickerDialog(QWidget* owner, const PickerSpec& spec)
   hint->setStyleSheet(QStringLiteral("color: crimson;"));
   hint->setVisible(options.loads);
   result->addWidget(hint, 3, 0, 1, 4);
-  lstRecords = new QListWidget(panContainer);
+  lstRecords = new RecordList(panContainer);
   lstRecords->setObjectName(QStringLiteral("lstRecords"));
   lstRecords->setFont(QFont(QStringLiteral("Courier New"), 12));
+  QPalette ink = lstRecords->palette();
+  ink.setColor(QPalette::Text, Qt::black);
+  lstRecords->setPalette(ink);
   lstRecords->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   lstRecords->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  lstRecords->setUniformItemSizes(true);
   result->addWidget(lstRecords, 4, 0, 1, 4);
   lblTrovate = Text(QString::fromLatin1(options.countLabel ? options.countLabel : "lblTrovate"),
                     QStringLiteral("Il presente elenco contiene 0 schede."), panContainer);
@@ -129,7 +129,7 @@ PickerDialog::PickerDialog(QWidget* owner, const PickerSpec& spec)
   }
   connect(btnTrova, &QPushButton::clicked, this, Safe([this] { btnTrovaClick(); }));
   connect(btnStampa, &QPushButton::clicked, this, Safe([this] { btnStampaClick(); }));
-  connect(lstRecords, &QListWidget::itemDoubleClicked, this, Safe([this] { lstRecordsDblClick(); }));
+  connect(lstRecords, &QAbstractItemView::doubleClicked, this, Safe([this] { lstRecordsDblClick(); }));
   connect(btnChiudi, &QPushButton::clicked, this, &QDialog::close);
   if (options.enterToTrova) OnEnter(txtTrova, [this] { btnTrova->setFocus(); });
 }
@@ -205,8 +205,8 @@ void PickerDialog::btnCercaClick() {
   const RecordLayout& recordLayout = *spec_.layout;
   std::vector<int> fields;
   for (const auto& c : spec_.criteria) fields.push_back(recordLayout.require(c.field));
-  lstRecords->clear();
-  std::vector<ListedRecord> found;
+  lstRecords->setListed({});
+  ListedLines found;
   try {
     ArchiveFile file(ArchiveFile::FullPath{archivePathOrDefault()}, recordLayout.recordSize());
     found = SearchArchive(file, recordLayout, fields, typed, spec_.listLine);
@@ -215,9 +215,8 @@ void PickerDialog::btnCercaClick() {
     ShowMessage(msg::kArchiveFailure);
     return;
   }
-  if (spec_.list.fileOrder)
-    std::sort(found.begin(), found.end(), [](const ListedRecord& a, const ListedRecord& b) { return a.number < b.number; });
-  setListed(found);
+  if (spec_.list.fileOrder) found.sortByNumber();
+  setListed(std::move(found));
   stack_->setCurrentWidget(panContainer);
   txtTrova->setTextQuietly(QString());
   txtTrova->setFocus();
@@ -227,25 +226,12 @@ QString PickerDialog::archivePathOrDefault() const {
   return archivePath_.isEmpty() ? ProgramPath(QString::fromLatin1(spec_.fileName)) : archivePath_;
 }
 
-void PickerDialog::setListed(const std::vector<ListedRecord>& listed) {
-  lstRecords->clear();
-  lstRecords->setUpdatesEnabled(false);
-  for (const auto& f : listed) {
-    auto* item = new QListWidgetItem(f.line);
-    item->setData(kRecordRole, f.number);  // the record the line was built from
-    item->setFont(QFont(QStringLiteral("Courier New"), 12));
-    item->setForeground(Qt::black);
-    lstRecords->addItem(item);
-  }
-  lstRecords->setUpdatesEnabled(true);
+void PickerDialog::setListed(ListedLines listed) {
+  lstRecords->setListed(std::move(listed));
   lblTrovate->setText(QString::fromUtf8(spec_.list.countText).arg(lstRecords->count()));
 }
 
-QStringList PickerDialog::lines() const {
-  QStringList out;
-  for (int i = 0; i < lstRecords->count(); ++i) out << lstRecords->item(i)->text();
-  return out;
-}
+QStringList PickerDialog::lines() const { return lstRecords->listed().lines(); }
 
 void PickerDialog::btnTrovaClick() {
   if (lstRecords->count() == 0) {
@@ -271,9 +257,9 @@ QString PickerDialog::printTitle() const { return QString::fromUtf8(spec_.report
 
 void PickerDialog::lstRecordsDblClick() {
   if (!spec_.list.loads) return;  // a list to read only
-  QListWidgetItem* item = lstRecords->currentItem();
-  if (item) {
-    const qint64 number = item->data(kRecordRole).toLongLong();
+  const int row = lstRecords->currentRow();
+  if (row >= 0) {
+    const qint64 number = lstRecords->listed().number(row);  // the record the line was built from
     const QString token = this->token();
     try {
       ArchiveFile file(ArchiveFile::FullPath{archivePathOrDefault()}, spec_.layout->recordSize());
@@ -281,7 +267,7 @@ void PickerDialog::lstRecordsDblClick() {
       file.read(number, record.bytes());
       file.close();
       // A record changed since the search no longer yields the chosen line: nothing is loaded.
-      if (Trim(spec_.listLine(record)) == Trim(item->text()))
+      if (Trim(spec_.listLine(record)) == Trim(lstRecords->listed().line(row)))
         for (const auto& [literal, apply] : spec_.targets)
           if (!literal || token == QLatin1String(literal)) apply(record, number);
     } catch (const ArchiveError&) {

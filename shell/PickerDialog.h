@@ -5,12 +5,12 @@
 // pickers are members of this one family, each declared as data.
 
 #include "Forms.h"
+#include "RecordList.h"
 #include "Widgets.h"
 #include "common/ListSearch.h"
 #include "common/Record.h"
 
 #include <QBoxLayout>
-#include <QListWidget>
 #include <QStackedLayout>
 #include <QPushButton>
 
@@ -74,7 +74,7 @@ class PickerDialog : public Dialog {
   QPushButton* btnAnnulla = nullptr;
   TEdit* txtTrova;
   QPushButton* btnTrova;
-  QListWidget* lstRecords;
+  RecordList* lstRecords;
   QLabel* lblTrovate;
   QPushButton* btnChiudi;
   QPushButton* btnStampa;
@@ -93,7 +93,7 @@ class PickerDialog : public Dialog {
   void setArchivePath(const QString& path) { archivePath_ = path; }
   QString archivePath() const { return archivePath_; }
   // Fills the list with the listed records (and the count label).
-  void setListed(const std::vector<ListedRecord>& listed);
+  void setListed(ListedLines listed);
   // The count label, if the dialog has one.
   QLabel* countLabel() const { return lblTrovate; }
 

@@ -40,28 +40,31 @@ TEST(ListLines, FixedWidthAndOrder) {
 // lines sharing long beginnings, differing only in case, in accents, in a
 // character above U+00FF, in length or in a trailing NUL; equal lines in the
 // order they were listed.
-TEST(ListLines, SortListedIsTheStableOrderOfListLineLess) {
+TEST(ListLines, SortIsTheStableOrderOfListLineLess) {
   const QString pieces[] = {QStringLiteral("Rata canone"), QStringLiteral("rata canone"), QStringLiteral("RATA"),
                             QStringLiteral("Rata canone di locazione mensile   "), QStringLiteral("\u00c8 "),
                             QStringLiteral("\u00e8"), QStringLiteral("\u20ac 1.950"), QStringLiteral("_"),
                             QStringLiteral("Z"), QString(QChar(u'\0')), QStringLiteral("  "), QString()};
-  std::vector<ListedRecord> listed;
+  ListedLines listed;
+  std::vector<std::pair<QString, qint64>> expected;
   unsigned seed = 7;
   const auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 16; };
   for (qint64 n = 1; n <= 3000; ++n) {
     QString line;
     for (unsigned k = next() % 5; k > 0; --k) line += pieces[next() % std::size(pieces)];
-    listed.push_back({line, n});
+    listed.add(line, n);
+    expected.emplace_back(line, n);
   }
-  std::vector<ListedRecord> expected = listed;
   std::stable_sort(expected.begin(), expected.end(),
-                   [](const ListedRecord& a, const ListedRecord& b) { return ListLineLess(a.line, b.line); });
-  SortListed(listed);
-  ASSERT_EQ(listed.size(), expected.size());
-  for (std::size_t i = 0; i < listed.size(); ++i) {
-    EXPECT_EQ(listed[i].number, expected[i].number) << i;
-    EXPECT_EQ(listed[i].line, expected[i].line) << i;
+                   [](const auto& a, const auto& b) { return ListLineLess(a.first, b.first); });
+  listed.sort();
+  ASSERT_EQ(listed.size(), static_cast<qsizetype>(expected.size()));
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(listed.number(i), expected[i].second) << i;
+    EXPECT_EQ(listed.line(i), expected[i].first) << i;
   }
+  listed.sortByNumber();
+  for (qsizetype i = 0; i < listed.size(); ++i) ASSERT_EQ(listed.number(i), i + 1);
 }
 
 TEST(FindNextInList, WalksWrapsAndRemembersTheText) {
@@ -106,4 +109,43 @@ TEST(ListLines, DeclaredAsPieces) {
   r.bytes()[layout.offset(1) + 8] = '\t';
   EXPECT_EQ(line.build(r.bytes().constData()), QStringLiteral("[abcd] \u00e8 Perr\u00e8 x|"));
   EXPECT_ANY_THROW(ListLineFormat(layout, {Whole("C")}));
+  EXPECT_ANY_THROW(ListLineFormat(layout, {Literal("\u2192")}));  // no such character in the code page
+}
+
+// Lines written straight into a list are the lines build() gives, for long
+// fields whose bytes above 0x7F fall at every place in a group of sixteen,
+// cut and padded as declared.
+TEST(ListLines, WrittenIntoTheListAsBuilt) {
+  static constexpr FieldSpec fields[] = {{"L", "txtL", 40, FieldKind::Text}, {"W", "txtW", 40, FieldKind::Text}};
+  static const RecordLayout layout("LongRecord", fields);
+  const ListLineFormat format(layout, {Literal("<"), Fixed("L", 20), Literal(">"), Whole("W")});
+  const QString plain = QStringLiteral("Canone di locazione mensile appartament");  // 39 characters
+  std::vector<QString> texts = {QString(), QStringLiteral("  "), QStringLiteral(" breve "), plain,
+                                plain.left(16), plain.left(17) + QStringLiteral("   ")};
+  for (int at : {0, 1, 15, 16, 17, 31, 38}) {
+    QString t = plain;
+    t[at] = at % 2 ? QChar(u'\u20ac') : QChar(u'\u00e8');
+    texts.push_back(t);
+  }
+  ListedLines listed;
+  std::vector<QString> expected;
+  Record r(layout);
+  qint64 n = 0;
+  for (const QString& l : texts)
+    for (const QString& w : {texts[3], texts.back(), texts[2]}) {
+      r.setText(0, l);
+      r.setText(1, w);
+      const QString line = QStringLiteral("<") + FixedWidth(l.trimmed(), 20) + QStringLiteral(">") + w.trimmed();
+      EXPECT_EQ(format.build(r), line);
+      listed.add(format, r, ++n);
+      expected.push_back(line);
+    }
+  ASSERT_EQ(listed.size(), static_cast<qsizetype>(expected.size()));
+  for (qsizetype i = 0; i < listed.size(); ++i) {
+    EXPECT_EQ(listed.line(i), expected[i]) << i;
+    EXPECT_EQ(listed.number(i), i + 1);
+  }
+  const ListedLines copy = listed;  // a copy keeps its own text
+  listed = ListedLines();
+  EXPECT_EQ(copy.line(copy.size() - 1), expected.back());
 }

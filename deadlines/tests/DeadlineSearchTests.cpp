@@ -117,10 +117,10 @@ TEST_F(DeadlineSearch, EachStateListSelectsItsFlagExactly) {
     QString reasons;
   } cases[] = {{&kToPay, QStringLiteral("AE")}, {&kPaid, QStringLiteral("BC")}, {&kToConfirm, QStringLiteral("CE")}};
   for (const auto& c : cases) {
-    std::vector<ListedRecord> listed;
+    ListedLines listed;
     ListDeadlinesInState(*DeadlineFile(QStringLiteral("2024")), *c.state, listed);
     QString reasons;
-    for (const auto& l : listed) reasons += l.line.left(1);
+    for (qsizetype i = 0; i < listed.size(); ++i) reasons += listed.line(i).left(1);
     EXPECT_EQ(reasons, c.reasons) << c.state->name;
   }
 }
