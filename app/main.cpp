@@ -1,6 +1,6 @@
 // Domarel: start-up.
 #include "common/ProcessInfo.h"
-#include "shell/Forms.h"
+#include "ui/Forms.h"
 #include "shell/MainMenu.h"
 #include "shell/QtPlatform.h"
 #include "registries/Cards.h"

@@ -1,6 +1,6 @@
 #include "ContractArtwork.h"
 
-#include "shell/Artwork.h"
+#include "ui/Artwork.h"
 
 #include <QLinearGradient>
 #include <QPainter>

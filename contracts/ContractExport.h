@@ -7,7 +7,7 @@
 // shows the document failure message.
 
 #include "ContractKind.h"
-#include "shell/DocumentExport.h"
+#include "ui/DocumentExport.h"
 
 namespace domarel {
 

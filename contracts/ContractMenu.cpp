@@ -2,7 +2,7 @@
 
 #include "ContractArtwork.h"
 #include "ContractKind.h"
-#include "shell/Artwork.h"
+#include "ui/Artwork.h"
 #include "shell/HelpWindows.h"
 
 #include <QStringList>

@@ -3,7 +3,7 @@
 // and closes the menu, whose close handler shows the kind's page, or the main
 // menu when no row was chosen.
 
-#include "shell/DocumentMenu.h"
+#include "ui/DocumentMenu.h"
 
 namespace domarel {
 

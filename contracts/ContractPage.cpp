@@ -10,10 +10,10 @@
 #include "common/Text.h"
 #include "properties/PropertyPicker.h"
 #include "registries/Pickers.h"
-#include "shell/Artwork.h"
-#include "shell/FillInInputs.h"
+#include "ui/Artwork.h"
+#include "ui/FillInInputs.h"
 #include "shell/HelpWindows.h"
-#include "shell/RecordCard.h"
+#include "ui/RecordCard.h"
 
 #include <QDate>
 #include <QEvent>

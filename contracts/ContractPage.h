@@ -6,9 +6,9 @@
 // the identity-document line. The page keeps no archive; the only value it
 // remembers is the place of signing, in the settings file.
 
-#include "shell/FillInInputs.h"
-#include "shell/Forms.h"
-#include "shell/Widgets.h"
+#include "ui/FillInInputs.h"
+#include "ui/Forms.h"
+#include "ui/Widgets.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -3,7 +3,7 @@
 // views of the start panel, ordered by date and time, and the export of the
 // whole year open on the card, in file order.
 
-#include "shell/ExportDialog.h"
+#include "ui/ExportDialog.h"
 #include "common/ListSearch.h"
 
 #include <QDate>

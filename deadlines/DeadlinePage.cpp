@@ -4,7 +4,7 @@
 #include "DeadlinePictures.h"
 #include "DeadlineSearch.h"
 
-#include "shell/Artwork.h"
+#include "ui/Artwork.h"
 
 #include "properties/PropertyPicker.h"
 #include "common/Clock.h"

@@ -5,7 +5,7 @@
 // panContainer over the open year's file.
 
 #include "deadlines/DeadlineRules.h"
-#include "shell/RecordCard.h"
+#include "ui/RecordCard.h"
 
 #include <QCalendarWidget>
 #include <QPushButton>

@@ -5,7 +5,7 @@
 // text of a deadline they list.
 
 #include "common/ListSearch.h"
-#include "shell/PickerDialog.h"
+#include "ui/PickerDialog.h"
 
 namespace domarel {
 

@@ -7,9 +7,9 @@
 #include "common/Text.h"
 #include "properties/AllegaCartella.h"
 #include "properties/PropertyPicker.h"
-#include "shell/Artwork.h"
+#include "ui/Artwork.h"
 #include "shell/LogoAndCalendar.h"
-#include "shell/TMisc.h"
+#include "common/TMisc.h"
 
 #include <QBoxLayout>
 #include <QKeyEvent>

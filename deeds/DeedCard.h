@@ -4,7 +4,7 @@
 // edits filled from the date picker, the digital copy of the deed in the
 // attachments folder, the attachments dialog and the property import.
 
-#include "shell/RecordCard.h"
+#include "ui/RecordCard.h"
 
 #include <QPushButton>
 

@@ -11,7 +11,7 @@
 #include "common/Text.h"
 #include "common/report/ReportOutput.h"
 #include "registries/Exports.h"
-#include "shell/RecordCard.h"
+#include "ui/RecordCard.h"
 
 #include <QHBoxLayout>
 #include <QLinearGradient>

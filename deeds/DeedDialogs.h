@@ -6,9 +6,9 @@
 #include "common/ListSearch.h"
 #include "common/Record.h"
 #include "common/report/Report.h"
-#include "shell/ExportDialog.h"
-#include "shell/Forms.h"
-#include "shell/PickerDialog.h"
+#include "ui/ExportDialog.h"
+#include "ui/Forms.h"
+#include "ui/PickerDialog.h"
 
 #include <QDateTime>
 #include <QPushButton>

@@ -6,7 +6,7 @@
 // the print, preview and PDF of the official form.
 
 #include "f24/F24Form.h"
-#include "shell/RecordCard.h"
+#include "ui/RecordCard.h"
 
 #include <QPushButton>
 

@@ -10,11 +10,11 @@
 #include "common/report/ListSummary.h"
 #include "common/report/ReportOutput.h"
 #include "registries/Exports.h"
-#include "shell/Artwork.h"
-#include "shell/RecordCard.h"
-#include "shell/ReportPreview.h"
-#include "shell/TMisc.h"
-#include "shell/Widgets.h"
+#include "ui/Artwork.h"
+#include "ui/RecordCard.h"
+#include "ui/ReportPreview.h"
+#include "common/TMisc.h"
+#include "ui/Widgets.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>

@@ -4,9 +4,9 @@
 // spreadsheet export.
 
 #include "f24/F24Form.h"
-#include "shell/ExportDialog.h"
-#include "shell/Forms.h"
-#include "shell/PickerDialog.h"
+#include "ui/ExportDialog.h"
+#include "ui/Forms.h"
+#include "ui/PickerDialog.h"
 
 #include <QListWidget>
 #include <QPushButton>

@@ -3,7 +3,7 @@
 #include "LetterPage.h"
 #include "LetterRendering.h"
 #include "common/ProgramFolder.h"
-#include "shell/Artwork.h"
+#include "ui/Artwork.h"
 
 namespace domarel {
 

@@ -8,7 +8,7 @@
 // failure shows the document failure message and keeps an earlier document.
 
 #include "LetterKind.h"
-#include "shell/DocumentExport.h"
+#include "ui/DocumentExport.h"
 
 namespace domarel {
 

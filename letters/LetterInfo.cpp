@@ -1,7 +1,7 @@
 #include "LetterInfo.h"
 
-#include "shell/Artwork.h"
-#include "shell/Widgets.h"
+#include "ui/Artwork.h"
+#include "ui/Widgets.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

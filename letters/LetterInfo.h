@@ -3,7 +3,7 @@
 // what time the communication goes, and when it is compulsory. It changes
 // nothing.
 
-#include "shell/Forms.h"
+#include "ui/Forms.h"
 
 #include <QPushButton>
 

@@ -1,7 +1,7 @@
 #include "LetterMenu.h"
 
 #include "LetterKind.h"
-#include "shell/Artwork.h"
+#include "ui/Artwork.h"
 #include "shell/HelpWindows.h"
 
 #include <QPainter>

@@ -9,11 +9,11 @@
 #include "common/Text.h"
 #include "common/report/ReportOutput.h"
 #include "properties/PropertyPicker.h"
-#include "shell/Artwork.h"
-#include "shell/FillInInputs.h"
+#include "ui/Artwork.h"
+#include "ui/FillInInputs.h"
 #include "shell/HelpWindows.h"
-#include "shell/RecordCard.h"
-#include "shell/ReportPreview.h"
+#include "ui/RecordCard.h"
+#include "ui/ReportPreview.h"
 
 #include <QEvent>
 #include <QFrame>

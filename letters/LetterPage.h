@@ -9,8 +9,8 @@
 #include "LetterKind.h"
 #include "LetterText.h"
 #include "common/report/Report.h"
-#include "shell/Forms.h"
-#include "shell/Widgets.h"
+#include "ui/Forms.h"
+#include "ui/Widgets.h"
 
 #include <QComboBox>
 #include <QHash>

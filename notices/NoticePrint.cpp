@@ -1,7 +1,7 @@
 #include "NoticePrint.h"
 
 #include "common/RecordLayouts.h"
-#include "shell/RecordCard.h"
+#include "ui/RecordCard.h"
 
 #include <cstring>
 

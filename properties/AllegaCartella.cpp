@@ -1,12 +1,12 @@
 #include "AllegaCartella.h"
 
-#include "shell/Artwork.h"
-#include "shell/RecordCard.h"
-#include "shell/TMisc.h"
+#include "ui/Artwork.h"
+#include "ui/RecordCard.h"
+#include "common/TMisc.h"
 #include "common/Attachments.h"
 #include "common/Platform.h"
 #include "common/Text.h"
-#include "shell/Widgets.h"
+#include "ui/Widgets.h"
 
 #include <QFrame>
 #include <QGridLayout>

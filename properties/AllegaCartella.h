@@ -5,8 +5,8 @@
 // descriptions into the hidden labels of the card its token names, which
 // stores them with its record on Salva.
 
-#include "shell/Forms.h"
-#include "shell/Widgets.h"
+#include "ui/Forms.h"
+#include "ui/Widgets.h"
 
 #include <QLineEdit>
 #include <QPushButton>

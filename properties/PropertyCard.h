@@ -2,7 +2,7 @@
 // The property card: TfrmImmobili / frmImmobili over "Immobili.pro", in four
 // sections (property, landlord, tenant, contract).
 
-#include "shell/RecordCard.h"
+#include "ui/RecordCard.h"
 
 namespace domarel {
 

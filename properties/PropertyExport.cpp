@@ -2,7 +2,7 @@
 
 #include "common/RecordLayouts.h"
 #include "registries/Exports.h"
-#include "shell/RecordCard.h"
+#include "ui/RecordCard.h"
 
 namespace domarel {
 

@@ -2,7 +2,7 @@
 // The spreadsheet export of the properties archive, opened by the Excel
 // command of the property card.
 
-#include "shell/ExportDialog.h"
+#include "ui/ExportDialog.h"
 
 namespace domarel {
 

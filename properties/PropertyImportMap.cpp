@@ -2,7 +2,7 @@
 
 #include "common/RecordLayouts.h"
 #include "registries/SectionRows.h"
-#include "shell/PageImport.h"
+#include "ui/PageImport.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include "PropertyImportMap.h"
 #include "common/ListSearch.h"
 #include "common/RecordLayouts.h"
-#include "shell/RecordCard.h"
+#include "ui/RecordCard.h"
 
 namespace domarel {
 

@@ -3,7 +3,7 @@
 // properties archive. A double-click applies the chosen property through the
 // property import map to the page its token names.
 
-#include "shell/PickerDialog.h"
+#include "ui/PickerDialog.h"
 
 namespace domarel {
 

@@ -2,7 +2,7 @@
 
 #include "common/IniFile.h"
 #include "common/Text.h"
-#include "shell/Artwork.h"
+#include "ui/Artwork.h"
 
 #include <QEvent>
 #include <QGroupBox>

@@ -4,8 +4,8 @@
 // lblMemory; only the section's own token makes the dialog read or write.
 
 #include "YearSection.h"
-#include "shell/Forms.h"
-#include "shell/Widgets.h"
+#include "ui/Forms.h"
+#include "ui/Widgets.h"
 
 #include <QPushButton>
 

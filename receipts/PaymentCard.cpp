@@ -10,8 +10,8 @@
 #include "common/ProgramFolder.h"
 #include "common/Text.h"
 #include "properties/PropertyPicker.h"
-#include "shell/Artwork.h"
-#include "shell/TMisc.h"
+#include "ui/Artwork.h"
+#include "common/TMisc.h"
 
 #include <QComboBox>
 #include <QDate>

@@ -7,7 +7,7 @@
 // update, the total in figures and in words, and the import of a let property.
 
 #include "YearSection.h"
-#include "shell/RecordCard.h"
+#include "ui/RecordCard.h"
 
 #include <QCheckBox>
 #include <QPushButton>

@@ -4,7 +4,7 @@
 // declare their twin the same way. The grid is filled from the year file the
 // card names when the dialog is shown.
 
-#include "shell/ExportDialog.h"
+#include "ui/ExportDialog.h"
 
 namespace domarel {
 

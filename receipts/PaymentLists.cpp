@@ -10,7 +10,7 @@
 #include "common/RecordLayouts.h"
 #include "common/Text.h"
 #include "shell/HelpWindows.h"
-#include "shell/RecordCard.h"
+#include "ui/RecordCard.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -5,7 +5,7 @@
 // notices declare their names, captions, widths and texts here as data.
 
 #include "common/PeriodSummary.h"
-#include "shell/PickerDialog.h"
+#include "ui/PickerDialog.h"
 
 #include <QComboBox>
 

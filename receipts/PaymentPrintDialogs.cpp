@@ -3,8 +3,8 @@
 #include "Receipts.h"
 #include "common/Platform.h"
 #include "common/report/ReportOutput.h"
-#include "shell/Artwork.h"
-#include "shell/ReportPreview.h"
+#include "ui/Artwork.h"
+#include "ui/ReportPreview.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

@@ -6,7 +6,7 @@
 
 #include "PaymentCard.h"
 #include "PaymentSlip.h"
-#include "shell/Forms.h"
+#include "ui/Forms.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -5,8 +5,8 @@
 // names. The list lives in the list box while the dialog is open and is
 // written back when the dialog closes.
 
-#include "shell/Forms.h"
-#include "shell/Widgets.h"
+#include "ui/Forms.h"
+#include "ui/Widgets.h"
 
 #include <QListWidget>
 #include <QPushButton>

@@ -8,8 +8,8 @@
 
 #include "common/PeriodSummary.h"
 #include "common/report/Chart3D.h"
-#include "shell/Forms.h"
-#include "shell/Widgets.h"
+#include "ui/Forms.h"
+#include "ui/Widgets.h"
 
 #include <QPushButton>
 

@@ -5,9 +5,9 @@
 #include "PaymentReasonsDialog.h"
 #include "ReceiptsHelp.h"
 #include "common/ProgramFolder.h"
-#include "shell/Artwork.h"
+#include "ui/Artwork.h"
 #include "shell/HelpWindows.h"
-#include "shell/RecordCard.h"
+#include "ui/RecordCard.h"
 
 #include <QDate>
 #include <QFontMetrics>

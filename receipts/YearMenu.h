@@ -5,9 +5,9 @@
 // lblMemory and closes the page, whose close shows the page the token names.
 
 #include "YearSection.h"
-#include "shell/Forms.h"
-#include "shell/RecordCard.h"
-#include "shell/Widgets.h"
+#include "ui/Forms.h"
+#include "ui/RecordCard.h"
+#include "ui/Widgets.h"
 
 #include <QPushButton>
 

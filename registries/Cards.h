@@ -1,7 +1,7 @@
 #pragma once
 // The landlord and tenant cards.
 
-#include "shell/RecordCard.h"
+#include "ui/RecordCard.h"
 
 namespace domarel {
 

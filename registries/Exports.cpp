@@ -1,7 +1,7 @@
 #include "Exports.h"
 
 #include "common/RecordLayouts.h"
-#include "shell/RecordCard.h"
+#include "ui/RecordCard.h"
 
 namespace domarel {
 const char kExportHelpSecond[] =

@@ -2,7 +2,7 @@
 // The spreadsheet exports of the landlord and tenant archives, opened by the
 // Excel command of their cards.
 
-#include "shell/ExportDialog.h"
+#include "ui/ExportDialog.h"
 
 namespace domarel {
 

@@ -4,7 +4,7 @@
 #include "SectionRows.h"
 #include "common/ListSearch.h"
 #include "common/RecordLayouts.h"
-#include "shell/PageImport.h"
+#include "ui/PageImport.h"
 
 namespace domarel {
 namespace {

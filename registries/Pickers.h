@@ -1,7 +1,7 @@
 #pragma once
 // The landlord and tenant pickers.
 
-#include "shell/PickerDialog.h"
+#include "ui/PickerDialog.h"
 
 namespace domarel {
 

@@ -94,20 +94,4 @@ TfrmIban::TfrmIban(QWidget* owner)
 
 CheckVerdict TfrmIban::verdict() const { return CheckIban(txtIban->text()); }
 
-void OpenTaxCodeCheck(QWidget* owner, const QString& field) {
-  const QString code = Trim(field);
-  if (RouteTaxCodeButton(code) == TaxCodeDialog::PartitaIva) {
-    OpenVatNumberCheck(owner, code);
-    return;
-  }
-  RunDialog<TfrmCodFisc>(owner, std::function<void(TfrmCodFisc&)>(
-                                    [&](TfrmCodFisc& d) { d.txtCodFisc->setTextQuietly(code); }));
-}
-
-void OpenVatNumberCheck(QWidget* owner, const QString& field) {
-  const QString vat = Trim(field);
-  RunDialog<TfrmPartitaIva>(owner, std::function<void(TfrmPartitaIva&)>(
-                                       [&](TfrmPartitaIva& d) { d.txtPartitaIva->setTextQuietly(vat); }));
-}
-
 }  // namespace domarel

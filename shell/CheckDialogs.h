@@ -2,8 +2,9 @@
 // The check dialogs of tax codes, VAT numbers, card numbers and IBANs. They
 // only show a verdict and never write back to the card that opened them.
 
-#include "Forms.h"
-#include "Widgets.h"
+#include "ui/Forms.h"
+#include "ui/SharedDialogs.h"
+#include "ui/Widgets.h"
 #include "common/FiscalChecks.h"
 
 #include <QPushButton>
@@ -69,10 +70,5 @@ class TfrmIban : public CheckDialog {
   CheckVerdict verdict() const override;
 };
 
-// The tax-code button of every card: a non-empty all-digit code goes to the
-// VAT check, anything else to the tax-code check, with the field trimmed.
-void OpenTaxCodeCheck(QWidget* owner, const QString& field);
-// The VAT-number button of every card.
-void OpenVatNumberCheck(QWidget* owner, const QString& field);
 
 }  // namespace domarel

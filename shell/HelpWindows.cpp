@@ -1,7 +1,7 @@
 #include "HelpWindows.h"
 
-#include "Artwork.h"
-#include "TMisc.h"
+#include "ui/Artwork.h"
+#include "common/TMisc.h"
 #include "common/ProgramFolder.h"
 
 #include <QHBoxLayout>
@@ -37,8 +37,6 @@ QHBoxLayout* LinkRow(ClickLabel* picture, LinkLabel* link) {
 }
 
 }  // namespace
-
-QString JoinHelpParagraphs(const QStringList& paragraphs) { return paragraphs.join(QStringLiteral("\r\n\r\n")); }
 
 TfrmGuida::TfrmGuida(QWidget* owner)
     : Dialog(owner, QStringLiteral("frmGuida"), QStringLiteral(" Guida all'utilizzo del software")) {
@@ -86,13 +84,6 @@ void TfrmGuida::showEvent(QShowEvent* event) {
   Dialog::showEvent(event);
   setFixedSize(676, 598);
   txtGuida->moveCursor(QTextCursor::Start);
-}
-
-void ShowHelp(QWidget* owner, const QString& topic, const QString& text) {
-  RunDialog<TfrmGuida>(owner, std::function<void(TfrmGuida&)>([&](TfrmGuida& help) {
-                         help.lblTitolo->setText(topic);
-                         help.txtGuida->setPlainText(text);
-                       }));
 }
 
 TfrmInfo::TfrmInfo(QWidget* owner)

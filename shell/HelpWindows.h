@@ -2,8 +2,9 @@
 // The help window every help command fills, and the information and credits
 // boxes of the main menu.
 
-#include "Forms.h"
-#include "Widgets.h"
+#include "ui/Forms.h"
+#include "ui/SharedDialogs.h"
+#include "ui/Widgets.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -28,11 +29,6 @@ class TfrmGuida : public Dialog {
   void showEvent(QShowEvent* event) override;
 };
 
-// The help channel: a help window owned by the caller with the topic and
-// the paragraphs (joined by a blank line), shown modally and freed.
-void ShowHelp(QWidget* owner, const QString& topic, const QString& text);
-// Paragraphs joined as the help window shows them.
-QString JoinHelpParagraphs(const QStringList& paragraphs);
 
 class TfrmInfo : public Dialog {
   Q_OBJECT

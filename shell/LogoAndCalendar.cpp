@@ -1,10 +1,10 @@
 #include "LogoAndCalendar.h"
 
 #include "common/Clock.h"
-#include "Artwork.h"
+#include "ui/Artwork.h"
 #include "common/Platform.h"
 #include "common/ProgramFolder.h"
-#include "Widgets.h"
+#include "ui/Widgets.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -2,8 +2,8 @@
 // The logo dialog (the picture receipts and notices print) and the date
 // picker of the deed card.
 
-#include "Forms.h"
-#include "Widgets.h"
+#include "ui/Forms.h"
+#include "ui/Widgets.h"
 
 #include <QCalendarWidget>
 #include <QImage>

@@ -1,11 +1,11 @@
 #include "MainMenu.h"
 
-#include "Artwork.h"
+#include "ui/Artwork.h"
 #include "CheckDialogs.h"
 #include "HelpWindows.h"
 #include "PasswordForms.h"
 #include "ProgramHelp.h"
-#include "TMisc.h"
+#include "common/TMisc.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -152,6 +152,10 @@ void RegisterShellForms() {
   // Created for the run like the others, though no command opens them.
   RegisterGlobalForm(QStringLiteral("frmCarta"), [] { return new TfrmCarta; });
   RegisterGlobalForm(QStringLiteral("frmIban"), [] { return new TfrmIban; });
+  // The dialogs that cards, pages and export dialogs open by name.
+  RegisterDialog(QStringLiteral("frmGuida"), [](QWidget* owner) { return new TfrmGuida(owner); });
+  RegisterDialog(QStringLiteral("frmCodFisc"), [](QWidget* owner) { return new TfrmCodFisc(owner); });
+  RegisterDialog(QStringLiteral("frmPartitaIva"), [](QWidget* owner) { return new TfrmPartitaIva(owner); });
   for (const auto& s : TfrmAvvio::Sections())
     RegisterPageCaption(QString::fromLatin1(s.page), QString::fromUtf8(s.caption));
 }

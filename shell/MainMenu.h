@@ -2,8 +2,8 @@
 // The main menu: the ten sections, the program help, the information and
 // credits boxes, the web-site link and the exit.
 
-#include "Forms.h"
-#include "Widgets.h"
+#include "ui/Forms.h"
+#include "ui/Widgets.h"
 
 namespace domarel {
 

@@ -1,10 +1,10 @@
 #include "PasswordForms.h"
 
 #include "AccessPassword.h"
-#include "Forms.h"
+#include "ui/Forms.h"
 #include "common/Platform.h"
 #include "common/Text.h"
-#include "Widgets.h"
+#include "ui/Widgets.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>

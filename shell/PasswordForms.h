@@ -1,7 +1,7 @@
 #pragma once
 // The login form, the application's first window, and the change-password form.
 
-#include "Widgets.h"
+#include "ui/Widgets.h"
 
 #include <QLineEdit>
 #include <QPushButton>

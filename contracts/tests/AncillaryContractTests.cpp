@@ -13,7 +13,7 @@
 #include "common/testing/PdfReader.h"
 #include "common/testing/ReadOnly.h"
 #include "common/Messages.h"
-#include "shell/Widgets.h"
+#include "ui/Widgets.h"
 
 #include <QDate>
 #include <QRegularExpression>

@@ -4,7 +4,7 @@
 #include "contracts/tests/ContractTest.h"
 #include "contracts/ContractDocument.h"
 #include "contracts/ContractExport.h"
-#include "shell/Widgets.h"
+#include "ui/Widgets.h"
 #include "common/Messages.h"
 #include "common/testing/Files.h"
 #include "common/testing/OfficeReader.h"

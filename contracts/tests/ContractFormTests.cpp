@@ -11,7 +11,7 @@
 #include "common/testing/Files.h"
 #include "common/testing/ReadOnly.h"
 #include "shell/HelpWindows.h"
-#include "shell/PickerDialog.h"
+#include "ui/PickerDialog.h"
 
 #include <QDate>
 #include <QMouseEvent>

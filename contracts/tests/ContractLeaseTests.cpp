@@ -11,8 +11,8 @@
 #include "common/RecordLayouts.h"
 #include "common/testing/Files.h"
 #include "common/testing/OfficeReader.h"
-#include "shell/PickerDialog.h"
-#include "shell/Widgets.h"
+#include "ui/PickerDialog.h"
+#include "ui/Widgets.h"
 
 #include <QDate>
 #include <QDir>

@@ -5,13 +5,15 @@
 #include "contracts/ContractKind.h"
 #include "contracts/ContractMenu.h"
 #include "contracts/ContractPages.h"
-#include "common/testing/DocumentSectionTest.h"
+#include "registries/Cards.h"
+#include "shell/MainMenu.h"
+#include "ui/testing/DocumentSectionTest.h"
 
 namespace domarel::testing {
 
 class ContractTest : public DocumentSectionTest<TfrmContratti> {
  protected:
-  ContractTest() : DocumentSectionTest("frmContratti", &RegisterContractForms) {}
+  ContractTest() : DocumentSectionTest("frmContratti", {&RegisterShellForms, &RegisterRegistryForms, &RegisterContractForms}) {}
 
   // Opens a contract page from the main menu through the contract menu.
   ContractPage& OpenPage(const char* menuToken) {

@@ -4,7 +4,7 @@
 
 #include "common/testing/Files.h"
 #include "common/testing/PdfReader.h"
-#include "shell/PickerDialog.h"
+#include "ui/PickerDialog.h"
 
 #include <QDir>
 #include <QFile>

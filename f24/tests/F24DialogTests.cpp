@@ -7,7 +7,7 @@
 #include "common/RecordLayouts.h"
 #include "common/testing/PdfReader.h"
 #include "common/testing/ReadOnly.h"
-#include "shell/ReportPreview.h"
+#include "ui/ReportPreview.h"
 #include "f24/tests/F24Fixture.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 #include "f24/tests/F24Fixture.h"
 #include "registries/tests/CardLook.h"
 #include "common/testing/PdfReader.h"
-#include "shell/ExportDialog.h"
+#include "ui/ExportDialog.h"
 
 #include <gtest/gtest.h>
 

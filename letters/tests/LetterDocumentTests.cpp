@@ -11,7 +11,7 @@
 #include "common/testing/OfficeReader.h"
 #include "common/testing/PdfReader.h"
 #include "common/testing/ReadOnly.h"
-#include "shell/ReportPreview.h"
+#include "ui/ReportPreview.h"
 
 #include <QDir>
 #include <QProcess>

@@ -9,7 +9,7 @@
 #include "common/Messages.h"
 #include "common/RecordLayouts.h"
 #include "common/testing/ReadOnly.h"
-#include "shell/FillInInputs.h"
+#include "ui/FillInInputs.h"
 #include "shell/HelpWindows.h"
 
 #include <QDate>

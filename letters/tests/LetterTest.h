@@ -5,13 +5,15 @@
 #include "letters/LetterKind.h"
 #include "letters/LetterMenu.h"
 #include "letters/LetterPages.h"
-#include "common/testing/DocumentSectionTest.h"
+#include "registries/Cards.h"
+#include "shell/MainMenu.h"
+#include "ui/testing/DocumentSectionTest.h"
 
 namespace domarel::testing {
 
 class LetterTest : public DocumentSectionTest<TfrmCorrispondenza> {
  protected:
-  LetterTest() : DocumentSectionTest("frmCorrispondenza", &RegisterLetterForms) {}
+  LetterTest() : DocumentSectionTest("frmCorrispondenza", {&RegisterShellForms, &RegisterRegistryForms, &RegisterLetterForms}) {}
 
   // Opens a letter page from the main menu through the letters menu.
   LetterPage& OpenPage(const char* token) {

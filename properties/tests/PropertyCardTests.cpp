@@ -4,7 +4,7 @@
 
 #include "shell/HelpWindows.h"
 #include "shell/MainMenu.h"
-#include "shell/PickerDialog.h"
+#include "ui/PickerDialog.h"
 #include "common/ArchiveFile.h"
 #include "common/Messages.h"
 #include "common/RecordLayouts.h"

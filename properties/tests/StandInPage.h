@@ -3,8 +3,8 @@
 // the given names, each showing "prima" (check boxes unticked, lblPosizione
 // "5"), registered under the page's global name.
 
-#include "shell/Forms.h"
-#include "shell/Widgets.h"
+#include "ui/Forms.h"
+#include "ui/Widgets.h"
 #include "common/Record.h"
 
 #include <QCheckBox>

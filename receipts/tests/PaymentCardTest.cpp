@@ -5,7 +5,7 @@
 #include "common/RecordLayouts.h"
 #include "properties/PropertyPicker.h"
 #include "shell/MainMenu.h"
-#include "shell/PickerDialog.h"
+#include "ui/PickerDialog.h"
 
 #include <QListWidget>
 

@@ -3,7 +3,7 @@
 // longest expected value whole, and no two fields overlap. With DOMAREL_SHOTS
 // set to a folder, the tests also leave their pictures there.
 
-#include "shell/RecordCard.h"
+#include "ui/RecordCard.h"
 
 #include <gtest/gtest.h>
 

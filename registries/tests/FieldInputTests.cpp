@@ -3,7 +3,7 @@
 // by code (pickers, imports) shown whole and kept whole by the next key.
 #include "registries/tests/RegistryTest.h"
 
-#include "shell/Forms.h"
+#include "ui/Forms.h"
 #include "common/RecordLayouts.h"
 
 #include <gtest/gtest.h>

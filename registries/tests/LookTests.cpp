@@ -3,7 +3,7 @@
 // DOMAREL_SHOTS set to a folder, the tests also leave their pictures there.
 #include "registries/Cards.h"
 #include "registries/Pickers.h"
-#include "shell/Artwork.h"
+#include "ui/Artwork.h"
 #include "shell/MainMenu.h"
 #include "common/ArchiveFile.h"
 #include "common/RecordLayouts.h"

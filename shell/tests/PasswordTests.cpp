@@ -1,5 +1,5 @@
 #include "shell/AccessPassword.h"
-#include "shell/Forms.h"
+#include "ui/Forms.h"
 #include "shell/MainMenu.h"
 #include "shell/PasswordForms.h"
 #include "common/IniFile.h"

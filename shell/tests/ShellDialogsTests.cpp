@@ -2,7 +2,7 @@
 // card-like caller through the platform seam.
 #include "common/Clock.h"
 #include "shell/CheckDialogs.h"
-#include "shell/Forms.h"
+#include "ui/Forms.h"
 #include "shell/LogoAndCalendar.h"
 #include "shell/MainMenu.h"
 #include "shell/sound/SoundPlayer.h"

@@ -1,13 +1,13 @@
 // The shell as a user meets it: login, password change, main menu, help and
 // information boxes, driven offscreen through their controls.
 #include "shell/AccessPassword.h"
-#include "shell/Forms.h"
+#include "ui/Forms.h"
 #include "shell/HelpWindows.h"
 #include "shell/MainMenu.h"
 #include "shell/PasswordForms.h"
 #include "shell/ProgramHelp.h"
 #include "shell/QtPlatform.h"
-#include "shell/TMisc.h"
+#include "common/TMisc.h"
 #include "shell/UserGuide.h"
 #include "common/IniFile.h"
 #include "common/testing/PdfReader.h"

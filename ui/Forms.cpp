@@ -29,6 +29,7 @@ QLabel* MakeMemory(QWidget* owner) {
 
 struct Registry {
   QHash<QString, FormFactory> factories;
+  QHash<QString, DialogFactory> dialogs;
   QHash<QString, QString> captions;
   std::map<QString, QPointer<QWidget>> instances;
 };
@@ -167,6 +168,16 @@ bool TerminationRequested() { return Terminated(); }
 void ResetTermination() { Terminated() = false; }
 
 int ExecDialog(QDialog& dialog) { return platform().execDialog(dialog); }
+
+void RegisterDialog(const QString& name, DialogFactory factory) { registry().dialogs[name] = std::move(factory); }
+
+int RunNamedDialog(const QString& name, QWidget* owner, const std::vector<std::pair<QString, QString>>& fields) {
+  const auto factory = registry().dialogs.value(name);
+  if (!factory) return -1;
+  std::unique_ptr<QDialog> dialog(factory(owner));
+  for (const auto& [field, text] : fields) SetControlText(dialog->findChild<QWidget*>(field), text);
+  return ExecDialog(*dialog);
+}
 
 bool SetPageField(const QString& page, const QString& field, const QString& text) {
   QWidget* form = ExistingGlobalForm(page);

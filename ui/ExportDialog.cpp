@@ -1,8 +1,8 @@
 #include "ExportDialog.h"
 
 #include "Artwork.h"
-#include "HelpWindows.h"
-#include "TMisc.h"
+#include "SharedDialogs.h"
+#include "common/TMisc.h"
 #include "common/ArchiveFile.h"
 #include "common/ArchiveScan.h"
 #include "common/Messages.h"

@@ -1,14 +1,12 @@
 #pragma once
 // The fixture of a document section's tests (contracts, letters): a fresh
-// program folder, the scripted platform, the forms of the shell, the
-// registries and the section, whose menu and pages open as a user opens
-// them from the main menu.
+// program folder, the scripted platform and the forms the section needs (the
+// shell's, the registries', its own), whose menu and pages open as a user
+// opens them from the main menu.
 
 #include "common/testing/ScriptedPlatform.h"
 #include "common/testing/TempFolder.h"
-#include "registries/Cards.h"
-#include "shell/Forms.h"
-#include "shell/MainMenu.h"
+#include "ui/Forms.h"
 
 #include <gtest/gtest.h>
 
@@ -16,18 +14,19 @@
 #include <QDialog>
 #include <QPushButton>
 
+#include <vector>
+
 namespace domarel::testing {
 
 template <class Menu>
 class DocumentSectionTest : public ::testing::Test {
  protected:
-  DocumentSectionTest(const char* menuName, void (*registerSectionForms)())
-      : menuName_(QString::fromLatin1(menuName)), registerSectionForms_(registerSectionForms) {}
+  using Registration = void (*)();
+  DocumentSectionTest(const char* menuName, std::vector<Registration> registrations)
+      : menuName_(QString::fromLatin1(menuName)), registrations_(std::move(registrations)) {}
 
   void SetUp() override {
-    RegisterShellForms();
-    RegisterRegistryForms();
-    registerSectionForms_();
+    for (const Registration registerForms : registrations_) registerForms();
   }
   void TearDown() override { DestroyGlobalForms(); }
 
@@ -68,7 +67,7 @@ class DocumentSectionTest : public ::testing::Test {
 
  private:
   QString menuName_;
-  void (*registerSectionForms_)();
+  std::vector<Registration> registrations_;
 };
 
 }  // namespace domarel::testing

@@ -1,6 +1,6 @@
 // The preview window driven like a user: paging, thumbnails, zoom, full
 // screen, printing and closing.
-#include "shell/ReportPreview.h"
+#include "ui/ReportPreview.h"
 #include "common/report/CardSheet.h"
 #include "common/testing/PdfReader.h"
 #include "common/report/tests/ReportFixtures.h"

@@ -1,6 +1,6 @@
 #include "DocumentExport.h"
 
-#include "TMisc.h"
+#include "common/TMisc.h"
 #include "Widgets.h"
 #include "common/Messages.h"
 #include "common/Platform.h"

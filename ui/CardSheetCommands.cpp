@@ -3,7 +3,7 @@
 #include "RecordCard.h"
 
 #include "ReportPreview.h"
-#include "TMisc.h"
+#include "common/TMisc.h"
 #include "common/Clock.h"
 #include "common/Messages.h"
 #include "common/Platform.h"

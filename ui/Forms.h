@@ -12,6 +12,8 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace domarel {
 
@@ -87,6 +89,16 @@ int RunDialog(QWidget* owner, const std::function<void(D&)>& preset, Args&&... a
   return ExecDialog(*dialog);
 }
 int ExecDialog(QDialog& dialog);
+
+// Dialogs that a higher layer provides and this one opens by their form name,
+// as the help window and the check dialogs of the shell: a factory makes a new
+// instance per use, owned by the caller.
+using DialogFactory = std::function<QDialog*(QWidget* owner)>;
+void RegisterDialog(const QString& name, DialogFactory factory);
+// Runs a new instance of the named dialog with the named controls written as
+// code writes them (SetControlText), modally, and frees it; -1 when nothing is
+// registered under the name.
+int RunNamedDialog(const QString& name, QWidget* owner, const std::vector<std::pair<QString, QString>>& fields);
 
 // Shows a fixed-size window (login, change password) centred.
 void ShowCentred(QWidget& window);

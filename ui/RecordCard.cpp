@@ -1,10 +1,9 @@
 #include "RecordCard.h"
 
 #include "Artwork.h"
-#include "CheckDialogs.h"
 #include "SectionTabs.h"
-#include "HelpWindows.h"
-#include "TMisc.h"
+#include "SharedDialogs.h"
+#include "common/TMisc.h"
 #include "common/ArchiveFile.h"
 #include "common/Messages.h"
 #include "common/Money.h"
