@@ -8,6 +8,7 @@
 #include "common/IniFile.h"
 #include "common/Messages.h"
 #include "common/RecordLayouts.h"
+#include "common/testing/Keys.h"
 #include "common/testing/ReadOnly.h"
 #include "shell/FillInInputs.h"
 #include "shell/Artwork.h"
@@ -32,8 +33,11 @@ QString Place() {
   return IniReadString(QString::fromLatin1(kSettingsFile), QStringLiteral("Corrispondenza Locatore"),
                        QStringLiteral("Luogo"));
 }
+// Types on the input as a keyboard does: the input takes the focus, the keys
+// go to the widget holding it (a drop-down, for the edit inside one).
 void Type(QWidget* w, const QString& text) {
-  for (const QChar c : text) QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+  w->setFocus();
+  TypeToFocus(text);
 }
 
 TEST(LetterDispatch, TheMenuAndTheExportTestTheSeventeenTokensInOneOrder) {
@@ -150,16 +154,15 @@ TEST_F(Frame, EveryPageHasItsInputsNamedFramedAndInAWrappingEnterRing) {
     for (const char* cmd : {"cmdNuovo", "cmdImporta", "cmdEsporta", "cmdAnteprima", "cmdStampa", "cmdGuida",
                             "cmdEsci", "impOggi"})
       EXPECT_NE(page.findChild<ClickLabel*>(QString::fromLatin1(cmd)), nullptr) << cmd;
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-      const QString name = QString::fromLatin1(fields[i].control);
-      QWidget* here = page.field(name);
-      ASSERT_NE(here, nullptr) << c.token << " " << fields[i].control;
-      EXPECT_NE(page.findChild<QWidget*>(QStringLiteral("eff") + name.mid(3)), nullptr) << fields[i].control;
-      here->setFocus();
-      QTest::keyClick(FillInLine(here), Qt::Key_Return);
-      QWidget* next = page.field(QString::fromLatin1(fields[(i + 1) % fields.size()].control));
-      EXPECT_TRUE(next->hasFocus() || FillInLine(next)->hasFocus()) << c.token << " after " << fields[i].control;
+    for (const LetterField& f : fields) {
+      const QString name = QString::fromLatin1(f.control);
+      ASSERT_NE(page.field(name), nullptr) << c.token << " " << f.control;
+      EXPECT_NE(page.findChild<QWidget*>(QStringLiteral("eff") + name.mid(3)), nullptr) << f.control;
     }
+    // Enter pressed where the keyboard sends it, drop-downs included, walks
+    // the whole ring back to the first input.
+    page.field(QString::fromLatin1(fields.front().control))->setFocus();
+    EXPECT_EQ(EnterWalk(c.inputs + 1), RingFromFirst(fields)) << c.token;
     page.close();
   }
 }
@@ -423,11 +426,11 @@ TEST_F(Frame, OfficeDropDownsTakeAnyTextAndTaxCodesAreUpperCased) {
   // The tenant's code on this page: on key release; a paste waits for the next key.
   TEdit* tenantCode = page.edit(QStringLiteral("txtCodFiscCon01"));
   tenantCode->setFocus();
-  QTest::keyClicks(tenantCode, QStringLiteral("vrd"));
+  TypeToFocus(QStringLiteral("vrd"));
   EXPECT_EQ(tenantCode->text(), QStringLiteral("VRD"));
   tenantCode->insert(QStringLiteral("lgu"));
   EXPECT_EQ(tenantCode->text(), QStringLiteral("VRDlgu"));
-  QTest::keyClick(tenantCode, Qt::Key_End);
+  KeyToFocus(Qt::Key_End);
   EXPECT_EQ(tenantCode->text(), QStringLiteral("VRDLGU"));
   page.close();
   LetterPage& esposto = OpenPage("esposto");

@@ -218,18 +218,18 @@ TEST_P(PaymentCardTest, AmountFieldsTakeDigitsCommaAndMinusResetTheTotalAndCompl
   EXPECT_EQ(Get(card, "txtImpLettere"), QString());
   EXPECT_EQ(Get(card, "txtCents"), QString());
   EXPECT_EQ(Get(card, "txtIstat"), QString());  // the percentage empties the ISTAT amount
-  QTest::keyClick(Edit(card, "txtPercIstat"), Qt::Key_Backspace);
-  QTest::keyClick(Edit(card, "txtPercIstat"), Qt::Key_Return);
+  domarel::testing::KeyToFocus(Qt::Key_Backspace);
+  domarel::testing::KeyToFocus(Qt::Key_Return);
   EXPECT_EQ(QApplication::focusWidget(), Edit(card, "txtIstat"));
   EXPECT_EQ(Get(card, "txtPercIstat"), QStringLiteral("1,50"));  // completed on leaving
   Type(card, "txtImporto03", QStringLiteral("-"));
-  QTest::keyClick(Edit(card, "txtImporto03"), Qt::Key_Return);
+  domarel::testing::KeyToFocus(Qt::Key_Return);
   EXPECT_EQ(Get(card, "txtImporto03"), QStringLiteral("0,00"));
   EXPECT_EQ(QApplication::focusWidget(), Edit(card, "txtCausale04"));
   Type(card, "txtImporto08", QStringLiteral("5"));
-  QTest::keyClick(Edit(card, "txtImporto08"), Qt::Key_Return);
+  domarel::testing::KeyToFocus(Qt::Key_Return);
   EXPECT_EQ(QApplication::focusWidget(), card.field(QStringLiteral("txtBollo")));
-  QTest::keyClick(Edit(card, "txtBollo"), Qt::Key_Return);
+  domarel::testing::KeyToFocus(Qt::Key_Return);
   EXPECT_EQ(QApplication::focusWidget(), Edit(card, Number()));  // the chain wraps
   // Tab: "Calcola totale >>" between line 8 and the stamp duty, then the
   // words, the cents, "Calcola >>" and the paid box.

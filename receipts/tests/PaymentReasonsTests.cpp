@@ -6,6 +6,7 @@
 #include "receipts/tests/ReceiptsTest.h"
 #include "common/testing/Files.h"
 #include "common/testing/PdfReader.h"
+#include "common/testing/Keys.h"
 #include "common/testing/ReadOnly.h"
 
 #include <QClipboard>
@@ -78,12 +79,9 @@ TEST_F(PaymentReasons, AddDeletePickAndPrint) {
   Open("ric_art_03", [&](TfrmImportaMagazzino& d) {
     EXPECT_EQ(d.windowTitle(), QStringLiteral(" Causali di pagamento"));
     EXPECT_EQ(d.focusWidget(), d.txtTrova);
-    QTest::keyClicks(d.txtTrova, QStringLiteral("Canone <mensile> & spese/condominio"));
-    QTest::sendKeyEvent(QTest::Click, d.txtTrova, Qt::Key_unknown, QStringLiteral("\u00e8"), Qt::NoModifier);
-    QTest::sendKeyEvent(QTest::Click, d.txtTrova, Qt::Key_unknown, QStringLiteral("\u00b0"), Qt::NoModifier);
-    QTest::sendKeyEvent(QTest::Click, d.txtTrova, Qt::Key_unknown, QStringLiteral("\u20ac"), Qt::NoModifier);
+    domarel::testing::TypeToFocus(QStringLiteral("Canone <mensile> & spese/condominio\u00e8\u00b0\u20ac"));
     EXPECT_EQ(d.txtTrova->text(), QStringLiteral("Canone mensile  spesecondominio\u20ac"));
-    QTest::keyClick(d.txtTrova, Qt::Key_Return);  // only moves to the add button
+    domarel::testing::KeyToFocus(Qt::Key_Return);  // only moves to the add button
     EXPECT_EQ(d.focusWidget(), d.btnTrova);
     EXPECT_TRUE(d.reasons().isEmpty());
     d.btnTrova->click();
