@@ -443,8 +443,11 @@ void PaymentCard::cmdIstatClick() {
     field(QStringLiteral("txtImporto01"))->setFocus();
     return;
   }
-  setFieldText(QStringLiteral("txtIstat"),
-               IstatAmountText(fieldText(QStringLiteral("txtImporto01")), fieldText(QStringLiteral("txtPercIstat"))));
+  const auto istat =
+      IstatAmountText(fieldText(QStringLiteral("txtImporto01")), fieldText(QStringLiteral("txtPercIstat")));
+  // A result no amount can hold is never shown as some other value.
+  setFieldText(QStringLiteral("txtIstat"), istat.value_or(QString()));
+  if (!istat) ShowWarning(QString::fromUtf8(kAmountTooLong));
 }
 
 void PaymentCard::cmdCalcolaClick() {

@@ -204,6 +204,27 @@ TEST_P(PaymentCardTest, ATotalOrAmountThatDoesNotFitIsRefusedNeverStoredCut) {
   EXPECT_EQ(ReadAll(YearFile()).size(), 0);
 }
 
+TEST_P(PaymentCardTest, AnIstatAmountNoAmountCanHoldIsReportedNeverShownAsAnother) {
+  auto& card = Open();
+  card.command(QStringLiteral("Nuovo"))->click();
+  Type(card, "txtImporto01", QStringLiteral("9999999999"));
+  Type(card, "txtPercIstat", QStringLiteral("82538730"));
+  Set(card, "txtIstat", QStringLiteral("9,75"));
+  ui.clear();
+  card.cmdIstat->click();
+  ASSERT_EQ(ui.boxes.size(), 1u);
+  EXPECT_EQ(ui.last().kind, BoxKind::Warning);
+  EXPECT_TRUE(ui.last().text.startsWith(QStringLiteral("Attenzione: l'importo indicato \u00e8 troppo lungo")))
+      << ui.last().text.toStdString();
+  EXPECT_EQ(Get(card, "txtIstat"), QString());
+  // A result the amount holds is shown, even one too long to be stored.
+  Set(card, "txtPercIstat", QStringLiteral("999999,99"));
+  ui.clear();
+  card.cmdIstat->click();
+  EXPECT_TRUE(ui.boxes.empty());
+  EXPECT_EQ(Get(card, "txtIstat"), QStringLiteral("99999998990000,00"));
+}
+
 TEST_P(PaymentCardTest, AmountFieldsTakeDigitsCommaAndMinusResetTheTotalAndCompleteOnLeaving) {
   auto& card = Open();
   card.command(QStringLiteral("Nuovo"))->click();
