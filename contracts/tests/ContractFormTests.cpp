@@ -10,6 +10,7 @@
 #include "common/RecordLayouts.h"
 #include "common/testing/Files.h"
 #include "common/testing/ReadOnly.h"
+#include "shell/Artwork.h"
 #include "shell/HelpWindows.h"
 #include "shell/PickerDialog.h"
 
@@ -259,6 +260,9 @@ TEST_F(Frame, TodayAndTheExportTokenOfEachPage) {
   for (const PageCase& c : kPages) {
     ContractPage& page = OpenPage(c.token);
     page.edit(QStringLiteral("txtData"))->setText(QString());
+    // The calendar leaf of every other "today", not the tick of the tax-code check.
+    EXPECT_EQ(page.command(QStringLiteral("impOggi"))->pixmap().toImage(),
+              SmallIcon(QStringLiteral("today"), 22).toImage());
     page.command(QStringLiteral("impOggi"))->click();
     EXPECT_EQ(page.input(QStringLiteral("txtData")), Today());
     QString token;
