@@ -1,8 +1,10 @@
 #include "LogoAndCalendar.h"
 
+#include "common/Clock.h"
 #include "Artwork.h"
 #include "common/Platform.h"
 #include "common/ProgramFolder.h"
+#include "common/SaveFile.h"
 #include "Widgets.h"
 
 #include <QGridLayout>
@@ -105,7 +107,7 @@ void TfrmLogo::btnSfogliaClick() {
 void TfrmLogo::btnApplicaClick() {
   QSaveFile file(ProgramPath(QString::fromLatin1(kLogoFile)));
   const QImage opaque = picture_.convertToFormat(QImage::Format_RGB32);
-  if (!file.open(QIODevice::WriteOnly) || !opaque.save(&file, "BMP") || !file.commit()) {
+  if (!file.open(QIODevice::WriteOnly) || !opaque.save(&file, "BMP") || !CommitSaveFile(file)) {
     ShowError(logomsg::kCannotSave);
     return;  // the dialog stays open; the stored logo is untouched
   }
@@ -121,7 +123,7 @@ TfrmCalendario::TfrmCalendario(QWidget* owner)
   calAppuntamenti->setObjectName(QStringLiteral("calAppuntamenti"));
   calAppuntamenti->setLocale(QLocale(QLocale::Italian, QLocale::Italy));
   calAppuntamenti->setFirstDayOfWeek(Qt::Monday);
-  calAppuntamenti->setSelectedDate(QDate::currentDate());
+  calAppuntamenti->setSelectedDate(Today());
   btnImportaData = NamedButton(QStringLiteral("btnImportaData"), QStringLiteral("Importa"), this);
   btnAnnulla = NamedButton(QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"), this);
   layout->addWidget(label);

@@ -1,8 +1,10 @@
 // The receipts year menu as a user meets it: from the main menu, the year
 // typed, the card opened over that year's file, the statistics entry, help
 // and exit.
+#include "common/Clock.h"
 #include "receipts/tests/ReceiptsTest.h"
 #include "registries/Cards.h"
+#include "common/testing/Keys.h"
 #include "shell/HelpWindows.h"
 
 #include <QDate>
@@ -19,6 +21,7 @@ class ReceiptsYearMenu : public domarel::testing::ReceiptsTest {};
 // (PaymentFlowTests.cpp).
 
 TEST_F(ReceiptsYearMenu, ShowTypingAndEntries) {
+  const PinnedClock clock(QDateTime(QDate(2031, 3, 7), QTime(9, 30)));
   Card();
   auto& menu = OpenMenu();
   EXPECT_TRUE(menu.isVisible());
@@ -27,16 +30,15 @@ TEST_F(ReceiptsYearMenu, ShowTypingAndEntries) {
   EXPECT_EQ(menu.lblInformazioni->text(),
             QStringLiteral("In questo ambiente \u00e8 possibile emettere ricevute d'affitto per i propri Conduttori e "
                            "visualizzare grafici statistici degli incassi mensili."));
-  const QString thisYear = QString::number(QDate::currentDate().year());
-  EXPECT_EQ(menu.txtAnnoFatture->text(), thisYear);
+  EXPECT_EQ(menu.txtAnnoFatture->text(), QStringLiteral("2031"));  // the year of the pinned clock
   EXPECT_EQ(menu.token(), QStringLiteral("avvio"));
   EXPECT_EQ(menu.focusWidget(), menu.txtAnnoFatture);
 
   // Only digits can be typed, four at most; Enter only moves to "Apri".
   menu.txtAnnoFatture->clear();
-  QTest::keyClicks(menu.txtAnnoFatture, QStringLiteral("2a0-2./5x7"));
+  domarel::testing::TypeToFocus(QStringLiteral("2a0-2./5x7"));
   EXPECT_EQ(menu.txtAnnoFatture->text(), QStringLiteral("2025"));
-  QTest::keyClick(menu.txtAnnoFatture, Qt::Key_Return);
+  domarel::testing::KeyToFocus(Qt::Key_Return);
   EXPECT_EQ(menu.focusWidget(), menu.btnApriFatture);
   EXPECT_TRUE(menu.isVisible());
   EXPECT_FALSE(Card().isVisible());
@@ -61,7 +63,7 @@ TEST_F(ReceiptsYearMenu, ShowTypingAndEntries) {
   // Each showing proposes the current year and resets the token; the exit
   // image returns to the main menu.
   auto& again = OpenMenu();
-  EXPECT_EQ(again.txtAnnoFatture->text(), thisYear);
+  EXPECT_EQ(again.txtAnnoFatture->text(), QStringLiteral("2031"));
   EXPECT_EQ(again.token(), QStringLiteral("avvio"));
   again.imgEsci->click();
   EXPECT_FALSE(again.isVisible());
