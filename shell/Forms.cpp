@@ -95,6 +95,10 @@ void Page::hideEvent(QHideEvent* event) {
 
 void Page::releaseWindow() {
   if (isVisible() || !windowHandle()) return;
+  // A dialog of the page still open (one that handed over to another page)
+  // keeps the window it stands on until the page is hidden again.
+  for (const QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (child->isWindow() && child->isVisible()) return;
   destroy();
 }
 

@@ -20,17 +20,21 @@
 #include <QApplication>
 #include <QAbstractButton>
 #include <QBackingStore>
+#include <QDir>
+#include <QFile>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+#include <QUrlQuery>
 #include <QVBoxLayout>
 #include <QWindow>
-#include <QFile>
-#include <QMessageBox>
-#include <QRegularExpression>
-#include <QTimer>
-#include <QTest>
-#include <QUrlQuery>
 
 #include <algorithm>
 #include <map>
@@ -266,6 +270,14 @@ QWidget* StatePage() {
   return page;
 }
 
+// What a window shows on the screen (not a fresh rendering of its widgets).
+QImage OnScreen(QWidget& window) {
+  QImage image = window.screen()->grabWindow(window.winId()).toImage();
+  if (const QString folder = qEnvironmentVariable("DOMAREL_SHOTS"); !folder.isEmpty())
+    image.save(QDir(folder).filePath(window.objectName() + QStringLiteral(".png")));
+  return image;
+}
+
 TEST_F(Shell, AHiddenPageGivesBackItsScreenBufferAndKeepsItsState) {
   RegisterGlobalForm(QStringLiteral("frmProva"), StatePage);
   auto& menu = Menu();
@@ -287,6 +299,8 @@ TEST_F(Shell, AHiddenPageGivesBackItsScreenBufferAndKeepsItsState) {
   edit->setFocus();
   QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("canone di marzo"));
   edit->setSelection(7, 2);
+  QApplication::processEvents();
+  const QImage drawn = OnScreen(page);
 
   page.close();  // as its close box does: back to the menu
   QApplication::processEvents();
@@ -304,6 +318,10 @@ TEST_F(Shell, AHiddenPageGivesBackItsScreenBufferAndKeepsItsState) {
   EXPECT_EQ(list->currentRow(), 250);
   EXPECT_EQ(list->verticalScrollBar()->value(), scrolled);
   EXPECT_EQ(QApplication::focusWidget(), edit);
+  // Drawn again as it was left: the field with its selection, the list at its
+  // lines (the offscreen screen's emulated frame may change the height).
+  const QRect top(0, 0, 300, 300);
+  EXPECT_EQ(OnScreen(page).copy(top), drawn.copy(top));
   QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("la"));  // and it takes the keyboard as before
   EXPECT_EQ(edit->text(), QStringLiteral("canone la marzo"));
 
