@@ -314,9 +314,7 @@ PeriodSummaryDialog::PeriodSummaryDialog(QWidget* owner, const PaymentListsConfi
     cboSelezione->setObjectName(QStringLiteral("cboSelezione"));
     cboSelezione->addItems(monthly ? MonthEntries() : QuarterEntries());
     cboSelezione->setFont(Bold(11));
-    btnVisualizza = new QPushButton(QStringLiteral("Visualizza"), panSelezione);
-    btnVisualizza->setObjectName(QStringLiteral("btnVisualizza"));
-    btnVisualizza->setAutoDefault(false);
+    btnVisualizza = NamedButton(QStringLiteral("btnVisualizza"), QStringLiteral("Visualizza"), panSelezione);
     auto* icoEsci = new ClickLabel(QStringLiteral("icoEsci"), QStringLiteral("Esci"), panSelezione);
     auto* icoGuida = new ClickLabel(QStringLiteral("icoGuida"), QStringLiteral("?"), panSelezione);
     icoGuida->setFont(Bold(14));
