@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHash>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
@@ -82,6 +83,21 @@ void Page::FormClose() { ShowPage(GlobalForm(QStringLiteral("frmAvvio"))); }
 void Page::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (!event->spontaneous()) Guarded([&] { FormShow(); });
+}
+
+void Page::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  // Once the hide has run its course (focus moved on, the next page shown).
+  if (!event->spontaneous()) QMetaObject::invokeMethod(this, &Page::releaseWindow, Qt::QueuedConnection);
+}
+
+void Page::releaseWindow() {
+  if (isVisible() || !windowHandle()) return;
+  // A dialog of the page still open (one that handed over to another page)
+  // keeps the window it stands on until the page is hidden again.
+  for (const QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (child->isWindow() && child->isVisible()) return;
+  destroy();
 }
 
 void Page::closeEvent(QCloseEvent* event) {

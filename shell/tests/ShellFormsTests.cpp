@@ -21,12 +21,22 @@
 
 #include <QApplication>
 #include <QAbstractButton>
+#include <QBackingStore>
+#include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QRegularExpression>
-#include <QTimer>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <QUrlQuery>
+#include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 #include <map>
@@ -250,6 +260,84 @@ TEST_F(Shell, APageNotBuiltYetLeadsBackToTheMenu) {
   EXPECT_TRUE(exit->isVisible());
   exit->click();
   EXPECT_EQ(VisibleWindows(), QStringList{QStringLiteral("frmAvvio")});
+}
+
+// A page with the state a user leaves behind: typed text with a selection,
+// a chosen line scrolled into a long list, and the focus.
+QWidget* StatePage() {
+  auto* page = new Page(QStringLiteral("frmProva"), QStringLiteral(" Prova"));
+  auto* layout = new QVBoxLayout(page);
+  auto* edit = new QLineEdit(page);
+  edit->setObjectName(QStringLiteral("txtNote"));
+  auto* list = new QListWidget(page);
+  list->setObjectName(QStringLiteral("lstRighe"));
+  for (int i = 0; i < 300; ++i) list->addItem(QStringLiteral("Riga %1").arg(i));
+  layout->addWidget(edit);
+  layout->addWidget(list);
+  return page;
+}
+
+// What a window shows on the screen (not a fresh rendering of its widgets).
+QImage OnScreen(QWidget& window) {
+  QImage image = window.screen()->grabWindow(window.winId()).toImage();
+  if (const QString folder = qEnvironmentVariable("DOMAREL_SHOTS"); !folder.isEmpty())
+    image.save(QDir(folder).filePath(window.objectName() + QStringLiteral(".png")));
+  return image;
+}
+
+TEST_F(Shell, AHiddenPageGivesBackItsScreenBufferAndKeepsItsState) {
+  RegisterGlobalForm(QStringLiteral("frmProva"), StatePage);
+  auto& menu = Menu();
+  const auto visit = [](QWidget& from, const QString& name) -> QWidget& {
+    HandOver(&from, name);
+    QWidget& page = GlobalForm(name);
+    QApplication::setActiveWindow(&page);  // the offscreen platform activates nothing by itself
+    QApplication::processEvents();
+    return page;
+  };
+  ShowPage(menu);
+  QWidget& page = visit(menu, QStringLiteral("frmProva"));
+  ASSERT_NE(page.backingStore(), nullptr);  // on screen it draws into its buffer
+  auto* edit = page.findChild<QLineEdit*>(QStringLiteral("txtNote"));
+  auto* list = page.findChild<QListWidget*>(QStringLiteral("lstRighe"));
+  list->setCurrentRow(250);
+  const int scrolled = list->verticalScrollBar()->value();
+  ASSERT_GT(scrolled, 0);
+  edit->setFocus();
+  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("canone di marzo"));
+  edit->setSelection(7, 2);
+  QApplication::processEvents();
+  const QImage drawn = OnScreen(page);
+
+  page.close();  // as its close box does: back to the menu
+  QApplication::processEvents();
+  EXPECT_EQ(VisibleWindows(), QStringList{QStringLiteral("frmAvvio")});
+  EXPECT_EQ(page.backingStore(), nullptr);
+  EXPECT_EQ(page.windowHandle(), nullptr);
+
+  QWidget& again = visit(menu, QStringLiteral("frmProva"));
+  EXPECT_EQ(&again, &page);
+  EXPECT_EQ(menu.backingStore(), nullptr);  // the menu, hidden in its turn, gives its buffer back too
+  EXPECT_NE(page.backingStore(), nullptr);
+  EXPECT_TRUE(page.isMaximized());
+  EXPECT_EQ(edit->text(), QStringLiteral("canone di marzo"));
+  EXPECT_EQ(edit->selectedText(), QStringLiteral("di"));
+  EXPECT_EQ(list->currentRow(), 250);
+  EXPECT_EQ(list->verticalScrollBar()->value(), scrolled);
+  EXPECT_EQ(QApplication::focusWidget(), edit);
+  // Drawn again as it was left: the field with its selection, the list at its
+  // lines (the offscreen screen's emulated frame may change the height).
+  const QRect top(0, 0, 300, 300);
+  EXPECT_EQ(OnScreen(page).copy(top), drawn.copy(top));
+  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("la"));  // and it takes the keyboard as before
+  EXPECT_EQ(edit->text(), QStringLiteral("canone la marzo"));
+
+  // Shown again before the hide has run its course, it keeps its window.
+  page.close();
+  ShowPage(page);
+  QApplication::processEvents();
+  EXPECT_NE(page.windowHandle(), nullptr);
+  EXPECT_TRUE(page.isVisible());
 }
 
 TEST_F(Shell, ProgramHelpShowsTopicAndTextAndOpensTheGuide) {
