@@ -1,17 +1,9 @@
 // Domarel: start-up.
+#include "FormSet.h"
+
 #include "common/ProcessInfo.h"
 #include "ui/Forms.h"
-#include "shell/MainMenu.h"
 #include "shell/QtPlatform.h"
-#include "registries/Cards.h"
-#include "properties/PropertyCard.h"
-#include "receipts/Receipts.h"
-#include "notices/Notices.h"
-#include "deadlines/DeadlinePage.h"
-#include "f24/F24Card.h"
-#include "deeds/DeedCard.h"
-#include "contracts/ContractPages.h"
-#include "letters/LetterPages.h"
 
 #include <QLocale>
 #include <QTimer>
@@ -30,16 +22,7 @@ int main(int argc, char** argv) {
 
   domarel::QtPlatform desktop;
   domarel::SetPlatform(&desktop);
-  domarel::RegisterShellForms();
-  domarel::RegisterRegistryForms();
-  domarel::RegisterPropertyForms();
-  domarel::RegisterReceiptForms();
-  domarel::RegisterNoticeForms();
-  domarel::RegisterDeadlineForms();
-  domarel::f24::RegisterF24Forms();
-  domarel::deeds::RegisterDeedForms();
-  domarel::RegisterContractForms();
-  domarel::RegisterLetterForms();
+  domarel::RegisterProgramForms();
 
   QWidget& login = domarel::GlobalForm(QStringLiteral("frmPassword"));
   domarel::ShowCentred(login);

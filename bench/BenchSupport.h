@@ -10,10 +10,14 @@
 #include <QSaveFile>
 #include <QString>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <functional>
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace domarel::bench {
 
@@ -67,5 +71,78 @@ class RatioReporter : public benchmark::ConsoleReporter {
     ConsoleReporter::ReportRuns(runs);
   }
 };
+
+// A pass and its floor (the raw read or write of the same bytes) run
+// alternately, pairs times after one of each to warm up, the floor first in
+// one pair and the pass first in the next, so that both see the same load of
+// the machine and the disk. The ratio is the median of the pairs' ratios,
+// each pass against the floor run next to it; the times are the medians of
+// each side, in milliseconds. beforeFloor, when given, runs untimed before
+// every floor (to remove what the last one wrote, say).
+struct Paired {
+  double pass = 0;
+  double floor = 0;
+  double ratio = 0;
+  int pairs = 0;
+};
+
+inline Paired Alternate(int pairs, const std::function<void()>& pass, const std::function<void()>& floor,
+                        const std::function<void()>& beforeFloor = {}) {
+  using Clock = std::chrono::steady_clock;
+  const auto timed = [](const std::function<void()>& run) {
+    const auto start = Clock::now();
+    run();
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  };
+  const auto timedFloor = [&] {
+    if (beforeFloor) beforeFloor();
+    return timed(floor);
+  };
+  const auto median = [](std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+  };
+  timedFloor();
+  timed(pass);
+  std::vector<double> passes, floors, ratios;
+  for (int i = 0; i < pairs; ++i) {
+    double p, f;
+    if (i % 2 == 0) {
+      f = timedFloor();
+      p = timed(pass);
+    } else {
+      p = timed(pass);
+      f = timedFloor();
+    }
+    passes.push_back(p);
+    floors.push_back(f);
+    ratios.push_back(p / f);
+  }
+  return {median(passes), median(floors), median(ratios), pairs};
+}
+
+// The paired figures of a benchmark's alternations, by a name it gives.
+inline std::map<std::string, Paired>& PairedTimings() {
+  static std::map<std::string, Paired> figures;
+  return figures;
+}
+
+// Runs Alternate as a benchmark of one iteration: the state's time is the
+// whole alternation, the counters the medians.
+inline Paired AlternateInBenchmark(benchmark::State& state, int pairs, const std::function<void()>& pass,
+                                   const std::function<void()>& floor, const std::function<void()>& beforeFloor = {}) {
+  Paired figures;
+  for (auto _ : state) figures = Alternate(pairs, pass, floor, beforeFloor);
+  state.counters["pass_ms"] = figures.pass;
+  state.counters["floor_ms"] = figures.floor;
+  state.counters["ratio"] = figures.ratio;
+  return figures;
+}
+
+// How a paired ratio names its floor in the printed figures.
+inline std::string PairedFloor(const Paired& p, const char* floor) {
+  return "median of " + std::to_string(p.pairs) + " pairs, each against the " + floor + " run next to it";
+}
 
 }  // namespace domarel::bench

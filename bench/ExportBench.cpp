@@ -1,8 +1,8 @@
 // Exporting 10,000 landlords to the spreadsheet file: the dialog reads the
 // archive into its grid, builds the page and writes it through a temporary
-// file and a rename. Compared in the same run with a raw sequential write of
-// as many bytes, with and without forcing them to disk (the rename commit
-// forces its file to disk).
+// file and a rename. Alternated with a raw sequential write of as many bytes
+// into a new file, with and without forcing them to disk (the rename commit
+// forces its file to disk), and compared with it pair by pair.
 #include "common/ProgramFolder.h"
 #include "common/RecordLayouts.h"
 #include "common/SyntheticRecords.h"
@@ -18,6 +18,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <stdexcept>
 #include <map>
 #include <string>
 #include <unistd.h>
@@ -36,14 +37,12 @@ qint64& ExportBytes() {
   return bytes;
 }
 
-void BM_OpenFillAndExport(benchmark::State& state) {
-  for (auto _ : state) {
-    domarel::TfrmExpLocatori dialog(nullptr);
-    dialog.fillGrid();
-    if (!dialog.writeFile()) state.SkipWithError("export failed");
-  }
-  ExportBytes() = QFileInfo(domarel::ProgramPath(QStringLiteral("Locatori.xls"))).size();
-  state.SetBytesProcessed(state.iterations() * ExportBytes());
+// The pass a user waits for: the dialog opened, its grid filled from the
+// archive and the file written through a temporary file and a rename.
+void OpenFillAndExport() {
+  domarel::TfrmExpLocatori dialog(nullptr);
+  dialog.fillGrid();
+  if (!dialog.writeFile()) throw std::runtime_error("export failed");
 }
 
 void BM_FillGridOnly(benchmark::State& state) {
@@ -61,27 +60,43 @@ void BM_ExportFilledGrid(benchmark::State& state) {
     if (!dialog.writeFile()) state.SkipWithError("export failed");
 }
 
-void RawWrite(benchmark::State& state, bool synced) {
-  const QByteArray buffer(ExportBytes(), 'x');
-  const QByteArray path = Folder().filePath(QStringLiteral("raw.bin")).toLocal8Bit();
-  for (auto _ : state) {
-    std::FILE* f = std::fopen(path.constData(), "wb");
-    std::fwrite(buffer.constData(), 1, static_cast<std::size_t>(buffer.size()), f);
-    std::fflush(f);
-    if (synced) ::fsync(fileno(f));
-    std::fclose(f);
-  }
-  state.SetBytesProcessed(state.iterations() * buffer.size());
+// A raw sequential write of as many bytes into a new file, as the export
+// writes its temporary file. A file truncated and written again would cost
+// about as much as one forced to disk: a file system such as ext4 writes out
+// a file rewritten in place when it is closed. The last raw file is removed
+// before each write, outside its time.
+const QByteArray& RawPath() {
+  static const QByteArray path = Folder().filePath(QStringLiteral("raw.bin")).toLocal8Bit();
+  return path;
 }
 
-void BM_RawSequentialWrite(benchmark::State& state) { RawWrite(state, false); }
-void BM_RawSequentialWriteSynced(benchmark::State& state) { RawWrite(state, true); }
+void RemoveRawFile() { std::remove(RawPath().constData()); }
 
-BENCHMARK(BM_OpenFillAndExport)->Repetitions(5)->Unit(benchmark::kMillisecond);
+void RawWrite(bool synced) {
+  static const QByteArray buffer(ExportBytes(), 'x');
+  std::FILE* f = std::fopen(RawPath().constData(), "wb");
+  std::fwrite(buffer.constData(), 1, static_cast<std::size_t>(buffer.size()), f);
+  std::fflush(f);
+  if (synced) ::fsync(fileno(f));
+  std::fclose(f);
+}
+
+constexpr int kPairs = 15;
+
+void BM_OpenFillAndExportAgainstRawWrite(benchmark::State& state) {
+  domarel::bench::PairedTimings()["write"] = domarel::bench::AlternateInBenchmark(
+      state, kPairs, &OpenFillAndExport, [] { RawWrite(false); }, &RemoveRawFile);
+}
+
+void BM_OpenFillAndExportAgainstSyncedRawWrite(benchmark::State& state) {
+  domarel::bench::PairedTimings()["synced write"] = domarel::bench::AlternateInBenchmark(
+      state, kPairs, &OpenFillAndExport, [] { RawWrite(true); }, &RemoveRawFile);
+}
+
 BENCHMARK(BM_FillGridOnly)->Repetitions(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportFilledGrid)->Repetitions(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RawSequentialWrite)->Repetitions(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RawSequentialWriteSynced)->Repetitions(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenFillAndExportAgainstRawWrite)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenFillAndExportAgainstSyncedRawWrite)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -102,15 +117,14 @@ int main(int argc, char** argv) {
   domarel::bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   auto& t = domarel::bench::Timings();
-  const double all = t["BM_OpenFillAndExport"];
-  const double raw = t["BM_RawSequentialWrite"];
-  const double synced = t["BM_RawSequentialWriteSynced"];
-  if (all > 0 && raw > 0 && synced > 0)
+  const auto& raw = domarel::bench::PairedTimings()["write"];
+  const auto& synced = domarel::bench::PairedTimings()["synced write"];
+  if (raw.pairs > 0 && synced.pairs > 0)
     std::printf(
-        "10000 landlords, %.1f MB file: open, fill and export %.1f ms (fill %.1f, export %.1f); raw write %.2f ms, "
-        "ratio %.2f; raw write forced to disk %.2f ms, ratio %.2f (target 4)\n",
-        ExportBytes() / 1e6, all, t["BM_FillGridOnly"], t["BM_ExportFilledGrid"], raw, all / raw, synced,
-        all / synced);
+        "10000 landlords, %.1f MB file: open, fill and export %.1f ms (fill %.1f, export %.1f); raw write to a new "
+        "file %.2f ms, ratio %.2f; raw write to a new file forced to disk %.2f ms, ratio %.2f (target 4); ratios: %s\n",
+        ExportBytes() / 1e6, synced.pass, t["BM_FillGridOnly"], t["BM_ExportFilledGrid"], raw.floor, raw.ratio,
+        synced.floor, synced.ratio, domarel::bench::PairedFloor(synced, "raw write").c_str());
   benchmark::Shutdown();
   domarel::SetProgramFolder(QString());
   return 0;

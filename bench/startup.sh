@@ -1,30 +1,46 @@
 #!/usr/bin/env bash
 # Start-up time: from process start to the login window on screen (offscreen
-# platform), against a minimal Qt Widgets program showing one window, in the
-# same run. Prints the medians, their ratio and the resident memory.
+# platform), against a minimal Qt Widgets program showing one window. The two
+# run in pairs, one right after the other and each first in every other pair,
+# so a change in the machine's load falls on both; the ratio printed is the
+# median of the pairs' ratios, beside the median of each side.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${DOMAREL_BUILD:-build}
 runs=${RUNS:-30}
 export QT_QPA_PLATFORM=offscreen
 
-measure() {  # program, extra env -> "median_ms rss_kb"
-  local times=() rss=0
-  for _ in $(seq "$runs"); do
-    local t0 t1 out
-    t0=$(date +%s%N)
-    out=$(env "$@" 2>/dev/null)
-    t1=$(date +%s%N)
-    times+=($(( (t1 - t0) / 1000 )))
-    rss=${out##*rss_kb=}
-  done
-  local median
-  median=$(printf '%s\n' "${times[@]}" | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}')
-  echo "$median $rss"
+# One run of a program -> "microseconds rss_kb"
+run_once() {
+  local t0 t1 out
+  t0=$(date +%s%N)
+  out=$(env "$@" 2>/dev/null)
+  t1=$(date +%s%N)
+  echo "$(( (t1 - t0) / 1000 )) ${out##*rss_kb=}"
 }
 
-read -r app_us app_rss < <(measure DOMAREL_STARTUP_PROBE=1 "$build/bin/domarel")
-read -r min_us min_rss < <(measure "$build/bench/bench_minimal_window")
-awk -v a="$app_us" -v m="$min_us" -v ar="$app_rss" -v mr="$min_rss" 'BEGIN {
-  printf "login window shown: %.1f ms (rss %.1f MB); minimal Qt window: %.1f ms (rss %.1f MB); ratio %.2f\n",
-         a / 1000, ar / 1024, m / 1000, mr / 1024, a / m }'
+app=(DOMAREL_STARTUP_PROBE=1 "$build/bin/domarel")
+minimal=("$build/bench/bench_minimal_window")
+pairs=$(mktemp)
+trap 'rm -f "$pairs"' EXIT
+for i in $(seq "$runs"); do
+  if (( i % 2 )); then
+    read -r a ar < <(run_once "${app[@]}")
+    read -r m mr < <(run_once "${minimal[@]}")
+  else
+    read -r m mr < <(run_once "${minimal[@]}")
+    read -r a ar < <(run_once "${app[@]}")
+  fi
+  echo "$a $m $ar $mr" >>"$pairs"
+done
+
+awk '
+  function median(v, n,   i, j, t) {
+    for (i = 2; i <= n; i++) { t = v[i]; for (j = i - 1; j > 0 && v[j] > t; j--) v[j + 1] = v[j]; v[j + 1] = t }
+    return n % 2 ? v[(n + 1) / 2] : (v[n / 2] + v[n / 2 + 1]) / 2
+  }
+  { n++; a[n] = $1; m[n] = $2; r[n] = $1 / $2; ar = $3; mr = $4 }
+  END {
+    printf "login window shown: %.1f ms (rss %.1f MB); minimal Qt window: %.1f ms (rss %.1f MB); ratio %.2f (median of %d alternated pairs)\n",
+           median(a, n) / 1000, ar / 1024, median(m, n) / 1000, mr / 1024, median(r, n), n
+  }' "$pairs"

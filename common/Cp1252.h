@@ -27,6 +27,8 @@ int CharToCp1252(QChar ch);
 QString FromCp1252(const char* data, qsizetype size);
 // Appends the decoded bytes to out.
 void AppendCp1252(QString& out, const char* data, qsizetype size);
+// Decodes the bytes into out, which has room for size characters.
+void DecodeCp1252(const char* data, qsizetype size, char16_t* out);
 inline QString FromCp1252(const QByteArray& bytes) { return FromCp1252(bytes.constData(), bytes.size()); }
 
 // Characters the code page lacks become "?". A character outside the Basic

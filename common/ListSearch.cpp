@@ -11,6 +11,7 @@
 #include <utility>
 #include <cstdint>
 #include <limits>
+#include <mutex>
 
 
 namespace domarel {
@@ -148,30 +149,57 @@ bool FieldEquals::in(const Record& record) const {
 
 ListLineFormat::ListLineFormat(const RecordLayout& layout, const std::vector<ListLinePiece>& pieces)
     : layout_(&layout) {
-  for (const auto& p : pieces) {
-    Piece piece{p.kind, {}, 0, 0, p.width};
-    if (p.kind == ListLinePiece::Kind::Literal) {
+  for (const auto& p : pieces) capacity_ += add(p, false);
+}
+
+qsizetype ListLineFormat::add(const ListLinePiece& p, bool inGroup) {
+  switch (p.kind) {
+    case ListLinePiece::Kind::Literal: {
       const QString literal = QString::fromUtf8(p.text);
       if (!FitsCp1252(literal)) throw std::invalid_argument("list line literal outside the code page");
-      piece.literal = ToCp1252(literal);
-    } else {
-      const int field = layout.require(p.text);
-      piece.offset = layout.offset(field);
-      piece.stored = layout.fields()[field].width;
+      pieces_.push_back({Step::Literal, ToCp1252(literal)});
+      return pieces_.back().literal.size();
     }
-    capacity_ += p.kind == ListLinePiece::Kind::Literal ? piece.literal.size()
-                 : p.kind == ListLinePiece::Kind::Fixed   ? p.width
-                                                           : piece.stored;
-    pieces_.push_back(std::move(piece));
+    case ListLinePiece::Kind::Fixed:
+    case ListLinePiece::Kind::Whole: {
+      const int field = layout_->require(p.text);
+      const bool fixed = p.kind == ListLinePiece::Kind::Fixed;
+      const int stored = layout_->fields()[field].width;
+      pieces_.push_back({fixed ? Step::Fixed : Step::Whole, {}, layout_->offset(field), stored, p.width});
+      return fixed ? p.width : stored;
+    }
+    case ListLinePiece::Kind::Group: {
+      if (inGroup) throw std::invalid_argument("list line group within a group");
+      pieces_.push_back({Step::GroupStart});
+      qsizetype written = 0;
+      for (const auto& part : p.parts) written += add(part, true);
+      pieces_.push_back({Step::GroupEnd, {}, 0, 0, p.width});
+      return std::max<qsizetype>(written, p.width);
+    }
   }
+  throw std::invalid_argument("list line piece of no kind");
 }
 
 qsizetype ListLineFormat::write(const char* record, char* out) const {
   char* const start = out;
+  char* group = out;  // where the open group began
   for (const Piece& p : pieces_) {
-    if (p.kind == ListLinePiece::Kind::Literal) {
-      out = std::copy_n(p.literal.constData(), p.literal.size(), out);
-      continue;
+    switch (p.step) {
+      case Step::Literal:
+        out = std::copy_n(p.literal.constData(), p.literal.size(), out);
+        continue;
+      case Step::GroupStart:
+        group = out;
+        continue;
+      case Step::GroupEnd: {
+        const qsizetype n = out - group;
+        if (n < p.width) std::memset(out, ' ', p.width - n);
+        out = group + p.width;
+        continue;
+      }
+      case Step::Fixed:
+      case Step::Whole:
+        break;
     }
     // The stored text: length byte clamped to the field, blanks and controls trimmed.
     const char* data = record + p.offset;
@@ -180,10 +208,10 @@ qsizetype ListLineFormat::write(const char* record, char* out) const {
     while (begin < end && static_cast<unsigned char>(*begin) <= 32) ++begin;
     while (end > begin && static_cast<unsigned char>(end[-1]) <= 32) --end;
     qsizetype n = end - begin;
-    if (p.kind == ListLinePiece::Kind::Fixed && n > p.width) n = p.width;
+    if (p.step == Step::Fixed && n > p.width) n = p.width;
     std::memcpy(out, begin, n);
     out += n;
-    if (p.kind == ListLinePiece::Kind::Fixed && n < p.width) {
+    if (p.step == Step::Fixed && n < p.width) {
       std::memset(out, ' ', p.width - n);
       out += p.width - n;
     }
@@ -202,7 +230,60 @@ namespace {
 // The blocks the lines are kept in: small enough to come from the heap the
 // program already holds and go back to it.
 constexpr qsizetype kBlockBytes = 60 * 1024;
+
+// The blocks lists gave back, for the next lists: at most enough for the
+// 50,000 lines of a large year.
+class SpareBlocks {
+ public:
+  static SpareBlocks& instance() {
+    static SpareBlocks spare;
+    return spare;
+  }
+  std::unique_ptr<char[]> take() {
+    {
+      const std::lock_guard<std::mutex> lock(mutex_);
+      if (!blocks_.empty()) {
+        auto block = std::move(blocks_.back());
+        blocks_.pop_back();
+        return block;
+      }
+    }
+    return std::make_unique_for_overwrite<char[]>(kBlockBytes);
+  }
+  void give(std::unique_ptr<char[]> block) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    if (blocks_.size() < kKept) blocks_.push_back(std::move(block));
+  }
+
+ private:
+  static constexpr std::size_t kKept = 160;  // 9.4 MB
+  std::mutex mutex_;
+  std::vector<std::unique_ptr<char[]>> blocks_;
+};
 }  // namespace
+
+ListedLines::~ListedLines() { release(); }
+
+namespace {
+std::mutex spareEntriesMutex;
+}  // namespace
+
+std::vector<ListedLines::Entry>& ListedLines::spareEntries() {
+  static std::vector<Entry> spare;
+  return spare;
+}
+
+void ListedLines::release() {
+  for (auto& block : blocks_) SpareBlocks::instance().give(std::move(block));
+  blocks_.clear();
+  longLines_.clear();
+  const std::lock_guard<std::mutex> lock(spareEntriesMutex);
+  if (entries_.capacity() > spareEntries().capacity()) {
+    entries_.clear();
+    std::swap(entries_, spareEntries());
+  }
+  entries_ = {};
+}
 
 ListedLines::ListedLines(const ListedLines& other) {
   entries_.reserve(other.entries_.size());
@@ -220,11 +301,14 @@ ListedLines& ListedLines::operator=(const ListedLines& other) {
 
 ListedLines& ListedLines::operator=(ListedLines&& other) noexcept {
   if (this != &other) {
+    release();
     blocks_ = std::move(other.blocks_);
+    longLines_ = std::move(other.longLines_);
     entries_ = std::move(other.entries_);
     next_ = std::exchange(other.next_, nullptr);
     left_ = std::exchange(other.left_, 0);
     other.blocks_.clear();
+    other.longLines_.clear();
     other.entries_.clear();
   }
   return *this;
@@ -232,15 +316,24 @@ ListedLines& ListedLines::operator=(ListedLines&& other) noexcept {
 
 char* ListedLines::room(qsizetype n) {
   if (left_ < n) {
-    const qsizetype size = std::max(n, kBlockBytes);
-    blocks_.push_back(std::make_unique_for_overwrite<char[]>(size));
-    next_ = blocks_.back().get();
-    left_ = size;
+    if (n > kBlockBytes) {
+      // A line longer than a block has its own.
+      longLines_.push_back(std::make_unique_for_overwrite<char[]>(n));
+      next_ = longLines_.back().get();
+    } else {
+      blocks_.push_back(SpareBlocks::instance().take());
+      next_ = blocks_.back().get();
+    }
+    left_ = std::max(n, kBlockBytes);
   }
   return next_;
 }
 
 void ListedLines::keep(qsizetype size, qint64 number) {
+  if (entries_.capacity() == 0) {
+    const std::lock_guard<std::mutex> lock(spareEntriesMutex);
+    std::swap(entries_, spareEntries());
+  }
   entries_.push_back({next_, size, number});
   next_ += size;
   left_ -= size;

@@ -59,20 +59,27 @@ class FieldCriterion {
 };
 
 // A list line declared as a table of pieces, each a literal, a field
-// trimmed then padded with blanks and cut to exactly N characters, or a field
-// trimmed and whole:
+// trimmed then padded with blanks and cut to exactly N characters, a field
+// trimmed and whole, or a group of literals and whole fields written one after
+// another, then padded and cut to exactly N characters together:
 //
 //   static const ListLineFormat line(DeadlineRecord(), {Fixed("Causale", 30), Literal("  "), Whole("Locatore")});
+//   static const ListLineFormat receipt(ReceiptRecord(),
+//                                       {FixedGroup(25, {Whole("NumRic"), Literal(" del "), Whole("Data")})});
 //   QString text = line.build(record);
 struct ListLinePiece {
-  enum class Kind { Literal, Fixed, Whole };
+  enum class Kind { Literal, Fixed, Whole, Group };
   Kind kind;
   const char* text;  // the literal (UTF-8) or the field's name
-  int width = 0;     // Fixed: the piece's exact width
+  int width = 0;     // Fixed, Group: the piece's exact width
+  std::vector<ListLinePiece> parts = {};  // Group: its pieces (no group within a group)
 };
 inline ListLinePiece Literal(const char* text) { return {ListLinePiece::Kind::Literal, text, 0}; }
 inline ListLinePiece Fixed(const char* field, int width) { return {ListLinePiece::Kind::Fixed, field, width}; }
 inline ListLinePiece Whole(const char* field) { return {ListLinePiece::Kind::Whole, field, 0}; }
+inline ListLinePiece FixedGroup(int width, std::vector<ListLinePiece> parts) {
+  return {ListLinePiece::Kind::Group, nullptr, width, std::move(parts)};
+}
 
 class ListLineFormat {
  public:
@@ -91,16 +98,22 @@ class ListLineFormat {
   qsizetype capacity() const { return capacity_; }
 
  private:
+  // A group is written as its start, its pieces and its end, which pads or
+  // cuts what was written since the start.
+  enum class Step { Literal, Fixed, Whole, GroupStart, GroupEnd };
   struct Piece {
-    ListLinePiece::Kind kind;
+    Step step;
     QByteArray literal;  // in the code page
     int offset = 0;      // the field's offset and stored width
     int stored = 0;
     int width = 0;
   };
+  // Adds a piece; returns the room it takes while written.
+  qsizetype add(const ListLinePiece& piece, bool inGroup);
+
   const RecordLayout* layout_;
   std::vector<Piece> pieces_;
-  qsizetype capacity_ = 0;  // the longest line the pieces can make
+  qsizetype capacity_ = 0;  // the longest line the pieces can make, with a group written before its cut
 };
 
 // A stored field equal to a wanted text: what comparing Record::text (the
@@ -128,10 +141,14 @@ class FieldEquals {
 // another in a few large blocks: a list of tens of thousands of records is
 // filled and sorted without a string per line, and a view decodes the lines
 // it shows. Every line is text of the code page, made of stored fields and
-// the program's own words.
+// the program's own words. The blocks of a list that ends are kept, up to a
+// few megabytes, for the next list filled, so that a list filled again (a
+// summary shown again) writes into memory the program holds rather than
+// into fresh pages the system must map one by one.
 class ListedLines {
  public:
   ListedLines() = default;
+  ~ListedLines();
   ListedLines(const ListedLines& other);
   ListedLines& operator=(const ListedLines& other);
   ListedLines(ListedLines&& other) noexcept { *this = std::move(other); }
@@ -166,7 +183,14 @@ class ListedLines {
   char* room(qsizetype n);
   void keep(qsizetype size, qint64 number);
 
-  std::vector<std::unique_ptr<char[]>> blocks_;
+  // Gives the blocks and the entries' room back for the next list.
+  void release();
+  // The room for entries a list gave back: taken by the first line added,
+  // given back by release().
+  static std::vector<Entry>& spareEntries();
+
+  std::vector<std::unique_ptr<char[]>> blocks_;     // kBlockBytes each
+  std::vector<std::unique_ptr<char[]>> longLines_;  // a line longer than a block
   char* next_ = nullptr;  // the free end of the last block
   qsizetype left_ = 0;
   std::vector<Entry> entries_;

@@ -16,11 +16,11 @@ void ForEachArchiveRecord(const QString& path, const RecordLayout& layout,
   file.close();
 }
 
-ListedLines ListArchive(const QString& path, const RecordLayout& layout, const std::function<bool(const Record&)>& keep,
-                        const std::function<QString(const Record&)>& listLine) {
+ListedLines ListArchive(const QString& path, const std::function<bool(const Record&)>& keep,
+                        const ListLineFormat& listLine) {
   ListedLines listed;
-  ForEachArchiveRecord(path, layout, [&](const Record& r, qint64 n) {
-    if (keep(r)) listed.add(listLine(r), n);
+  ForEachArchiveRecord(path, listLine.layout(), [&](const Record& r, qint64 n) {
+    if (keep(r)) listed.add(listLine, r, n);
   });
   return listed;
 }
@@ -50,6 +50,13 @@ std::optional<Ymd> RecordDate(const Record& r, int field) {
   return Ymd{v[4] * 1000 + v[5] * 100 + v[6] * 10 + v[7], v[2] * 10 + v[3], v[0] * 10 + v[1]};
 }
 
+// A stored amount, decoded into a buffer the pass reuses.
+std::optional<Money> StoredAmount(const Record& r, int field, QString& buffer) {
+  buffer.truncate(0);
+  r.appendText(field, buffer);
+  return Money::Parse(buffer);
+}
+
 }  // namespace
 
 std::optional<QDate> StoredDate(const QString& text) {
@@ -74,10 +81,11 @@ bool Period::contains(int dateYear, int month) const {
   return false;
 }
 
-PeriodSummary SummarisePeriod(const QString& path, const RecordLayout& layout, DatedTotalFields fields,
-                              const Period& period, const std::function<QString(const Record&)>& listLine) {
+PeriodSummary SummarisePeriod(const QString& path, DatedTotalFields fields, const Period& period,
+                              const ListLineFormat& listLine) {
   PeriodSummary s;
-  ForEachArchiveRecord(path, layout, [&](const Record& r, qint64 n) {
+  QString total;  // each total decoded into the same buffer
+  ForEachArchiveRecord(path, listLine.layout(), [&](const Record& r, qint64 n) {
     const auto date = RecordDate(r, fields.date);
     if (!date) return;
     s.anyDated = true;
@@ -86,19 +94,20 @@ PeriodSummary SummarisePeriod(const QString& path, const RecordLayout& layout, D
       return;
     }
     if (!period.contains(date->year, date->month)) return;
-    const auto total = Money::Parse(r.text(fields.total));
-    if (!total) {
+    const auto amount = StoredAmount(r, fields.total, total);
+    if (!amount) {
       ++s.unreadable;
       return;
     }
-    s.total += *total;
-    s.listed.add(listLine(r), n);
+    s.total += *amount;
+    s.listed.add(listLine, r, n);
   });
   return s;
 }
 
 MonthTotals TotalsByMonth(const QString& path, const RecordLayout& layout, DatedTotalFields fields, int year) {
   MonthTotals t;
+  QString buffer;
   ForEachArchiveRecord(path, layout, [&](const Record& r, qint64) {
     const auto date = RecordDate(r, fields.date);
     if (!date) return;
@@ -107,7 +116,7 @@ MonthTotals TotalsByMonth(const QString& path, const RecordLayout& layout, Dated
       return;
     }
     if (date->year != year) return;
-    const auto total = Money::Parse(r.text(fields.total));
+    const auto total = StoredAmount(r, fields.total, buffer);
     if (!total) {
       ++t.unreadable;
       return;

@@ -26,10 +26,10 @@ namespace domarel {
 void ForEachArchiveRecord(const QString& path, const RecordLayout& layout,
                           const std::function<void(const Record&, qint64)>& visit);
 
-// The records of the file that keep() accepts, in file order, each with its
-// list line and number. Throws ArchiveError.
-ListedLines ListArchive(const QString& path, const RecordLayout& layout, const std::function<bool(const Record&)>& keep,
-                        const std::function<QString(const Record&)>& listLine);
+// The records of the file that keep() accepts, in file order, each with the
+// line the format writes and its number. Throws ArchiveError.
+ListedLines ListArchive(const QString& path, const std::function<bool(const Record&)>& keep,
+                        const ListLineFormat& listLine);
 
 // A stored date: exactly "dd/mm/yyyy" naming a real day; nothing otherwise.
 std::optional<QDate> StoredDate(const QString& text);
@@ -61,8 +61,9 @@ struct PeriodSummary {
 // a date are passed over; a record whose date is not a real dd/mm/yyyy day,
 // or one of the period whose total does not read as an amount, is skipped
 // and counted. Throws ArchiveError.
-PeriodSummary SummarisePeriod(const QString& path, const RecordLayout& layout, DatedTotalFields fields,
-                              const Period& period, const std::function<QString(const Record&)>& listLine);
+// Each listed document's line is the one the format writes.
+PeriodSummary SummarisePeriod(const QString& path, DatedTotalFields fields, const Period& period,
+                              const ListLineFormat& listLine);
 
 struct MonthTotals {
   std::array<Money, 12> months{};

@@ -3,7 +3,9 @@
 #include "Cp1252.h"
 #include "Text.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <utility>
 #include <string>
 
 namespace domarel {
@@ -38,14 +40,21 @@ int RecordLayout::require(std::string_view name) const {
   return i;
 }
 
-QString ReadArchiveString(const char* data, int width) {
-  int length = static_cast<unsigned char>(data[0]);
-  if (length > width) length = width;
-  // Bytes up to 32 are the same characters in the code page: trim before decoding.
+namespace {
+// The stored text of a field: the length byte clamped to the width, bytes up
+// to 32 (the same characters in the code page) trimmed.
+std::pair<const char*, const char*> StoredText(const char* data, int width) {
+  const int length = std::min<int>(static_cast<unsigned char>(data[0]), width);
   const char* begin = data + 1;
   const char* end = begin + length;
   while (begin < end && static_cast<unsigned char>(*begin) <= 32) ++begin;
   while (end > begin && static_cast<unsigned char>(end[-1]) <= 32) --end;
+  return {begin, end};
+}
+}  // namespace
+
+QString ReadArchiveString(const char* data, int width) {
+  const auto [begin, end] = StoredText(data, width);
   return FromCp1252(begin, end - begin);
 }
 
@@ -65,14 +74,14 @@ QString Record::text(int field) const {
 }
 
 void Record::appendText(int field, QString& out) const {
-  const char* data = bytes_.constData() + layout_->offset(field);
-  int length = static_cast<unsigned char>(data[0]);
-  length = std::min(length, layout_->fields()[field].width);
-  const char* begin = data + 1;
-  const char* end = begin + length;
-  while (begin < end && static_cast<unsigned char>(*begin) <= 32) ++begin;
-  while (end > begin && static_cast<unsigned char>(end[-1]) <= 32) --end;
+  const auto [begin, end] = StoredText(bytes_.constData() + layout_->offset(field), layout_->fields()[field].width);
   AppendCp1252(out, begin, end - begin);
+}
+
+qsizetype Record::decodeText(int field, char16_t* out) const {
+  const auto [begin, end] = StoredText(bytes_.constData() + layout_->offset(field), layout_->fields()[field].width);
+  DecodeCp1252(begin, end - begin, out);
+  return end - begin;
 }
 
 QString Record::rawText(int field) const {

@@ -83,6 +83,10 @@ class Record {
   QString text(int field) const;
   // Appends text(field) to out, decoding the field straight into it.
   void appendText(int field, QString& out) const;
+  // Decodes text(field) into out, which has room for the field's width, and
+  // returns its length: a pass that reads every field without keeping it
+  // decodes each into the same buffer, with nothing allocated or resized.
+  qsizetype decodeText(int field, char16_t* out) const;
   QString text(std::string_view name) const { return text(layout_->require(name)); }
   // The stored text as it is, not trimmed (the search compares it so).
   QString rawText(int field) const;

@@ -3,6 +3,7 @@
 #include "common/Text.h"
 
 #include <QPainter>
+#include <QPainterPath>
 
 namespace domarel::f24 {
 namespace {
@@ -13,7 +14,19 @@ using report::Units;
 constexpr double kPageWidth = 793.700787;    // units
 constexpr double kPageHeight = 1122.519685;  // units
 
-// The form's printed texts: captions and headings, in report units.
+// The form's outer edges, in report units.
+constexpr double kFormLeft = 22.68;
+constexpr double kFormRight = 771.03;
+constexpr double kFormWidth = kFormRight - kFormLeft;
+
+// The treasury section's table: thirty rows at the pitch of the two rows the
+// card fills, each row's cells framed between the row's lines.
+constexpr double kTableTop = 416.69;
+constexpr double kRowPitch = 16.25;
+constexpr int kTableRows = 30;
+constexpr double kTableBottom = kTableTop + kTableRows * kRowPitch;
+
+// The printed texts of the form: headings and captions.
 struct Caption {
   double left, top, width, height;
   double pointSize;
@@ -22,100 +35,24 @@ struct Caption {
   const char* text;
 };
 
-// Frames, rules (a frame of no height) and shaded heading strips.
-struct Frame {
+// A section: a tinted panel with its frame, and a shaded heading strip when
+// it has a heading.
+struct Section {
   double left, top, width, height;
-  bool shaded;
+  const char* heading;
 };
 
-// Boxes printed without a memo: the treasury section's further rows, the
-// office and deed codes, the bank's codes in the payment details.
+// A ruling: a line from (left, top) to (left + width, top + height).
+struct Ruling {
+  double left, top, width, height;
+};
+
+// Boxes on one line: the cells of the treasury table, and the boxes printed
+// without a memo (the office and deed codes, the bank's codes, the cheque's
+// codes and the account's IBAN).
 struct BoxRow {
   int count;
   double top, firstLeft, step, width, height;
-};
-
-constexpr double kCaption = 5.5;  // pt
-
-const Caption kCaptions[] = {
-    {22.68, 22.68, 300, 16, 9, true, HAlign::Left, "MODELLO DI PAGAMENTO UNIFICATO"},
-    {457.32, 22.68, 313.7, 16, 9, true, HAlign::Left, "Mod. F24 Versamenti con elementi identificativi"},
-    {260, 57.5, 192, 14, 7, true, HAlign::Right, "DELEGA IRREVOCABILE A:"},
-    {457.32, 77, 120, 12, kCaption, true, HAlign::Left, "AGENZIA"},
-    {706.77, 77, 52.91, 12, kCaption, true, HAlign::Left, "PROV."},
-    {457.32, 111, 313, 12, kCaption, true, HAlign::Left, "PER L'ACCREDITO ALLA TESORERIA COMPETENTE"},
-    // Taxpayer.
-    {26, 125.5, 300, 12, 7, true, HAlign::Left, "CONTRIBUENTE"},
-    {26, 144, 125, 14, kCaption, true, HAlign::Left, "CODICE FISCALE"},
-    {26, 176, 125, 14, kCaption, true, HAlign::Left, "DATI ANAGRAFICI"},
-    {154.96, 161.5, 389, 12, kCaption, false, HAlign::Left, "cognome, denominazione o ragione sociale"},
-    {558.61, 161.5, 197, 12, kCaption, false, HAlign::Left, "nome"},
-    {154.96, 195, 140, 12, kCaption, false, HAlign::Left, "data di nascita"},
-    {300, 195, 72, 12, kCaption, false, HAlign::Centre, "sesso (M o F)"},
-    {366.61, 195, 340, 12, kCaption, false, HAlign::Left, "comune (o Stato estero) di nascita"},
-    {716, 195, 48, 12, kCaption, false, HAlign::Centre, "prov."},
-    {26, 240, 125, 14, kCaption, true, HAlign::Left, "DOMICILIO FISCALE"},
-    {154.96, 227.5, 276, 10.5, kCaption, false, HAlign::Left, "comune"},
-    {438, 227.5, 48, 10.5, kCaption, false, HAlign::Centre, "prov."},
-    {491.34, 227.5, 265, 10.5, kCaption, false, HAlign::Left, "via e numero civico"},
-    {26, 264, 220, 24, kCaption, true, HAlign::Left,
-     "CODICE FISCALE del coobbligato, erede, genitore, tutore o curatore fallimentare"},
-    {590, 274, 126, 12, kCaption, false, HAlign::Right, "codice identificativo"},
-    // Treasury section.
-    {26, 331.5, 400, 12, 7, true, HAlign::Left, "SEZIONE ERARIO ED ALTRO"},
-    {36, 402, 32, 12, kCaption, false, HAlign::Centre, "tipo"},
-    {78.61, 402, 322.4, 12, kCaption, false, HAlign::Centre, "elementi identificativi"},
-    {411.97, 402, 57.45, 12, kCaption, false, HAlign::Centre, "codice"},
-    {476, 396, 66, 19, kCaption, false, HAlign::Centre, "anno di riferimento"},
-    {551.81, 402, 215, 12, kCaption, false, HAlign::Centre, "importi a debito versati"},
-    {78.61, 485, 80, 12, kCaption, false, HAlign::Left, "codice ufficio"},
-    {170, 485, 200, 12, kCaption, false, HAlign::Left, "codice atto"},
-    // Final balance.
-    {330, 928.5, 236, 14, 7, true, HAlign::Right, "SALDO FINALE   EURO"},
-    // Payment details and signature.
-    {26, 983.5, 740, 12, 6.5, true, HAlign::Left,
-     "ESTREMI DEL VERSAMENTO (DA COMPILARE A CURA DI BANCA/POSTE/AGENTE DELLA RISCOSSIONE)"},
-    {40.06, 1007, 150, 12, kCaption, true, HAlign::Left, "DATA"},
-    {215, 1007, 90, 12, kCaption, true, HAlign::Left, "AZIENDA"},
-    {310, 1007, 90, 12, kCaption, true, HAlign::Left, "CAB/SPORTELLO"},
-    {430, 1007, 330, 12, kCaption, true, HAlign::Left, "FIRMA"},
-};
-
-const Frame kFrames[] = {
-    // Delegation.
-    {22.68, 45, 748.35, 0, false},
-    // Taxpayer.
-    {22.68, 124, 748.35, 172, false},
-    {22.68, 124, 748.35, 13.5, true},
-    {22.68, 199, 125, 0, false},
-    {22.68, 259, 748.35, 0, false},
-    // Treasury.
-    {22.68, 330, 748.35, 190, false},
-    {22.68, 330, 748.35, 13.5, true},
-    // Final balance.
-    {22.68, 915, 748.35, 40, false},
-    // Payment details.
-    {22.68, 982, 748.35, 70, false},
-    {22.68, 982, 748.35, 13.5, true},
-    {430, 1037.85, 330, 0, false},
-};
-
-const BoxRow kBoxRows[] = {
-    // The treasury section's further rows: type, elements, code, year.
-    {1, 449.38, 44.98, 0, 15.12, 15.87},
-    {17, 449.38, 78.61, (385.89 - 78.61) / 16, 15.12, 15.87},
-    {1, 449.38, 411.97, 0, 57.45, 15.87},
-    {1, 449.38, 480.00, 0, 57.45, 15.87},
-    {1, 465.63, 44.98, 0, 15.12, 15.87},
-    {17, 465.63, 78.61, (385.89 - 78.61) / 16, 15.12, 15.87},
-    {1, 465.63, 411.97, 0, 57.45, 15.87},
-    {1, 465.63, 480.00, 0, 57.45, 15.87},
-    // Office and deed codes.
-    {3, 498, 78.61, 19.3, 15.12, 15.87},
-    {11, 498, 170, 19.3, 15.12, 15.87},
-    // The bank's codes.
-    {5, 1021.98, 215, 17, 15.12, 15.87},
-    {5, 1021.98, 310, 17, 15.12, 15.87},
 };
 
 // An amount: the euro box and its two cent boxes on one line. The cent
@@ -123,23 +60,133 @@ const BoxRow kBoxRows[] = {
 // the euro box, so they are drawn as one frame with a divider in the middle
 // of each meeting, never as two strokes side by side.
 struct AmountFrame {
-  double top, height, euroLeft, euroWidth, centLeft, centStep, centWidth;
+  double euroLeft, euroWidth, centLeft, centStep, centWidth;
+  double right() const { return centLeft + centStep + centWidth; }
+  double euroDivider() const { return (euroLeft + euroWidth + centLeft) / 2; }
+  double centDivider() const { return (centLeft + centWidth + centLeft + centStep) / 2; }
 };
 
-const AmountFrame kAmountFrames[] = {
-    {419.53, 12.09, 551.81, 195.02, 747.59, 9.07, 9.83},  // line 1
-    {434.65, 12.09, 551.81, 195.02, 747.59, 9.07, 9.83},  // line 2
-    {451.5, 12.09, 551.81, 195.02, 747.59, 9.07, 9.83},   // the further rows
-    {467.5, 12.09, 551.81, 195.02, 747.59, 9.07, 9.83},
-    {929.76, 12.09, 570.71, 176.13, 748.35, 9.07, 9.83},  // final balance
+constexpr double kCaption = 5.5;  // pt
+constexpr double kStrip = 13.5;   // height of a heading strip
+
+const AmountFrame kRowAmount{551.81, 195.02, 747.59, 9.07, 9.83};
+const AmountFrame kBalance{570.71, 176.13, 748.35, 9.07, 9.83};
+constexpr double kBalanceTop = 927.0;
+constexpr double kBalanceHeight = 17.6;
+
+const Section kSections[] = {
+    {kFormLeft, 124, kFormWidth, 172, "CONTRIBUENTE"},
+    {kFormLeft, 318, kFormWidth, 594, "SEZIONE ERARIO ED ALTRO"},
+    {kFormLeft, 918, 392, 40, nullptr},           // the signature
+    {kFormLeft + 392, 918, kFormWidth - 392, 40, nullptr},  // the final balance
+    {kFormLeft, 966, kFormWidth, 98,
+     "ESTREMI DEL VERSAMENTO (DA COMPILARE A CURA DI BANCA/POSTE/AGENTE DELLA RISCOSSIONE)"},
 };
 
-// The memos an amount frame draws.
-bool InAmountFrame(const F24Group& g) {
-  const QLatin1String base(g.base);
-  return base.startsWith(QLatin1String("txtImporto")) || base.startsWith(QLatin1String("txtCent")) ||
-         base == QLatin1String("txtTotale");
-}
+const Ruling kRules[] = {
+    // Taxpayer: the column of headings, and the lines between its parts.
+    {148, 137.5, 0, 124.5},
+    {kFormLeft, 162, 125.32, 0},
+    {kFormLeft, 227, 125.32, 0},
+    {kFormLeft, 262, kFormWidth, 0},
+    // Treasury: the codes above the table.
+    {kFormLeft, 388, kFormWidth, 0},
+    // The signature line.
+    {60, 948, 340, 0},
+    // Payment details: date, bank codes and cheque side by side, the debit
+    // authorisation below.
+    {200, 979.5, 0, 63.5},
+    {404, 979.5, 0, 63.5},
+    {kFormLeft, 1043, kFormWidth, 0},
+    // The cheque's number and bank.
+    {440, 1007.5, 118, 0},
+    {640, 1007.5, 124, 0},
+    // The authorisation's signature.
+    {560, 1059, 204, 0},
+};
+
+const Caption kCaptions[] = {
+    // Heading: the model's own block, the delegation beside it.
+    {30, 44, 28, 12, 8, true, HAlign::Left, "Mod."},
+    {58, 28, 110, 48, 30, true, HAlign::Left, "F24"},
+    {30, 80, 205, 28, 8.5, true, HAlign::Left, "Versamenti con\nelementi identificativi"},
+    {250, 40, 195, 32, 9.5, true, HAlign::Centre, "MODELLO DI PAGAMENTO\nUNIFICATO"},
+    {457.32, 42, 302, 12, 6.5, true, HAlign::Left, "DELEGA IRREVOCABILE A:"},
+    {457.32, 78, 200, 11, kCaption, true, HAlign::Left, "AGENZIA"},
+    {706.77, 78, 52.91, 11, kCaption, true, HAlign::Left, "PROV."},
+    {457.32, 110.5, 313, 11, kCaption, true, HAlign::Left, "PER L'ACCREDITO ALLA TESORERIA COMPETENTE"},
+    // Taxpayer.
+    {28, 143, 118, 20, kCaption, true, HAlign::Left, "CODICE FISCALE"},
+    {28, 179, 118, 20, kCaption, true, HAlign::Left, "DATI ANAGRAFICI"},
+    {154.96, 163, 389, 11, kCaption, false, HAlign::Left, "cognome, denominazione o ragione sociale"},
+    {558.61, 163, 197, 11, kCaption, false, HAlign::Left, "nome"},
+    {154.96, 196, 140, 11, kCaption, false, HAlign::Left, "data di nascita"},
+    {300, 196, 72, 11, kCaption, false, HAlign::Centre, "sesso (M o F)"},
+    {366.61, 196, 340, 11, kCaption, false, HAlign::Left, "comune (o Stato estero) di nascita"},
+    {716, 196, 48, 11, kCaption, false, HAlign::Centre, "prov."},
+    {28, 241, 118, 20, kCaption, true, HAlign::Left, "DOMICILIO FISCALE"},
+    {154.96, 228, 276, 10, kCaption, false, HAlign::Left, "comune"},
+    {438, 228, 48, 10, kCaption, false, HAlign::Centre, "prov."},
+    {491.34, 228, 265, 10, kCaption, false, HAlign::Left, "via e numero civico"},
+    {28, 264, 218, 30, kCaption, true, HAlign::Left,
+     "CODICE FISCALE del coobbligato, erede, genitore, tutore o curatore fallimentare"},
+    {590, 274, 126, 11, kCaption, false, HAlign::Right, "codice identificativo"},
+    // Treasury section: the codes, then the table's columns.
+    {44.98, 340, 80, 11, kCaption, false, HAlign::Left, "codice ufficio"},
+    {130, 340, 230, 11, kCaption, false, HAlign::Left, "codice atto"},
+    {30, 399, 45, 11, kCaption, false, HAlign::Centre, "tipo"},
+    {78.61, 399, 322.4, 11, kCaption, false, HAlign::Centre, "elementi identificativi"},
+    {411.97, 399, 57.45, 11, kCaption, false, HAlign::Centre, "codice"},
+    {476, 391, 66, 21, kCaption, false, HAlign::Centre, "anno di\nriferimento"},
+    {551.81, 399, 215, 11, kCaption, false, HAlign::Centre, "importi a debito versati"},
+    // Signature and final balance.
+    {28, 922, 120, 12, 6.5, true, HAlign::Left, "FIRMA"},
+    {422, 929, 112, 14, 8, true, HAlign::Right, "SALDO FINALE"},
+    {536, 930.5, 32, 12, 6.5, true, HAlign::Left, "EURO"},
+    // Payment details.
+    {40.06, 983, 150, 11, 6, true, HAlign::Left, "DATA"},
+    {36, 1009, 42, 10, kCaption, false, HAlign::Centre, "giorno"},
+    {74.4, 1009, 42, 10, kCaption, false, HAlign::Centre, "mese"},
+    {116.7, 1009, 72.7, 10, kCaption, false, HAlign::Centre, "anno"},
+    {208, 983, 192, 22, kCaption, true, HAlign::Left, "CODICE BANCA/POSTE/\nAGENTE DELLA RISCOSSIONE"},
+    {208, 1009, 88, 10, kCaption, false, HAlign::Centre, "AZIENDA"},
+    {303, 1009, 92, 10, kCaption, false, HAlign::Centre, "CAB/SPORTELLO"},
+    {412, 983, 140, 10, kCaption, true, HAlign::Left, "Pagamento effettuato con assegno"},
+    {571, 983, 70, 10, kCaption, false, HAlign::Left, "bancario/postale"},
+    {664, 983, 104, 10, kCaption, false, HAlign::Left, "circolare/vaglia postale"},
+    {412, 999, 28, 10, kCaption, false, HAlign::Left, "n.ro"},
+    {566, 999, 74, 10, kCaption, false, HAlign::Left, "tratto / emesso su"},
+    {412, 1025, 36, 10, kCaption, false, HAlign::Left, "cod. ABI"},
+    {546, 1025, 20, 10, kCaption, false, HAlign::Left, "CAB"},
+    {28, 1045, 170, 20, kCaption, true, HAlign::Left, "Autorizzo addebito su conto corrente\ncodice IBAN"},
+    {526, 1049, 32, 10, kCaption, true, HAlign::Left, "Firma"},
+};
+
+// The cells of one row of the treasury table, from the row's top line.
+const BoxRow kTableCells[] = {
+    {1, 0, 44.98, 0, 15.12, kRowPitch},                       // tipo
+    {17, 0, 78.61, (385.89 - 78.61) / 16, 15.12, kRowPitch},  // elementi identificativi
+    {1, 0, 411.97, 0, 57.45, kRowPitch},                      // codice
+    {1, 0, 480.00, 0, 57.45, kRowPitch},                      // anno di riferimento
+};
+
+const BoxRow kBoxRows[] = {
+    // Office and deed codes.
+    {3, 352, 44.98, 19.3, 15.12, 15.87},
+    {11, 352, 130, 19.3, 15.12, 15.87},
+    // The bank's codes.
+    {5, 1021.98, 212, 16.5, 14.5, 15.87},
+    {5, 1021.98, 308, 16.5, 14.5, 15.87},
+    // The cheque's bank codes.
+    {5, 1022.5, 450, 17, 15, 14.5},
+    {5, 1022.5, 568, 17, 15, 14.5},
+};
+
+// The account's IBAN, its country printed in the first two boxes.
+const BoxRow kIban{27, 1046.5, 200, 11.7, 10.9, 14};
+
+// Check boxes: the kind of cheque.
+const QPointF kTicks[] = {{561, 984}, {654, 984}};
 
 // The copy caption at the foot of each printed page.
 const char* const kCopyCaptions[] = {
@@ -148,9 +195,14 @@ const char* const kCopyCaptions[] = {
     "COPIA PER IL SOGGETTO CHE EFFETTUA IL VERSAMENTO",
 };
 
+const QColor kInk(0x20, 0x20, 0x20);
+const QColor kTint(0xee, 0xee, 0xe8);
+const QColor kStripShade(0xcc, 0xcc, 0xc6);
+
 QRectF Mm(double left, double top, double width, double height) {
   return QRectF(Units(left), Units(top), Units(width), Units(height));
 }
+QPointF MmPoint(double x, double y) { return QPointF(Units(x), Units(y)); }
 
 void DrawCaption(QPainter& painter, const Caption& c, const QString& text) {
   report::Memo memo(QString(), Mm(c.left, c.top, c.width, c.height), text);
@@ -162,44 +214,97 @@ void DrawCaption(QPainter& painter, const Caption& c, const QString& text) {
   report::DrawMemo(painter, memo);
 }
 
-void StrokeBox(QPainter& painter, const QRectF& rect) {
-  painter.setBrush(Qt::NoBrush);
+// A white box with its frame: where something is written by hand or by the fill.
+void WhiteBox(QPainter& painter, const QRectF& rect) {
+  painter.setBrush(Qt::white);
   painter.drawRect(rect);
+}
+
+// The memos the treasury table and the final balance draw.
+bool DrawnByTable(const F24Memo& m) {
+  const QLatin1String base(m.group->base);
+  const double top = m.rect.top();
+  return (top >= Units(kTableTop) && top < Units(kTableBottom)) || base == QLatin1String("txtTotale") ||
+         base == QLatin1String("txtCentTot_");
+}
+
+// The comma between euros and cents, at the foot of their divider.
+void DrawComma(QPainter& painter, double x, double bottom) {
+  QPainterPath comma;
+  comma.addEllipse(MmPoint(x, bottom - 4.2), Units(1.2), Units(1.2));
+  comma.moveTo(MmPoint(x + 1.2, bottom - 4.2));
+  comma.quadTo(MmPoint(x + 1.0, bottom - 1.6), MmPoint(x - 1.4, bottom - 0.9));
+  comma.lineTo(MmPoint(x - 1.2, bottom - 1.8));
+  comma.quadTo(MmPoint(x, bottom - 2.4), MmPoint(x, bottom - 3.6));
+  comma.closeSubpath();
+  painter.save();
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(kInk);
+  painter.drawPath(comma);
+  painter.restore();
+}
+
+// The euro and cent boxes of one amount.
+void DrawAmount(QPainter& painter, const AmountFrame& a, double top, double height) {
+  WhiteBox(painter, Mm(a.euroLeft, top, a.right() - a.euroLeft, height));
+  for (const double x : {a.euroDivider(), a.centDivider()})
+    painter.drawLine(MmPoint(x, top), MmPoint(x, top + height));
+  DrawComma(painter, a.euroDivider(), top + height);
+}
+
+void DrawBoxRow(QPainter& painter, const BoxRow& row, double dy = 0) {
+  for (int k = 0; k < row.count; ++k) WhiteBox(painter, Mm(row.firstLeft + k * row.step, row.top + dy, row.width, row.height));
+}
+
+// The treasury table: row after row, every cell framed between the row's
+// lines.
+void DrawTable(QPainter& painter) {
+  for (int r = 0; r < kTableRows; ++r) {
+    const double top = kTableTop + r * kRowPitch;
+    for (const BoxRow& cells : kTableCells) DrawBoxRow(painter, cells, top);
+    DrawAmount(painter, kRowAmount, top, kRowPitch);
+  }
 }
 
 // The whole form of one copy, drawn in millimetres from the sheet's corner.
 void DrawForm(QPainter& painter, const QRectF& box, const QString& copyCaption) {
   painter.translate(box.topLeft());
-  const QColor ink(0x20, 0x20, 0x20);
-  QPen pen(ink, Units(0.75));
+  QPen pen(kInk, Units(0.75));
   pen.setJoinStyle(Qt::MiterJoin);
   painter.setPen(pen);
-  for (const Frame& f : kFrames) {
-    const QRectF rect = Mm(f.left, f.top, f.width, f.height);
-    if (f.height == 0) {
-      painter.drawLine(rect.topLeft(), rect.topRight());
-    } else if (f.shaded) {
-      painter.fillRect(rect, QColor(0xd9, 0xd9, 0xd9));
-      StrokeBox(painter, rect);
-    } else {
-      StrokeBox(painter, rect);
-    }
+  // The heading block.
+  painter.save();
+  painter.setPen(QPen(kInk, Units(1.5)));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(Mm(kFormLeft, 22.68, 217.32, 89.32));
+  painter.restore();
+  for (const Section& s : kSections) {
+    const QRectF rect = Mm(s.left, s.top, s.width, s.height);
+    painter.fillRect(rect, kTint);
+    if (s.heading) painter.fillRect(Mm(s.left, s.top, s.width, kStrip), kStripShade);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect);
+    if (s.heading) painter.drawLine(MmPoint(s.left, s.top + kStrip), MmPoint(s.left + s.width, s.top + kStrip));
   }
+  for (const Ruling& r : kRules) painter.drawLine(MmPoint(r.left, r.top), MmPoint(r.left + r.width, r.top + r.height));
   for (const F24Memo& m : F24Memos())
-    if (!InAmountFrame(*m.group)) StrokeBox(painter, m.rect);
-  for (const AmountFrame& a : kAmountFrames) {
-    const double right = a.centLeft + a.centStep + a.centWidth;
-    StrokeBox(painter, Mm(a.euroLeft, a.top, right - a.euroLeft, a.height));
-    const double dividers[] = {(a.euroLeft + a.euroWidth + a.centLeft) / 2,
-                               (a.centLeft + a.centWidth + a.centLeft + a.centStep) / 2};
-    for (const double x : dividers) painter.drawLine(QLineF(Mm(x, a.top, 0, 0).topLeft(), Mm(x, a.top + a.height, 0, 0).topLeft()));
-  }
-  for (const BoxRow& row : kBoxRows)
-    for (int k = 0; k < row.count; ++k)
-      StrokeBox(painter, Mm(row.firstLeft + k * row.step, row.top, row.width, row.height));
+    if (!DrawnByTable(m)) WhiteBox(painter, m.rect);
+  DrawTable(painter);
+  DrawAmount(painter, kBalance, kBalanceTop, kBalanceHeight);
+  for (const BoxRow& row : kBoxRows) DrawBoxRow(painter, row);
+  DrawBoxRow(painter, kIban);
+  for (const QPointF& tick : kTicks) WhiteBox(painter, Mm(tick.x(), tick.y(), 7.5, 7.5));
+  for (int k = 0; k < 2; ++k)
+    DrawCaption(painter, {kIban.firstLeft + k * kIban.step, kIban.top + 1.5, kIban.width, kIban.height - 2, 7, true,
+                          HAlign::Centre, nullptr},
+                QString(QLatin1Char("IT"[k])));
+  for (const Section& s : kSections)
+    if (s.heading)
+      DrawCaption(painter, {s.left + 6, s.top + 1.2, s.width - 12, kStrip - 1.2, 7, true, HAlign::Left, nullptr},
+                  QString::fromUtf8(s.heading));
   for (const Caption& c : kCaptions) DrawCaption(painter, c, QString::fromUtf8(c.text));
   if (!copyCaption.isEmpty())
-    DrawCaption(painter, {22.68, 1066, 748.35, 16, 8, true, HAlign::Centre, nullptr}, copyCaption);
+    DrawCaption(painter, {kFormLeft, 1069, kFormWidth, 16, 8, true, HAlign::Centre, nullptr}, copyCaption);
 }
 
 }  // namespace

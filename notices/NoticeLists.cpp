@@ -8,11 +8,13 @@
 
 namespace domarel {
 
-QString NoticeListLine(const Record& notice) {
-  static const ListLineMaker make(
-      ListLineSpec{&PaymentNoticeRecord(), u"Avv. n. ", "NumAvv", "TotAvviso", 22, 28, 34, u"  Scad. ", "ScadeRata", 10});
-  return make(notice);
+const ListLineFormat& NoticeLineFormat() {
+  static const ListLineFormat format = PaymentLineFormat(
+      {&PaymentNoticeRecord(), "Avv. n. ", "NumAvv", "TotAvviso", 22, 28, 34, "  Scad. ", "ScadeRata", 10});
+  return format;
 }
+
+QString NoticeListLine(const Record& notice) { return NoticeLineFormat().build(notice); }
 
 namespace {
 
@@ -36,7 +38,7 @@ const PaymentListsConfig& NoticeListsConfig() {
       "Data",
       "TotAvviso",
       "Saldata",
-      &NoticeListLine,
+      &NoticeLineFormat,
       &ShowPaymentNoticeRecord,
       "avvisi",
       "frmTrovaAvvisi",

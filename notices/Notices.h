@@ -38,7 +38,9 @@ void ShowPaymentNoticeRecord(const Record& notice, qint64 number);
 void ClearNoticeForm();
 
 // The one-line text of a notice in every notice list (search, unpaid list,
-// summaries), with the due date of the instalment.
+// summaries), with the due date of the instalment, and its format.
+class ListLineFormat;
+const ListLineFormat& NoticeLineFormat();
 QString NoticeListLine(const Record& notice);
 // The notice lists (frmTrovaAvvisi, frmSospeseAvv, frmRiepAnnualeAvv,
 // frmRiepMensileAvv, frmRiepTrimestraleAvv) and the statistics page

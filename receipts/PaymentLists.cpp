@@ -81,9 +81,12 @@ const PickerSpec& Cached(const void* key, int kind, Make make) {
   return *slot;
 }
 
+// A picker's line of a document: the one the section's format writes.
+std::function<QString(const Record&)> LineOf(const PaymentListsConfig& c) { return std::cref(c.lineFormat()); }
+
 const PickerSpec& SummarySpec(const PaymentListsConfig& c, const SummaryTexts& t) {
   return Cached(&t, 2, [&] {
-    PickerSpec s{t.name, t.caption, "", c.layout, {}, c.listLine, "", {}};
+    PickerSpec s{t.name, t.caption, "", c.layout, {}, LineOf(c), "", {}};
     s.list.fileOrder = true;
     s.list.listOnly = true;
     s.list.countLabel = "panInfo";
@@ -102,93 +105,29 @@ PaymentCard& CardOf(RecordCard& card) { return static_cast<PaymentCard&>(card); 
 
 }  // namespace
 
-namespace {
-
-// A list line built in place: stored fields decoded straight into it.
-class LineBuilder {
- public:
-  explicit LineBuilder(const Record& r) : r_(r) {}
-  void text(const char16_t* literal) {
-    while (*literal && pos_ < kRoom) buf_[pos_++] = *literal++;
-  }
-  void field(int index) {
-    const RecordLayout& l = r_.layout();
-    const char* data = r_.bytes().constData() + l.offset(index);
-    const int width = l.fields()[index].width;
-    const char* begin = data + 1;
-    const char* end = begin + std::min<int>(static_cast<unsigned char>(data[0]), width);
-    while (begin < end && static_cast<unsigned char>(*begin) <= 32) ++begin;
-    while (end > begin && static_cast<unsigned char>(end[-1]) <= 32) --end;
-    for (; begin < end && pos_ < kRoom; ++begin) {
-      const auto b = static_cast<unsigned char>(*begin);
-      buf_[pos_++] = b < 0x80 ? char16_t(b) : Cp1252ToChar(b).unicode();
-    }
-  }
-  int mark() const { return pos_; }
-  // Cuts or pads what was written since start to n characters.
-  void fit(int start, int n) {
-    while (pos_ < start + n) buf_[pos_++] = u' ';
-    pos_ = start + n;
-  }
-  QString result() const { return QString(reinterpret_cast<const QChar*>(buf_), pos_); }
-
- private:
-  static constexpr int kRoom = 1024;  // beyond any line: the widest fields total well under it
-  const Record& r_;
-  char16_t buf_[kRoom];
-  int pos_ = 0;
-};
-
-}  // namespace
-
-ListLineMaker::ListLineMaker(const ListLineSpec& spec)
-    : spec_(spec),
-      number_(spec.layout->require(spec.numberField)),
-      date_(spec.layout->require("Data")),
-      surname_(spec.layout->require("CognomeCon01")),
-      name_(spec.layout->require("NomeCon01")),
-      taxCode_(spec.layout->require("CodFiscCon01")),
-      reason_(spec.layout->require("Causale01")),
-      due_(spec.dueField ? spec.layout->require(spec.dueField) : -1),
-      total_(spec.layout->require(spec.totalField)) {}
-
-QString ListLineMaker::operator()(const Record& r) const {
-  LineBuilder line(r);
-  line.text(spec_.prefix);
-  int start = line.mark();
-  line.field(number_);
-  line.text(u" del ");
-  line.field(date_);
-  line.fit(start, spec_.numberWidth);
-  line.text(u"  ");
-  start = line.mark();
-  line.field(surname_);
-  line.text(u" ");
-  line.field(name_);
-  line.fit(start, spec_.nameWidth);
-  line.text(u"  C.F. ");
-  start = line.mark();
-  line.field(taxCode_);
-  line.fit(start, 16);
-  line.text(u"  ");
-  start = line.mark();
-  line.field(reason_);
-  line.fit(start, spec_.reasonWidth);
-  if (due_ >= 0) {
-    line.text(spec_.dueLabel);
-    start = line.mark();
-    line.field(due_);
-    line.fit(start, spec_.dueWidth);
-  }
-  line.text(u"  Tot. \u20ac ");
-  line.field(total_);
-  return line.result();
+ListLineFormat PaymentLineFormat(const ListLineSpec& spec) {
+  std::vector<ListLinePiece> pieces = {
+      Literal(spec.prefix),
+      FixedGroup(spec.numberWidth, {Whole(spec.numberField), Literal(" del "), Whole("Data")}),
+      Literal("  "),
+      FixedGroup(spec.nameWidth, {Whole("CognomeCon01"), Literal(" "), Whole("NomeCon01")}),
+      Literal("  C.F. "),
+      Fixed("CodFiscCon01", 16),
+      Literal("  "),
+      Fixed("Causale01", spec.reasonWidth),
+  };
+  if (spec.dueField) pieces.insert(pieces.end(), {Literal(spec.dueLabel), Fixed(spec.dueField, spec.dueWidth)});
+  pieces.insert(pieces.end(), {Literal("  Tot. \u20ac "), Whole(spec.totalField)});
+  return ListLineFormat(*spec.layout, pieces);
 }
 
-QString ReceiptListLine(const Record& r) {
-  static const ListLineMaker make(ListLineSpec{&ReceiptRecord(), u"Ric. n. ", "NumRic", "TotRicevuta", 25, 30, 45});
-  return make(r);
+const ListLineFormat& ReceiptLineFormat() {
+  static const ListLineFormat format =
+      PaymentLineFormat({&ReceiptRecord(), "Ric. n. ", "NumRic", "TotRicevuta", 25, 30, 45});
+  return format;
 }
+
+QString ReceiptListLine(const Record& r) { return ReceiptLineFormat().build(r); }
 
 const PaymentListsConfig& ReceiptListsConfig() {
   static const PaymentListsConfig config{
@@ -197,7 +136,7 @@ const PaymentListsConfig& ReceiptListsConfig() {
       "Data",
       "TotRicevuta",
       "Saldata",
-      &ReceiptListLine,
+      &ReceiptLineFormat,
       &ShowReceiptRecord,
       "ricevute",
       "frmTrovaRicevute",
@@ -232,7 +171,7 @@ const PaymentListsConfig& ReceiptListsConfig() {
 
 const PickerSpec& SearchSpec(const PaymentListsConfig& c) {
   return Cached(&c, 0, [&] {
-    PickerSpec s{c.searchName, c.searchCaption, "", c.layout, c.criteria, c.listLine, c.searchTitle,
+    PickerSpec s{c.searchName, c.searchCaption, "", c.layout, c.criteria, LineOf(c), c.searchTitle,
                  {{c.token, [show = c.showRecord](const Record& r, qint64 n) { show(r, n); }}}};
     s.list.fileOrder = true;
     return s;
@@ -241,7 +180,7 @@ const PickerSpec& SearchSpec(const PaymentListsConfig& c) {
 
 const PickerSpec& UnpaidSpec(const PaymentListsConfig& c) {
   return Cached(&c, 1, [&] {
-    PickerSpec s{c.unpaidName, c.unpaidCaption, "", c.layout, {}, c.listLine, c.unpaidTitle,
+    PickerSpec s{c.unpaidName, c.unpaidCaption, "", c.layout, {}, LineOf(c), c.unpaidTitle,
                  {{nullptr, [show = c.showRecord](const Record& r, qint64 n) { show(r, n); }}}};
     s.list.fileOrder = true;
     s.list.listOnly = true;
@@ -254,10 +193,11 @@ UnpaidListDialog::UnpaidListDialog(QWidget* owner, const PaymentListsConfig& con
     : PickerDialog(owner, UnpaidSpec(config)), config_(config) {}
 
 void UnpaidListDialog::showEvent(QShowEvent* event) {
-  const int paid = config_.layout->require(config_.paidField);
+  // The flag, trimmed, compared on its stored bytes.
+  const FieldEquals unpaid(*config_.layout, config_.layout->require(config_.paidField), kNo);
   try {
     setListed(ListArchive(
-        archivePath(), *config_.layout, [paid](const Record& r) { return r.text(paid) == kNo; }, config_.listLine));
+        archivePath(), [&unpaid](const Record& r) { return unpaid.in(r); }, config_.lineFormat()));
   } catch (const ArchiveError&) {
     ShowError(msg::kArchiveFailure);
   }
@@ -314,9 +254,7 @@ PeriodSummaryDialog::PeriodSummaryDialog(QWidget* owner, const PaymentListsConfi
     cboSelezione->setObjectName(QStringLiteral("cboSelezione"));
     cboSelezione->addItems(monthly ? MonthEntries() : QuarterEntries());
     cboSelezione->setFont(Bold(11));
-    btnVisualizza = new QPushButton(QStringLiteral("Visualizza"), panSelezione);
-    btnVisualizza->setObjectName(QStringLiteral("btnVisualizza"));
-    btnVisualizza->setAutoDefault(false);
+    btnVisualizza = NamedButton(QStringLiteral("btnVisualizza"), QStringLiteral("Visualizza"), panSelezione);
     auto* icoEsci = new ClickLabel(QStringLiteral("icoEsci"), QStringLiteral("Esci"), panSelezione);
     auto* icoGuida = new ClickLabel(QStringLiteral("icoGuida"), QStringLiteral("?"), panSelezione);
     icoGuida->setFont(Bold(14));
@@ -362,7 +300,7 @@ void PeriodSummaryDialog::btnVisualizzaClick() {
   PeriodSummary summary;
   try {
     const DatedTotalFields fields{config_.layout->require(config_.dateField), config_.layout->require(config_.totalField)};
-    summary = SummarisePeriod(archivePath(), *config_.layout, fields, period, config_.listLine);
+    summary = SummarisePeriod(archivePath(), fields, period, config_.lineFormat());
   } catch (const ArchiveError&) {
     ShowError(msg::kArchiveFailure);
     return;

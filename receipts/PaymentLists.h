@@ -27,7 +27,7 @@ struct PaymentListsConfig {
   const char* dateField;   // "Data"
   const char* totalField;  // "TotRicevuta"
   const char* paidField;   // "Saldata"
-  QString (*listLine)(const Record&);
+  const ListLineFormat& (*lineFormat)();  // the one-line text of a document in every list
   void (*showRecord)(const Record&, qint64);  // onto the card, with lblPosizione
   const char* token;       // the search's token, "ricevute"
   const char* searchName;
@@ -50,29 +50,22 @@ struct PaymentListsConfig {
 // (dueWidth), and "  Tot. € " with the total as stored.
 struct ListLineSpec {
   const RecordLayout* layout;
-  const char16_t* prefix;   // u"Ric. n. "
+  const char* prefix;       // "Ric. n. "
   const char* numberField;  // "NumRic"
   const char* totalField;   // "TotRicevuta"
   int numberWidth;
   int nameWidth;
   int reasonWidth;
-  const char16_t* dueLabel = nullptr;  // u"  Scad. "
-  const char* dueField = nullptr;      // "ScadeRata"
+  const char* dueLabel = nullptr;  // "  Scad. "
+  const char* dueField = nullptr;  // "ScadeRata"
   int dueWidth = 0;
 };
 
-// Builds the lines of one spec; the field indexes are looked up once.
-class ListLineMaker {
- public:
-  explicit ListLineMaker(const ListLineSpec& spec);
-  QString operator()(const Record& r) const;
+// The line of a spec as a table of pieces.
+ListLineFormat PaymentLineFormat(const ListLineSpec& spec);
 
- private:
-  ListLineSpec spec_;
-  int number_, date_, surname_, name_, taxCode_, reason_, due_, total_;
-};
-
-// The one-line text of a receipt in every receipt list.
+// The one-line text of a receipt in every receipt list, and its format.
+const ListLineFormat& ReceiptLineFormat();
 QString ReceiptListLine(const Record& receipt);
 const PaymentListsConfig& ReceiptListsConfig();
 

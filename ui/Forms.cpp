@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHash>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
@@ -51,10 +52,8 @@ class PendingPage : public Page {
     text->setAlignment(Qt::AlignCenter);
     layout->addWidget(text);
     // The way back to the main menu: the exit command, or Esc.
-    auto* exit = new QPushButton(QStringLiteral("Esci"), this);
-    exit->setObjectName(QStringLiteral("cmdEsci"));
+    auto* exit = NamedButton(QStringLiteral("cmdEsci"), QStringLiteral("Esci"), this);
     exit->setToolTip(QStringLiteral("Esci dalla schermata di lavoro corrente."));
-    exit->setAutoDefault(false);
     connect(exit, &QPushButton::clicked, this, &QWidget::close);
     layout->addWidget(exit, 0, Qt::AlignHCenter);
     layout->addStretch();
@@ -85,6 +84,21 @@ void Page::FormClose() { ShowPage(GlobalForm(QStringLiteral("frmAvvio"))); }
 void Page::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (!event->spontaneous()) Guarded([&] { FormShow(); });
+}
+
+void Page::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  // Once the hide has run its course (focus moved on, the next page shown).
+  if (!event->spontaneous()) QMetaObject::invokeMethod(this, &Page::releaseWindow, Qt::QueuedConnection);
+}
+
+void Page::releaseWindow() {
+  if (isVisible() || !windowHandle()) return;
+  // A dialog of the page still open (one that handed over to another page)
+  // keeps the window it stands on until the page is hidden again.
+  for (const QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (child->isWindow() && child->isVisible()) return;
+  destroy();
 }
 
 void Page::closeEvent(QCloseEvent* event) {

@@ -18,7 +18,10 @@
 namespace domarel {
 
 // A full-screen page. Closing a page that is not a menu shows the main menu
-// and hides the page, which keeps its state for the next visit.
+// and hides the page, which keeps its state for the next visit: its controls,
+// their texts, selections, scroll positions and focus. A hidden page gives
+// back its native window and the screen-sized buffer it draws into; showing
+// it makes them again.
 class Page : public QWidget {
   Q_OBJECT
  public:
@@ -37,9 +40,13 @@ class Page : public QWidget {
   virtual void FormClose();
 
   void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // Gives back the native window and its drawing buffer if still hidden.
+  void releaseWindow();
+
   QLabel* lblMemory_;
 };
 

@@ -78,6 +78,14 @@ TEST(Record, ReadingNeverGoesPastTheFieldWidth) {
   b[2] = 'A';
   b[3] = '\x80';
   EXPECT_EQ(r.text("CognomeLoc01"), QStringLiteral("A\u20ac"));
+  // Decoded into a reused buffer or appended, the same texts.
+  char16_t buffer[30];
+  for (const int field : {0, 2}) {
+    EXPECT_EQ(QStringView(buffer, r.decodeText(field, buffer)), r.text(field));
+    QString appended = QStringLiteral("x");
+    r.appendText(field, appended);
+    EXPECT_EQ(appended, u'x' + r.text(field));
+  }
 }
 
 TEST(ArchiveFile, CreatesCountsReadsWritesAndAppends) {

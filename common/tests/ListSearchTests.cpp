@@ -149,3 +149,27 @@ TEST(ListLines, WrittenIntoTheListAsBuilt) {
   listed = ListedLines();
   EXPECT_EQ(copy.line(copy.size() - 1), expected.back());
 }
+
+// A group of pieces is padded and cut as one: what a group writes beyond its
+// width is cut before the next piece, in the built line and in the list.
+TEST(ListLines, GroupsPaddedAndCutTogether) {
+  static constexpr FieldSpec fields[] = {{"A", "txtA", 6, FieldKind::Text}, {"B", "txtB", 12, FieldKind::Text}};
+  static const RecordLayout layout("GroupRecord", fields);
+  const ListLineFormat format(layout, {FixedGroup(12, {Whole("A"), Literal(" + "), Whole("B")}), Literal("|"),
+                                       FixedGroup(3, {Whole("A")}), Literal("\u20ac")});
+  const std::pair<const char*, const char*> cases[] = {
+      {"", ""}, {"1", "2"}, {" ab ", "  c  "}, {"abcdef", "ghijklmnopqr"}, {"\u00e8\u00e8", "\u20ac\u00e0x"}, {"", "123456789012"}};
+  ListedLines listed;
+  Record r(layout);
+  for (const auto& [a, b] : cases) {
+    r.setText(0, QString::fromUtf8(a));
+    r.setText(1, QString::fromUtf8(b));
+    const QString A = QString::fromUtf8(a).trimmed(), B = QString::fromUtf8(b).trimmed();
+    const QString line = FixedWidth(A + QStringLiteral(" + ") + B, 12) + u'|' + FixedWidth(A, 3) + u'\u20ac';
+    EXPECT_EQ(format.build(r), line) << a << " " << b;
+    listed.add(format, r, listed.size() + 1);
+    EXPECT_EQ(listed.line(listed.size() - 1), line);
+  }
+  EXPECT_ANY_THROW(ListLineFormat(layout, {FixedGroup(4, {FixedGroup(2, {Whole("A")})})}));
+  EXPECT_ANY_THROW(ListLineFormat(layout, {FixedGroup(4, {Whole("C")})}));
+}

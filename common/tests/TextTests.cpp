@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 using namespace domarel;
 
 TEST(Cp1252, EveryByteSurvivesARoundTrip) {
@@ -17,6 +20,31 @@ TEST(Cp1252, EveryByteSurvivesARoundTrip) {
   EXPECT_EQ(text.at(0x92), QChar(0x2019));  // right single quote
   EXPECT_EQ(text.at(0xEC), QChar(0x00EC));  // ì
   EXPECT_EQ(text.at(0x81), QChar(0x0081));  // undefined byte kept as its control
+}
+
+// The decoding into a string or a buffer, which takes whole groups of bytes
+// at once, gives each byte's character for every length and for every byte
+// at every place of the text: a byte of 0x80-0x9F, a Latin-1 letter, ASCII.
+TEST(Cp1252, DecodedWholeForEveryLengthAndPlace) {
+  const auto expected = [](const QByteArray& bytes) {
+    QString out;
+    for (const char b : bytes) out += Cp1252ToChar(static_cast<unsigned char>(b));
+    return out;
+  };
+  for (int size = 0; size <= 40; ++size)
+    for (const char odd : {'\x80', '\x9F', '\xE8', '\xA0', '\x7F'})
+      for (int at = 0; at < std::max(size, 1); ++at) {
+        QByteArray bytes(size, 'a');
+        for (int i = 0; i < size; ++i) bytes[i] = static_cast<char>('A' + i % 26);
+        if (size > 0) bytes[at] = odd;
+        QString appended = QStringLiteral("x");
+        AppendCp1252(appended, bytes.constData(), bytes.size());
+        EXPECT_EQ(appended, u'x' + expected(bytes)) << size << " " << at;
+        std::vector<char16_t> buffer(static_cast<std::size_t>(size) + 1, u'#');
+        DecodeCp1252(bytes.constData(), bytes.size(), buffer.data());
+        EXPECT_EQ(QStringView(buffer.data(), size), expected(bytes)) << size << " " << at;
+        EXPECT_EQ(buffer[static_cast<std::size_t>(size)], u'#');  // nothing written past the text
+      }
 }
 
 TEST(Cp1252, EncodesKnownTextsAndReplacesTheRest) {

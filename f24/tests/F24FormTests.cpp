@@ -143,6 +143,28 @@ std::vector<domarel::testing::PdfWord> CheckFillWords(const std::vector<domarel:
   return captions;
 }
 
+// The printed words of a page that are not fill words: each clear of every
+// memo and of every other caption, at least 5 mm from the sheet's edge.
+void ExpectCaptionsClear(const std::vector<domarel::testing::PdfWord>& captions, const QString& suffix) {
+  constexpr double kPt = 72.0 / 25.4;
+  constexpr double kTolerance = 0.3;  // pt
+  const auto memos = F24Memos(suffix);
+  for (size_t i = 0; i < captions.size(); ++i) {
+    const auto& w = captions[i];
+    const QRectF inner = w.box.adjusted(kTolerance, kTolerance, -kTolerance, -kTolerance);
+    EXPECT_GE(w.box.left(), 5 * kPt) << w.text.toStdString();
+    EXPECT_GE(w.box.top(), 5 * kPt) << w.text.toStdString();
+    EXPECT_LE(w.box.right(), 595.276 - 5 * kPt) << w.text.toStdString();
+    EXPECT_LE(w.box.bottom(), 841.89 - 5 * kPt) << w.text.toStdString();
+    for (const auto& m : memos) {
+      const QRectF r(m.rect.left() * kPt, m.rect.top() * kPt, m.rect.width() * kPt, m.rect.height() * kPt);
+      EXPECT_FALSE(inner.intersects(r)) << w.text.toStdString() << " over " << m.name.toStdString();
+    }
+    for (size_t j = i + 1; j < captions.size(); ++j)
+      EXPECT_FALSE(inner.intersects(captions[j].box)) << w.text.toStdString() << " over " << captions[j].text.toStdString();
+  }
+}
+
 }  // namespace
 
 TEST(F24Pdf, EveryFillWordInItsBoxCaptionsOutsideAndNoRaster) {
@@ -161,18 +183,20 @@ TEST(F24Pdf, EveryFillWordInItsBoxCaptionsOutsideAndNoRaster) {
 
   const auto words = PdfWords(path);
   const auto captions = CheckFillWords(words, 0, pdf, QString());
+  ExpectCaptionsClear(captions, QString());
   QStringList captionText;
-  for (const auto& w : captions) {
-    captionText << w.text;
-    // Every caption at least 5 mm from the sheet's edge.
-    EXPECT_GE(w.box.left(), 5 * 72 / 25.4) << w.text.toStdString();
-    EXPECT_GE(w.box.top(), 5 * 72 / 25.4) << w.text.toStdString();
-    EXPECT_LE(w.box.right(), 595.276 - 5 * 72 / 25.4) << w.text.toStdString();
-    EXPECT_LE(w.box.bottom(), 841.89 - 5 * 72 / 25.4) << w.text.toStdString();
-  }
+  for (const auto& w : captions) captionText << w.text;
   const QString joined = captionText.join(u' ');
-  for (const char* caption : {"MODELLO DI PAGAMENTO UNIFICATO", "CONTRIBUENTE", "SEZIONE ERARIO ED ALTRO",
-                              "SALDO FINALE", "DATA", "FIRMA", "DELEGA IRREVOCABILE A:"})
+  // The model's heading and the captions of every section.
+  for (const char* caption :
+       {"Mod.", "F24", "Versamenti con", "elementi identificativi", "MODELLO DI PAGAMENTO", "UNIFICATO",
+        "DELEGA IRREVOCABILE A:", "AGENZIA", "PER L'ACCREDITO ALLA TESORERIA COMPETENTE", "CONTRIBUENTE",
+        "CODICE FISCALE", "DATI ANAGRAFICI", "DOMICILIO FISCALE", "codice identificativo",
+        "SEZIONE ERARIO ED ALTRO", "codice ufficio", "codice atto", "tipo", "codice", "anno di", "riferimento",
+        "importi a debito versati", "FIRMA", "SALDO FINALE", "EURO",
+        "ESTREMI DEL VERSAMENTO (DA COMPILARE A CURA DI BANCA/POSTE/AGENTE DELLA RISCOSSIONE)", "DATA", "giorno",
+        "mese", "anno", "CODICE BANCA/POSTE/", "AGENTE DELLA RISCOSSIONE", "AZIENDA", "CAB/SPORTELLO",
+        "Autorizzo addebito su conto corrente", "codice IBAN", "Firma"})
     EXPECT_TRUE(joined.contains(QString::fromLatin1(caption))) << caption;
   EXPECT_FALSE(joined.contains(QStringLiteral("COPIA"))) << "the PDF page has no copy caption";
 }
@@ -191,6 +215,7 @@ TEST(F24Pdf, ThreeCopiesCarryTheSameFillAndTheirOwnCaption) {
   const QString suffixes[] = {QString(), QStringLiteral("X"), QStringLiteral("Y")};
   for (int page = 0; page < 3; ++page) {
     const auto captions = CheckFillWords(words, page, print, suffixes[page]);
+    ExpectCaptionsClear(captions, suffixes[page]);
     QStringList text;
     for (const auto& w : captions) text << w.text;
     EXPECT_TRUE(text.join(u' ').contains(QString::fromLatin1(copies[page]))) << page;

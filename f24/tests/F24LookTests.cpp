@@ -8,6 +8,7 @@
 #include "registries/tests/CardLook.h"
 #include "common/testing/PdfReader.h"
 #include "ui/ExportDialog.h"
+#include "ui/ReportPreview.h"
 
 #include <gtest/gtest.h>
 
@@ -99,6 +100,21 @@ TEST_F(F24Look, TheFormPrintsAndSavesThePicturesOfItsPages) {
   press();
   card.command(QStringLiteral("PDF"))->clicked();
   const QString pdf = folder.file(QStringLiteral("Modello_F24_ELIDE.pdf"));
+  // The preview window shows the same form on screen.
+  int pages = 0;
+  press();
+  ui.dialogScripts.push_back([&pages](QDialog& dialog) {
+    auto& preview = static_cast<TReportPreview&>(dialog);
+    pages = preview.pageCount();
+    for (const QSize screen : kScreens) {
+      preview.resize(screen);
+      preview.show();
+      QApplication::processEvents();
+      Shot(preview, QStringLiteral("frmAnteprimaF24-") + ScreenName(screen));
+    }
+  });
+  card.command(QStringLiteral("Anteprima"))->clicked();
+  EXPECT_EQ(pages, 3);
   EXPECT_EQ(PdfInfo(printed, QStringLiteral("Pages")), QStringLiteral("3"));
   EXPECT_EQ(PdfInfo(pdf, QStringLiteral("Pages")), QStringLiteral("1"));
   ShotPdf(printed, QStringLiteral("F24-stampa"));

@@ -9,7 +9,9 @@
 #include "shell/QtPlatform.h"
 #include "common/TMisc.h"
 #include "shell/UserGuide.h"
+#include "ui/Widgets.h"
 #include "common/IniFile.h"
+#include "common/testing/Keys.h"
 #include "common/testing/PdfReader.h"
 #include "common/testing/ReadOnly.h"
 #include "common/testing/ScriptedPlatform.h"
@@ -19,12 +21,22 @@
 
 #include <QApplication>
 #include <QAbstractButton>
+#include <QBackingStore>
+#include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QRegularExpression>
-#include <QTimer>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <QUrlQuery>
+#include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 #include <map>
@@ -50,14 +62,16 @@ class Shell : public ::testing::Test {
   TfrmPassword& Login() {
     auto& login = Global<TfrmPassword>(QStringLiteral("frmPassword"));
     if (!login.isVisible()) ShowCentred(login);
+    QApplication::setActiveWindow(&login);  // the offscreen platform activates nothing by itself
     return login;
   }
   TfrmAvvio& Menu() { return Global<TfrmAvvio>(QStringLiteral("frmAvvio")); }
   // Types into the login form and presses Enter.
   void TypeAndEnter(QLineEdit* edit, const QString& text) {
+    QApplication::setActiveWindow(edit->window());  // the offscreen platform activates nothing by itself
     edit->setFocus();
-    QTest::keyClicks(edit, text);
-    QTest::keyClick(edit, Qt::Key_Return);
+    domarel::testing::TypeToFocus(text);
+    domarel::testing::KeyToFocus(Qt::Key_Return);
   }
   QStringList VisibleWindows() const {
     QStringList names;
@@ -75,9 +89,10 @@ TEST_F(Shell, LoginAcceptsTheStoredPasswordInAnyCaseAndRefusesOthers) {
   auto& login = Login();
   EXPECT_EQ(VisibleWindows(), QStringList{QStringLiteral("frmPassword")});
   EXPECT_FALSE(login.cmdOK->isEnabled());
-  QTest::keyClicks(login.txtPassword, QStringLiteral("   "));
+  login.txtPassword->setFocus();
+  domarel::testing::TypeToFocus(QStringLiteral("   "));
   EXPECT_FALSE(login.cmdOK->isEnabled());  // blanks only
-  QTest::keyClick(login.txtPassword, Qt::Key_Return);
+  domarel::testing::KeyToFocus(Qt::Key_Return);
   EXPECT_TRUE(ui.boxes.empty());  // Enter on an empty entry does nothing
   login.txtPassword->clear();
 
@@ -100,7 +115,8 @@ TEST_F(Shell, LoginReportsABrokenStoreAndALegacyStoreIsUpgraded) {
   store.write("[Accesso]\r\nValore=XYZ1\r\n");
   store.close();
   auto& login = Login();
-  QTest::keyClicks(login.txtPassword, QStringLiteral("x"));
+  login.txtPassword->setFocus();
+  domarel::testing::TypeToFocus(QStringLiteral("x"));
   login.cmdOK->click();
   EXPECT_EQ(ui.last().text, passwordmsg::kReadError);
   EXPECT_EQ(login.txtPassword->text(), QStringLiteral("x"));  // the form is left as it was
@@ -232,7 +248,8 @@ TEST_F(Shell, APageNotBuiltYetLeadsBackToTheMenu) {
   ASSERT_NE(page, nullptr);
   EXPECT_EQ(page->windowTitle(), QStringLiteral(" Domarel 4.0 - Scadenzario pagamenti"));
   EXPECT_EQ(VisibleWindows(), QStringList{QStringLiteral("frmScadenzario")});
-  QTest::keyClick(page, Qt::Key_Escape);
+  QApplication::setActiveWindow(page);
+  domarel::testing::KeyToFocus(Qt::Key_Escape);
   EXPECT_EQ(VisibleWindows(), QStringList{QStringLiteral("frmAvvio")});
 
   menu.sectionButton(QStringLiteral("Storico"))->click();
@@ -243,6 +260,84 @@ TEST_F(Shell, APageNotBuiltYetLeadsBackToTheMenu) {
   EXPECT_TRUE(exit->isVisible());
   exit->click();
   EXPECT_EQ(VisibleWindows(), QStringList{QStringLiteral("frmAvvio")});
+}
+
+// A page with the state a user leaves behind: typed text with a selection,
+// a chosen line scrolled into a long list, and the focus.
+QWidget* StatePage() {
+  auto* page = new Page(QStringLiteral("frmProva"), QStringLiteral(" Prova"));
+  auto* layout = new QVBoxLayout(page);
+  auto* edit = new QLineEdit(page);
+  edit->setObjectName(QStringLiteral("txtNote"));
+  auto* list = new QListWidget(page);
+  list->setObjectName(QStringLiteral("lstRighe"));
+  for (int i = 0; i < 300; ++i) list->addItem(QStringLiteral("Riga %1").arg(i));
+  layout->addWidget(edit);
+  layout->addWidget(list);
+  return page;
+}
+
+// What a window shows on the screen (not a fresh rendering of its widgets).
+QImage OnScreen(QWidget& window) {
+  QImage image = window.screen()->grabWindow(window.winId()).toImage();
+  if (const QString folder = qEnvironmentVariable("DOMAREL_SHOTS"); !folder.isEmpty())
+    image.save(QDir(folder).filePath(window.objectName() + QStringLiteral(".png")));
+  return image;
+}
+
+TEST_F(Shell, AHiddenPageGivesBackItsScreenBufferAndKeepsItsState) {
+  RegisterGlobalForm(QStringLiteral("frmProva"), StatePage);
+  auto& menu = Menu();
+  const auto visit = [](QWidget& from, const QString& name) -> QWidget& {
+    HandOver(&from, name);
+    QWidget& page = GlobalForm(name);
+    QApplication::setActiveWindow(&page);  // the offscreen platform activates nothing by itself
+    QApplication::processEvents();
+    return page;
+  };
+  ShowPage(menu);
+  QWidget& page = visit(menu, QStringLiteral("frmProva"));
+  ASSERT_NE(page.backingStore(), nullptr);  // on screen it draws into its buffer
+  auto* edit = page.findChild<QLineEdit*>(QStringLiteral("txtNote"));
+  auto* list = page.findChild<QListWidget*>(QStringLiteral("lstRighe"));
+  list->setCurrentRow(250);
+  const int scrolled = list->verticalScrollBar()->value();
+  ASSERT_GT(scrolled, 0);
+  edit->setFocus();
+  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("canone di marzo"));
+  edit->setSelection(7, 2);
+  QApplication::processEvents();
+  const QImage drawn = OnScreen(page);
+
+  page.close();  // as its close box does: back to the menu
+  QApplication::processEvents();
+  EXPECT_EQ(VisibleWindows(), QStringList{QStringLiteral("frmAvvio")});
+  EXPECT_EQ(page.backingStore(), nullptr);
+  EXPECT_EQ(page.windowHandle(), nullptr);
+
+  QWidget& again = visit(menu, QStringLiteral("frmProva"));
+  EXPECT_EQ(&again, &page);
+  EXPECT_EQ(menu.backingStore(), nullptr);  // the menu, hidden in its turn, gives its buffer back too
+  EXPECT_NE(page.backingStore(), nullptr);
+  EXPECT_TRUE(page.isMaximized());
+  EXPECT_EQ(edit->text(), QStringLiteral("canone di marzo"));
+  EXPECT_EQ(edit->selectedText(), QStringLiteral("di"));
+  EXPECT_EQ(list->currentRow(), 250);
+  EXPECT_EQ(list->verticalScrollBar()->value(), scrolled);
+  EXPECT_EQ(QApplication::focusWidget(), edit);
+  // Drawn again as it was left: the field with its selection, the list at its
+  // lines (the offscreen screen's emulated frame may change the height).
+  const QRect top(0, 0, 300, 300);
+  EXPECT_EQ(OnScreen(page).copy(top), drawn.copy(top));
+  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("la"));  // and it takes the keyboard as before
+  EXPECT_EQ(edit->text(), QStringLiteral("canone la marzo"));
+
+  // Shown again before the hide has run its course, it keeps its window.
+  page.close();
+  ShowPage(page);
+  QApplication::processEvents();
+  EXPECT_NE(page.windowHandle(), nullptr);
+  EXPECT_TRUE(page.isVisible());
 }
 
 TEST_F(Shell, ProgramHelpShowsTopicAndTextAndOpensTheGuide) {
@@ -395,6 +490,43 @@ TEST(UserGuide, PrintsEveryParagraphAtReadableSizesOverSeveralPages) {
   const double em = 1.164;
   EXPECT_NEAR(body->first / 10.0 / em, 11.0, 0.3);
   EXPECT_NEAR(titleHeight / em, 24.0, 0.5);
+}
+
+// Buttons: Enter and Return press the focused button as Space does, never one
+// without the focus, and the focused button shows its frame also when a
+// handler, not Tab, moved the focus there.
+TEST(Buttons, EnterPressesTheFocusedButtonWhichShowsItsFrame) {
+  QWidget window;
+  window.resize(300, 60);
+  QPushButton* first = NamedButton(QStringLiteral("btnPrimo"), QStringLiteral("Primo"), &window);
+  QPushButton* second = NamedButton(QStringLiteral("btnSecondo"), QStringLiteral("Secondo"), &window);
+  first->setGeometry(10, 10, 120, 34);
+  second->setGeometry(150, 10, 120, 34);
+  int firstPresses = 0, secondPresses = 0;
+  QObject::connect(first, &QPushButton::clicked, [&] { ++firstPresses; });
+  QObject::connect(second, &QPushButton::clicked, [&] { ++secondPresses; });
+  window.show();
+  QApplication::setActiveWindow(&window);
+  const auto framed = [](QPushButton* b) {
+    const QImage picture = b->grab().toImage();
+    for (int y = 0; y < picture.height(); ++y)
+      for (int x = 0; x < picture.width(); ++x)
+        if (picture.pixelColor(x, y) == FocusMarkColour()) return true;
+    return false;
+  };
+  second->setFocus();
+  EXPECT_TRUE(framed(second));
+  EXPECT_FALSE(framed(first));
+  for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) domarel::testing::KeyToFocus(key);
+  EXPECT_EQ(secondPresses, 3);
+  EXPECT_EQ(firstPresses, 0);
+  first->setFocus();
+  domarel::testing::KeyToFocus(Qt::Key_Return);
+  EXPECT_EQ(firstPresses, 1);
+  EXPECT_EQ(secondPresses, 3);
+  EXPECT_FALSE(framed(second));
+  const QString shots = qEnvironmentVariable("DOMAREL_SHOTS");
+  if (!shots.isEmpty()) window.grab().save(shots + QStringLiteral("/button-focus.png"));
 }
 
 }  // namespace
