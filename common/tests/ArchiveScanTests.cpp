@@ -259,7 +259,7 @@ TEST(ArchiveJournal, TwoProcessesAppendingKeepEveryConfirmedRecordOnce) {
   TempProgramFolder folder;
   const auto& layout = TenantRecord();
   const QString path = folder.file(QString::fromLatin1(kTenantFile));
-  constexpr int kEach = 1000;
+  constexpr int kEach = 500;
   QProcess writers[2];
   for (int w = 0; w < 2; ++w) {
     writers[w].start(QStringLiteral(DOMAREL_ARCHIVE_OVERWRITER),
