@@ -387,6 +387,13 @@ class AmountCompletion : public QObject {
 
 }  // namespace
 
+RecordCard::~RecordCard() {
+  // The list-only rules watch their drop-downs and the drop-downs' edits;
+  // gone before the fields are, they never see a half-destroyed one.
+  for (QObject* child : findChildren<QObject*>())
+    if (auto* rule = dynamic_cast<ListOnlyRule*>(child)) delete rule;
+}
+
 QWidget* RecordCard::makeEdit(const CardEdit& e, int width, QWidget* parent) {
   const QString name = QString::fromLatin1(e.control);
   const QStringList* items = e.items ? e.items : e.province ? &ProvinceCodes() : nullptr;

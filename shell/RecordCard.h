@@ -208,6 +208,7 @@ class RecordCard : public Page {
   Q_OBJECT
  public:
   explicit RecordCard(const CardSpec& spec);
+  ~RecordCard() override;
 
   const CardSpec& spec() const { return spec_; }
   QLabel* lblPosizione;
