@@ -220,7 +220,7 @@ RecordCard::RecordCard(const CardSpec& spec)
   buildFields(panel);
   panInfo = new QLabel(QStringLiteral("Pronto per archiviare una nuova scheda..."), container);
   panInfo->setObjectName(QStringLiteral("panInfo"));
-  panInfo->setStyleSheet(QStringLiteral("QLabel { background: #4f6d8f; color: white; padding: 4px 8px; }"));
+  StyleStatusLine(panInfo);
   column->addWidget(panInfo);
   for (QWidget* background : {static_cast<QWidget*>(this), container, static_cast<QWidget*>(panel)}) {
     background->setAttribute(Qt::WA_Hover);

@@ -1,5 +1,6 @@
 #include "Widgets.h"
 
+#include "Artwork.h"
 #include "common/Cp1252.h"
 #include "common/Platform.h"
 #include "common/Text.h"
@@ -377,6 +378,28 @@ QLabel* PlainLabel(const QString& name, const QString& text, QWidget* parent) {
   l->setTextFormat(Qt::PlainText);
   l->setWordWrap(true);
   return l;
+}
+
+ClickLabel* PageTile(const QString& name, const QString& kind, QWidget* parent) {
+  auto* tile = new ClickLabel(name, parent);
+  tile->setPixmap(SmallIcon(kind, 40));
+  tile->setToolTip(kind == QLatin1String("help") ? QStringLiteral("Guida") : QStringLiteral("Esci"));
+  tile->setCursor(Qt::PointingHandCursor);
+  return tile;
+}
+
+QColor StatusLineColour() { return QColor(0x6A, 0x5A, 0xCD); }
+
+void StyleStatusLine(QLabel* panInfo) {
+  panInfo->setStyleSheet(QString());  // the band's look replaces any other
+  panInfo->setAutoFillBackground(true);
+  QPalette pal = panInfo->palette();
+  pal.setColor(QPalette::Window, StatusLineColour());
+  pal.setColor(QPalette::WindowText, Qt::white);
+  panInfo->setPalette(pal);
+  panInfo->setFont(QFont(QStringLiteral("Tahoma"), 12));
+  panInfo->setContentsMargins(8, 2, 8, 2);
+  panInfo->setMinimumHeight(panInfo->fontMetrics().height() + 4);
 }
 
 void FadeToWhiteBackground(QWidget* page, const QColor& top) {
