@@ -745,6 +745,13 @@ void RecordCard::buildRows(QWidget* home, const std::vector<std::vector<const ch
         joint->addStretch(1);
         cell->addSpacing(QFontMetrics(parent->font()).height());
         cell->addLayout(joint);
+      } else if (e->captionBeside) {
+        caption->setFixedHeight(control->sizeHint().height());
+        auto* beside = new QHBoxLayout;
+        beside->setSpacing(8);
+        beside->addWidget(caption);
+        beside->addWidget(control, 1);
+        cell->addLayout(beside);
       } else {
         cell->addWidget(caption);
         // A field joined to the next one ends where the joint begins, under a
