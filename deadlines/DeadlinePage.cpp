@@ -320,20 +320,8 @@ QWidget* TfrmScadenzario::buildStartPanel() {
   auto* column = new QVBoxLayout(panAvvio);
   column->setContentsMargins(28, 18, 28, 14);
   column->setSpacing(12);
-  auto* title = new QHBoxLayout;
-  auto* imgLogo01 = new QLabel(panAvvio);
-  imgLogo01->setObjectName(QStringLiteral("imgLogo01"));
-  imgLogo01->setPixmap(SectionPicture(QStringLiteral("Scadenzario"), 64));
-  auto* imgLogo02 = new QLabel(QStringLiteral("Scadenzario pagamenti"), panAvvio);
-  imgLogo02->setObjectName(QStringLiteral("imgLogo02"));
-  QFont heading(QStringLiteral("DejaVu Sans"), 20);
-  heading.setBold(true);
-  imgLogo02->setFont(heading);
-  imgLogo02->setStyleSheet(QStringLiteral("color: #2f4f6f;"));
-  title->addWidget(imgLogo01);
-  title->addSpacing(12);
-  title->addWidget(imgLogo02, 1);
-  column->addLayout(title);
+  column->addLayout(EntryHeading(panAvvio, SectionPicture(QStringLiteral("Scadenzario"), 64),
+                                 QStringLiteral("Scadenzario pagamenti")));
   const auto rule = [this] {
     auto* line = new QFrame(panAvvio);
     line->setFrameShape(QFrame::HLine);

@@ -388,6 +388,24 @@ ClickLabel* PageTile(const QString& name, const QString& kind, QWidget* parent) 
   return tile;
 }
 
+QHBoxLayout* EntryHeading(QWidget* panel, const QPixmap& picture, const QString& title) {
+  auto* heading = new QHBoxLayout;
+  auto* imgLogo01 = new QLabel(panel);
+  imgLogo01->setObjectName(QStringLiteral("imgLogo01"));
+  imgLogo01->setPixmap(picture);
+  auto* imgLogo02 = new QLabel(title, panel);
+  imgLogo02->setObjectName(QStringLiteral("imgLogo02"));
+  imgLogo02->setTextFormat(Qt::PlainText);
+  QFont font(QStringLiteral("DejaVu Sans"), 20);
+  font.setBold(true);
+  imgLogo02->setFont(font);
+  imgLogo02->setStyleSheet(QStringLiteral("color: #2f4f6f;"));
+  heading->addWidget(imgLogo01);
+  heading->addSpacing(12);
+  heading->addWidget(imgLogo02, 1);
+  return heading;
+}
+
 QColor StatusLineColour() { return QColor(0x6A, 0x5A, 0xCD); }
 
 void StyleStatusLine(QLabel* panInfo) {

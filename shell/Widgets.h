@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QObject>
@@ -153,6 +154,10 @@ class LinkLabel : public ClickLabel {
 // The help ("help") or exit ("exit") picture of a page, clickable, with its
 // tooltip: the tiles of the menus and entry pages.
 ClickLabel* PageTile(const QString& name, const QString& kind, QWidget* parent);
+
+// The heading of an entry page: the section's picture (imgLogo01) and its
+// name (imgLogo02) side by side.
+QHBoxLayout* EntryHeading(QWidget* panel, const QPixmap& picture, const QString& title);
 
 // Wraps a handler so that an exception inside it becomes an error box.
 template <typename F>
