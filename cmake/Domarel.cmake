@@ -14,11 +14,13 @@ function(domarel_ship target source name)
 endfunction()
 
 # domarel_test(<name> SOURCES ... LIBS ...): a GoogleTest binary run by ctest.
+# The tests that read documents back through a word processor take a minute or
+# more on a loaded two-core machine, hence the generous time limit.
 function(domarel_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} domarel_testmain GTest::gtest)
   gtest_discover_tests(${name}
-    PROPERTIES TIMEOUT 120
+    PROPERTIES TIMEOUT 300
     DISCOVERY_TIMEOUT 60)
 endfunction()

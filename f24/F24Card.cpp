@@ -1,5 +1,6 @@
 #include "F24Card.h"
 
+#include "common/Clock.h"
 #include "F24Data.h"
 #include "F24Dialogs.h"
 #include "common/RecordLayouts.h"
@@ -23,7 +24,7 @@ constexpr char kDateInvalid[] =
 
 const char* const kAmounts[] = {"txtImporto01", "txtImporto02", "txtTotale"};
 
-QString Today() { return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")); }
+QString TodayText() { return domarel::Today().toString(QStringLiteral("dd/MM/yyyy")); }
 
 // The sex picture beside its field: a man and a woman, drawn as tall as
 // the field.
@@ -294,7 +295,7 @@ void TfrmModello_F24_Elide::beforeSave() {
 void TfrmModello_F24_Elide::cmdNuovoClick() {
   try {
     clearForm();
-    setFieldText(QStringLiteral("txtData"), Today());
+    setFieldText(QStringLiteral("txtData"), TodayText());
     field(QStringLiteral("txtDelegato"))->setFocus();
   } catch (...) {
     // Emptying the card never reports anything.
@@ -334,7 +335,7 @@ void RegisterF24Forms() {
   SetCardCommand(kF24Card, QStringLiteral("cmdCalcola"), [f24](RecordCard& card) { f24(card).cmdCalcolaClick(); });
   SetCardCommand(kF24Card, QStringLiteral("Importa"), [f24](RecordCard& card) { f24(card).cmdImportaClick(); });
   SetCardCommand(kF24Card, QStringLiteral("impData"),
-                 [](RecordCard& card) { card.setFieldText(QStringLiteral("txtData"), Today()); });
+                 [](RecordCard& card) { card.setFieldText(QStringLiteral("txtData"), TodayText()); });
   for (const char* line : {"01", "02"}) {
     const QString token = QStringLiteral("f24_codice") + QString::fromLatin1(line);
     SetCardCommand(kF24Card, QStringLiteral("impCodice") + QString::fromLatin1(line), [token](RecordCard& card) {

@@ -1,5 +1,6 @@
 #include "F24Dialogs.h"
 
+#include "common/Clock.h"
 #include "F24Data.h"
 #include "common/ListSearch.h"
 #include "common/Messages.h"
@@ -294,7 +295,7 @@ void TfrmCodici_Tributo::btnTrovaClick() {
 void TfrmCodici_Tributo::btnStampaClick() {
   try {
     report::PrintReport(report::ListSummaryReport(
-        QStringLiteral("Tabella Codici Tributo per versamenti con Modello F24 ELIDE"), lines(), QDate::currentDate()));
+        QStringLiteral("Tabella Codici Tributo per versamenti con Modello F24 ELIDE"), lines(), Today()));
   } catch (const report::ReportError& e) {
     ShowError(e.message());
   }

@@ -1,5 +1,6 @@
 #include "PaymentCard.h"
 
+#include "common/Clock.h"
 #include "PaymentAmounts.h"
 #include "ReceiptsHelp.h"
 #include "common/ArchiveFile.h"
@@ -420,7 +421,7 @@ void PaymentCard::cmdNuovoClick() {
   }
   clearForm();
   setFieldText(QString::fromLatin1(config_.numberControl), ProposedDocumentNumber(NumberingStartValue(start), count));
-  setFieldText(QStringLiteral("txtData"), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+  setFieldText(QStringLiteral("txtData"), Today().toString(QStringLiteral("dd/MM/yyyy")));
   field(QStringLiteral("txtUfficioTer"))->setFocus();
 }
 

@@ -1,5 +1,6 @@
 #include "PaymentReasonsDialog.h"
 
+#include "common/Clock.h"
 #include "PaymentReasons.h"
 #include "common/Cp1252.h"
 #include "common/Text.h"
@@ -184,7 +185,7 @@ void TfrmImportaMagazzino::btnImportaClick() {
 void TfrmImportaMagazzino::btnStampaClick() {
   try {
     report::PrintReport(
-        report::ListSummaryReport(QStringLiteral("Riepilogo causali di pagamento"), reasons(), QDate::currentDate()));
+        report::ListSummaryReport(QStringLiteral("Riepilogo causali di pagamento"), reasons(), Today()));
   } catch (const report::ReportError& e) {
     ShowError(e.message());
   }

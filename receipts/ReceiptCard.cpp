@@ -1,5 +1,6 @@
 #include "Receipts.h"
 
+#include "common/Clock.h"
 #include "PaymentExport.h"
 #include "PaymentLists.h"
 #include "PaymentPrintDialogs.h"
@@ -71,7 +72,7 @@ void RegisterPaymentCard(const PaymentCardConfig& config, FormFactory factory) {
   const auto payment = [](RecordCard& card) -> PaymentCard& { return static_cast<PaymentCard&>(card); };
   SetCardCommand(page, QStringLiteral("Importa"), [payment](RecordCard& card) { payment(card).cmdImportaClick(); });
   SetCardCommand(page, QStringLiteral("impOggi"), [](RecordCard& card) {
-    card.setFieldText(QStringLiteral("txtData"), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+    card.setFieldText(QStringLiteral("txtData"), Today().toString(QStringLiteral("dd/MM/yyyy")));
   });
   SetCardCommand(page, QStringLiteral("btnLogo"),
                  [](RecordCard& card) { RunDialog<TfrmLogo>(&card, std::function<void(TfrmLogo&)>()); });

@@ -1,5 +1,6 @@
 #include "StatisticsPage.h"
 
+#include "common/Clock.h"
 #include "common/ArchiveFile.h"
 #include "common/Messages.h"
 #include "common/ProgramFolder.h"
@@ -186,7 +187,7 @@ bool StatisticsPage::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void StatisticsPage::FormShow() {
-  txtAnno->setTextQuietly(QDate::currentDate().toString(QStringLiteral("yyyy")));
+  txtAnno->setTextQuietly(Today().toString(QStringLiteral("yyyy")));
   ChartStats->points.clear();
   static_cast<QStackedLayout*>(layout())->setCurrentWidget(panAvvio);
   txtAnno->setFocus();

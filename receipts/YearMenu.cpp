@@ -1,5 +1,6 @@
 #include "YearMenu.h"
 
+#include "common/Clock.h"
 #include "NumberingStartDialog.h"
 #include "PaymentReasonsDialog.h"
 #include "ReceiptsHelp.h"
@@ -126,7 +127,7 @@ YearMenu::YearMenu(const YearSection& section)
 }
 
 void YearMenu::FormShow() {
-  txtAnnoFatture->setTextQuietly(QDate::currentDate().toString(QStringLiteral("yyyy")));
+  txtAnnoFatture->setTextQuietly(Today().toString(QStringLiteral("yyyy")));
   lblMemory()->setText(QStringLiteral("avvio"));
   txtAnnoFatture->selectAll();  // typing replaces the proposed year
   txtAnnoFatture->setFocus();

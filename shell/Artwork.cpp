@@ -1,3 +1,4 @@
+#include "common/Clock.h"
 #include "Artwork.h"
 
 #include <QDate>
@@ -585,7 +586,7 @@ QPixmap SmallIcon(const QString& kind, int size) {
     p.setPen(Qt::NoPen);
     p.setBrush(colour);
     p.drawRect(QRectF(leaf.left(), leaf.top(), leaf.width(), leaf.height() * 0.28));
-    Text(p, leaf.adjusted(0, leaf.height() * 0.28, 0, 0), QString::number(QDate::currentDate().day()), size * 0.4, colour);
+    Text(p, leaf.adjusted(0, leaf.height() * 0.28, 0, 0), QString::number(Today().day()), size * 0.4, colour);
     return pixmap;
   }
   if (kind == QLatin1String("logo")) {

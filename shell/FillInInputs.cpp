@@ -1,5 +1,6 @@
 #include "FillInInputs.h"
 
+#include "common/Clock.h"
 #include "RecordCard.h"
 #include "Widgets.h"
 
@@ -57,7 +58,7 @@ QScrollArea* AddFillInScroll(QWidget* container, QVBoxLayout* column) {
   return scroll;
 }
 
-QString TodayText() { return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")); }
+QString TodayText() { return Today().toString(QStringLiteral("dd/MM/yyyy")); }
 
 QLineEdit* FillInLine(QWidget* w) {
   if (auto* e = qobject_cast<QLineEdit*>(w)) return e;

@@ -1,5 +1,6 @@
 #include "LogoAndCalendar.h"
 
+#include "common/Clock.h"
 #include "Artwork.h"
 #include "common/Platform.h"
 #include "common/ProgramFolder.h"
@@ -121,7 +122,7 @@ TfrmCalendario::TfrmCalendario(QWidget* owner)
   calAppuntamenti->setObjectName(QStringLiteral("calAppuntamenti"));
   calAppuntamenti->setLocale(QLocale(QLocale::Italian, QLocale::Italy));
   calAppuntamenti->setFirstDayOfWeek(Qt::Monday);
-  calAppuntamenti->setSelectedDate(QDate::currentDate());
+  calAppuntamenti->setSelectedDate(Today());
   btnImportaData = NamedButton(QStringLiteral("btnImportaData"), QStringLiteral("Importa"), this);
   btnAnnulla = NamedButton(QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"), this);
   layout->addWidget(label);

@@ -1,5 +1,6 @@
 #include "ReportOutput.h"
 
+#include "common/Clock.h"
 #include "common/Platform.h"
 
 #include <QBuffer>
@@ -65,7 +66,7 @@ void AddDocumentInfo(QByteArray& pdf, const ReportInfo& info) {
     if (!value.isEmpty()) pdf += "/" + QByteArray(key) + " " + PdfString(value) + "\n";
   const QString producer = info.producer.isEmpty() ? QStringLiteral("Qt ") + QString::fromLatin1(qVersion()) : info.producer;
   pdf += "/Producer " + PdfString(producer) + "\n";
-  const QDateTime now = QDateTime::currentDateTime();
+  const QDateTime now = Now();
   const int seconds = now.offsetFromUtc();
   const QString offset = seconds == 0 ? QStringLiteral("Z")
                         : QStringLiteral("%1%2'%3'")

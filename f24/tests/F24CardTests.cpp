@@ -1,6 +1,7 @@
 // The F24 card driven as a user does: amount keys and completion, Calcola,
 // the save checks in order, the record bytes, the property import, the
 // tax-code table and the search.
+#include "common/Clock.h"
 #include "f24/tests/F24Test.h"
 
 #include "common/ArchiveFile.h"
@@ -93,10 +94,11 @@ TEST_F(F24Card, SaveChecksRunInOrderThenAppendAndOverwrite) {
     EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("F24_ELIDE.pro"))) && QFileInfo(folder.file(QStringLiteral("F24_ELIDE.pro"))).size() > 0);
   }
 
-  // Five forms appended, then the third saved again.
+  // Five forms appended, then the third saved again; Nuovo dates them from the program's clock.
+  const PinnedClock clock(QDateTime(QDate(2031, 3, 7), QTime(9, 30)));
   for (int n = 1; n <= 5; ++n) {
     card.cmdNuovoClick();
-    EXPECT_EQ(Text(card, QStringLiteral("txtData")), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+    EXPECT_EQ(Text(card, QStringLiteral("txtData")), QStringLiteral("07/03/2031"));
     Fill(card, QStringLiteral("Rossi %1").arg(n), QStringLiteral("%1").arg(n * 100));
     ui.clear();
     card.command(QStringLiteral("Salva"))->clicked();

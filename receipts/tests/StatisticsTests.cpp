@@ -1,6 +1,7 @@
 // The receipt statistics page: the year checked before any file is touched,
 // the twelve month totals from the stored dates and totals, the chart in both
 // kinds and its print, read back from the PDF and looked at.
+#include "common/Clock.h"
 #include "common/ArchiveFile.h"
 #include "common/RecordLayouts.h"
 #include "common/testing/PdfReader.h"
@@ -66,11 +67,12 @@ class Statistics : public ::testing::Test {
 
 TEST_F(Statistics, ReachedFromTheYearMenuAndTheYearIsCheckedFirst) {
   auto& menu = Global<YearMenu>(QStringLiteral("frmMenuRicevute"));
+  const PinnedClock clock(QDateTime(QDate(2031, 3, 7), QTime(9, 30)));
   ShowPage(menu);
   menu.btnApriRiepStatsClick();
   auto& page = Global<StatisticsPage>(QStringLiteral("frmStatisticheRic"));
   ASSERT_TRUE(page.isVisible());
-  EXPECT_EQ(page.txtAnno->text(), QDate::currentDate().toString(QStringLiteral("yyyy")));
+  EXPECT_EQ(page.txtAnno->text(), QStringLiteral("2031"));
   Shot(page, QStringLiteral("statistiche-avvio"));
   for (const char* bad : {"24", "2O24", " 202", "../1"}) {
     page.txtAnno->setTextQuietly(QString::fromLatin1(bad));

@@ -1,6 +1,7 @@
 // The receipts year menu as a user meets it: from the main menu, the year
 // typed, the card opened over that year's file, the statistics entry, help
 // and exit.
+#include "common/Clock.h"
 #include "receipts/tests/ReceiptsTest.h"
 #include "registries/Cards.h"
 #include "shell/HelpWindows.h"
@@ -19,6 +20,7 @@ class ReceiptsYearMenu : public domarel::testing::ReceiptsTest {};
 // (PaymentFlowTests.cpp).
 
 TEST_F(ReceiptsYearMenu, ShowTypingAndEntries) {
+  const PinnedClock clock(QDateTime(QDate(2031, 3, 7), QTime(9, 30)));
   Card();
   auto& menu = OpenMenu();
   EXPECT_TRUE(menu.isVisible());
@@ -27,8 +29,7 @@ TEST_F(ReceiptsYearMenu, ShowTypingAndEntries) {
   EXPECT_EQ(menu.lblInformazioni->text(),
             QStringLiteral("In questo ambiente \u00e8 possibile emettere ricevute d'affitto per i propri Conduttori e "
                            "visualizzare grafici statistici degli incassi mensili."));
-  const QString thisYear = QString::number(QDate::currentDate().year());
-  EXPECT_EQ(menu.txtAnnoFatture->text(), thisYear);
+  EXPECT_EQ(menu.txtAnnoFatture->text(), QStringLiteral("2031"));  // the year of the pinned clock
   EXPECT_EQ(menu.token(), QStringLiteral("avvio"));
   EXPECT_EQ(menu.focusWidget(), menu.txtAnnoFatture);
 
@@ -61,7 +62,7 @@ TEST_F(ReceiptsYearMenu, ShowTypingAndEntries) {
   // Each showing proposes the current year and resets the token; the exit
   // image returns to the main menu.
   auto& again = OpenMenu();
-  EXPECT_EQ(again.txtAnnoFatture->text(), thisYear);
+  EXPECT_EQ(again.txtAnnoFatture->text(), QStringLiteral("2031"));
   EXPECT_EQ(again.token(), QStringLiteral("avvio"));
   again.imgEsci->click();
   EXPECT_FALSE(again.isVisible());

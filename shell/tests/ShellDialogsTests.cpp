@@ -1,5 +1,6 @@
 // The check dialogs, the logo dialog and the date picker, opened from a
 // card-like caller through the platform seam.
+#include "common/Clock.h"
 #include "shell/CheckDialogs.h"
 #include "shell/Forms.h"
 #include "shell/LogoAndCalendar.h"
@@ -231,7 +232,8 @@ class FakeDeedCard : public Page {
 TEST_F(Dialogs, DatePickerWritesTheFieldItsExactTokenNames) {
   RegisterGlobalForm(QStringLiteral("frmAtti"), [] { return new FakeDeedCard; });
   auto& deeds = static_cast<FakeDeedCard&>(GlobalForm(QStringLiteral("frmAtti")));
-  const QString today = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+  const PinnedClock clock(QDateTime(QDate(2031, 3, 7), QTime(9, 30)));
+  const QString today = QStringLiteral("07/03/2031");
 
   bool stayed = false;
   const auto pick = [&](const QString& token) {
@@ -241,7 +243,7 @@ TEST_F(Dialogs, DatePickerWritesTheFieldItsExactTokenNames) {
   };
   ui.dialogScripts.push_back([&](QDialog& d) {
     auto& cal = static_cast<TfrmCalendario&>(d);
-    EXPECT_EQ(cal.calAppuntamenti->selectedDate(), QDate::currentDate());
+    EXPECT_EQ(cal.calAppuntamenti->selectedDate(), QDate(2031, 3, 7));
     cal.btnImportaData->click();
     stayed = cal.isVisible();
   });
