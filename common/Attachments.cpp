@@ -3,6 +3,7 @@
 #include "Cp1252.h"
 #include "Platform.h"
 #include "ProgramFolder.h"
+#include "SaveFile.h"
 #include "Text.h"
 
 #include <QDir>
@@ -30,7 +31,7 @@ bool CopyFile(const QString& source, const QString& destination) {
     if (n == 0) break;
     if (out.write(buffer, n) != n) return false;
   }
-  return out.commit();
+  return CommitSaveFile(out);
 }
 
 }  // namespace

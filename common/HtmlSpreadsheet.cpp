@@ -1,6 +1,7 @@
 #include "HtmlSpreadsheet.h"
 
 #include "Cp1252.h"
+#include "SaveFile.h"
 
 #include <QSaveFile>
 #include <QStringView>
@@ -290,7 +291,7 @@ bool HtmlSpreadsheetExport::write(const QString& path, const CellTable& table) c
     file.cancelWriting();
     return false;
   }
-  return file.commit();
+  return CommitSaveFile(file);
 }
 
 bool HtmlSpreadsheetExport::write(const QString& path, int rowCount, const CellSource& cell) const {

@@ -2,6 +2,7 @@
 
 #include "Cp1252.h"
 #include "ProgramFolder.h"
+#include "SaveFile.h"
 #include "Text.h"
 
 #include <QFile>
@@ -171,7 +172,7 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes) {
     file.cancelWriting();
     return false;
   }
-  return file.commit();
+  return CommitSaveFile(file);
 }
 
 }  // namespace domarel

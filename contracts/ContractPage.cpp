@@ -180,7 +180,7 @@ QWidget* ContractPage::buildFields(QWidget* parent) {
     }
     if (name == QLatin1String("txtData")) {
       auto* impOggi = new ClickLabel(QStringLiteral("impOggi"), host);
-      impOggi->setPixmap(SmallIcon(QStringLiteral("check"), 22));
+      impOggi->setPixmap(SmallIcon(QStringLiteral("today"), 22));
       impOggi->setToolTip(QStringLiteral("Oggi"));
       commands_[QStringLiteral("impOggi")] = impOggi;
       line->addWidget(impOggi);

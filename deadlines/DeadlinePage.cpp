@@ -271,16 +271,13 @@ QWidget* TfrmScadenzario::buildStartPanel() {
   txtAnno->setFont(big);
   txtAnno->setAlignment(Qt::AlignHCenter);
   txtAnno->setFixedWidth(WidthToShow(txtAnno, QStringLiteral("0000")) + 8);
-  btnApri = new QPushButton(QStringLiteral("Apri"), panAvvio);
-  btnApri->setObjectName(QStringLiteral("btnApri"));
+  btnApri = NamedButton(QStringLiteral("btnApri"), QStringLiteral("Apri"), panAvvio);
   DigitKeyFilter(txtAnno, [this] { btnApri->setFocus(); });
-  OnEnter(btnApri, [this] { btnApri->click(); });
   connect(btnApri, &QPushButton::clicked, this, Safe([this] { btnApriClick(); }));
 
   lblInfo06 = label("lblInfo06", QStringLiteral("Visualizza le scadenze imminenti."), true);
   lblOK = label("lblOK", QStringLiteral("Premere OK per ottenere l'elenco delle scadenze."));
-  btnOK = new QPushButton(QStringLiteral("OK"), panAvvio);
-  btnOK->setObjectName(QStringLiteral("btnOK"));
+  btnOK = NamedButton(QStringLiteral("btnOK"), QStringLiteral("OK"), panAvvio);
   imgPresenti = new QLabel(panAvvio);
   imgPresenti->setObjectName(QStringLiteral("imgPresenti"));
   imgPresenti->setPixmap(ImminentPicture(true));

@@ -224,10 +224,8 @@ TfrmAtti::TfrmAtti() : RecordCard(DeedCardSpec()) {
   copia->setStyleSheet(QStringLiteral("QLineEdit { color: #707070; }"));
   btnCancella = command(QStringLiteral("btnCancella"));
   if (!btnCancella) btnCancella = findChild<ClickLabel*>(QStringLiteral("btnCancella"));
-  btnSfoglia = new QPushButton(QStringLiteral("Sfoglia..."), copia->parentWidget());
-  btnSfoglia->setObjectName(QStringLiteral("btnSfoglia"));
-  btnApri = new QPushButton(QStringLiteral("Apri"), copia->parentWidget());
-  btnApri->setObjectName(QStringLiteral("btnApri"));
+  btnSfoglia = NamedButton(QStringLiteral("btnSfoglia"), QStringLiteral("Sfoglia..."), copia->parentWidget());
+  btnApri = NamedButton(QStringLiteral("btnApri"), QStringLiteral("Apri"), copia->parentWidget());
   btnApri->setEnabled(false);
   setHint(btnSfoglia, QStringLiteral("Seleziona il file da allegare alla scheda corrente."));
   setHint(btnApri, QStringLiteral("Apri il file allegato alla scheda corrente."));

@@ -23,9 +23,7 @@ namespace domarel::deeds {
 namespace {
 
 QPushButton* Button(const QString& name, const QString& text, QWidget* parent) {
-  auto* b = new QPushButton(text, parent);
-  b->setObjectName(name);
-  return b;
+  return NamedButton(name, text, parent);
 }
 
 // Report units (96 to the inch) of the sheet's geometry, in millimetres.

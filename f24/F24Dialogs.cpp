@@ -115,16 +115,13 @@ F24OutputDialog::F24OutputDialog(QWidget* owner, const F24OutputSpec& spec)
   lblAttendere->setAlignment(Qt::AlignCenter);
   lblAttendere->setGeometry(spec.picture.left() + 8, spec.picture.bottom() - 26, spec.picture.width() - 16, 20);
   lblAttendere->hide();
-  btnAnnulla = new QPushButton(QStringLiteral("Annulla"), this);
-  btnAnnulla->setObjectName(QStringLiteral("btnAnnulla"));
+  btnAnnulla = NamedButton(QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"), this);
   btnAnnulla->setGeometry(18, spec.buttonRect.top(), spec.buttonRect.width(), spec.buttonRect.height());
-  btnStampa = new QPushButton(QString::fromUtf8(spec.button), this);
-  btnStampa->setObjectName(QStringLiteral("btnStampa"));
+  btnStampa = NamedButton(QStringLiteral("btnStampa"), QString::fromUtf8(spec.button), this);
   btnStampa->setGeometry(spec.buttonRect);
   for (QPushButton* b : {btnAnnulla, btnStampa}) {
     b->setFont(Verdana(9));
     b->setCursor(Qt::PointingHandCursor);
-    b->setAutoDefault(false);
   }
   connect(btnAnnulla, &QPushButton::clicked, this, Safe([this] { reject(); }));
   connect(btnStampa, &QPushButton::pressed, this, [this] { lblAttendere->show(); });
@@ -222,8 +219,7 @@ TfrmCodici_Tributo::TfrmCodici_Tributo(QWidget* owner)
   imgLente->setPixmap(CommandIcon(QStringLiteral("Trova"), 32));
   txtTrova = new TEdit(QStringLiteral("txtTrova"), this);
   txtTrova->setFont(Verdana(12, true));
-  btnTrova = new QPushButton(QStringLiteral("Trova"), this);
-  btnTrova->setObjectName(QStringLiteral("btnTrova"));
+  btnTrova = NamedButton(QStringLiteral("btnTrova"), QStringLiteral("Trova"), this);
   find->addWidget(imgLente);
   find->addWidget(txtTrova, 1);
   find->addWidget(btnTrova);
@@ -237,18 +233,13 @@ TfrmCodici_Tributo::TfrmCodici_Tributo(QWidget* owner)
   outer->addWidget(lstRecords, 1);
   line("lblRigo03", QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic."), "#DC143C");
   auto* buttons = new QHBoxLayout;
-  btnChiudi = new QPushButton(QStringLiteral("Chiudi"), this);
-  btnChiudi->setObjectName(QStringLiteral("btnChiudi"));
-  btnStampa = new QPushButton(QStringLiteral("Stampa"), this);
-  btnStampa->setObjectName(QStringLiteral("btnStampa"));
+  btnChiudi = NamedButton(QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"), this);
+  btnStampa = NamedButton(QStringLiteral("btnStampa"), QStringLiteral("Stampa"), this);
   buttons->addWidget(btnChiudi);
   buttons->addStretch(1);
   buttons->addWidget(btnStampa);
   outer->addLayout(buttons);
-  for (QPushButton* b : {btnTrova, btnChiudi, btnStampa}) {
-    b->setAutoDefault(false);
-    b->setMinimumWidth(110);
-  }
+  for (QPushButton* b : {btnTrova, btnChiudi, btnStampa}) b->setMinimumWidth(110);
   setTabOrder(txtTrova, lstRecords);
   setTabOrder(lstRecords, btnStampa);
   setTabOrder(btnStampa, btnTrova);

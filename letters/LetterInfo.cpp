@@ -62,8 +62,7 @@ TfrmLocazioneInfo::TfrmLocazioneInfo(QWidget* owner)
   icoIstruzioni->setStyleSheet(QStringLiteral("color: #191970;"));
   inner->addWidget(icoIstruzioni);
   column->addWidget(frame, 1);
-  btnChiudi = new QPushButton(QStringLiteral("Chiudi"), this);
-  btnChiudi->setObjectName(QStringLiteral("btnChiudi"));
+  btnChiudi = NamedButton(QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"), this);
   btnChiudi->setCursor(Qt::PointingHandCursor);
   btnChiudi->setMinimumWidth(145);
   column->addWidget(btnChiudi, 0, Qt::AlignHCenter);

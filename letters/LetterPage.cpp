@@ -242,7 +242,7 @@ QWidget* LetterPage::buildInputs(QWidget* parent) {
     if (!shortInput) line = nullptr;
     if (f.control == QLatin1String("txtData")) {
       auto* impOggi = new ClickLabel(QStringLiteral("impOggi"), host);
-      impOggi->setPixmap(SmallIcon(QStringLiteral("check"), 22));
+      impOggi->setPixmap(SmallIcon(QStringLiteral("today"), 22));
       impOggi->setToolTip(QStringLiteral("Oggi"));
       commands_[QStringLiteral("impOggi")] = impOggi;
       line = line ? line : static_cast<QHBoxLayout*>(l->itemAt(l->count() - 1)->layout());
@@ -254,55 +254,75 @@ QWidget* LetterPage::buildInputs(QWidget* parent) {
   for (LetterBlock b : {LetterBlock::Declarant, LetterBlock::Unit})
     if (QFrame* tile = tiles.value(int(b))) column->addWidget(tile);
 
-  // The letter as running text: each text input after the words that lead to
-  // it, the rest of the letter after the last one.
+  // The letter as the page shows it, row by row: the words around each input
+  // stay on its row; a line without inputs is a paragraph of its own.
   QVBoxLayout* text = block(LetterBlock::Text);
   QWidget* host = tiles.value(int(LetterBlock::Text));
-  const LetterText& letter = LetterTextOf(QString::fromLatin1(spec_.token));
-  QString words;
-  QHBoxLayout* packed = nullptr;
-  int packedCount = 0;
-  for (const LetterParagraph& p : letter.body) {
-    if (!words.isEmpty()) words += u'\n';
-    for (const LetterRun& run : p.runs) {
-      if (!run.value) {
-        words += run.text;
-        continue;
+  for (QString line : QString::fromUtf8(spec_.screen).split(u'\n')) {
+    const bool heading = line.startsWith(u'*');
+    if (heading) line.remove(0, 1);
+    if (!line.contains(u'{')) {
+      QLabel* paragraph = Caption(line, host, true);
+      if (heading) {
+        QFont bold = paragraph->font();
+        bold.setBold(true);
+        paragraph->setFont(bold);
+        paragraph->setAlignment(Qt::AlignCenter);
       }
-      const auto it = std::find_if(spec_.fields.begin(), spec_.fields.end(), [&run](const LetterField& f) {
-        return f.block == LetterBlock::Text && run.text == QLatin1String(f.control);
-      });
-      if (it == spec_.fields.end() || fields_.contains(run.text)) {
-        words += QStringLiteral("…");
-        continue;
-      }
-      // Short words pack up to three inputs on one row; a sentence gets a row of its own.
-      const QString lead = words.trimmed();
-      const bool brief = lead.size() <= 32 && !lead.contains(u'\n');
-      QWidget* input = makeInput(*it, host);
-      fields_[run.text] = input;
-      if (it->kind == LetterInput::Province) input->setMaximumWidth(input->minimumSizeHint().width() + 30);
-      if (!brief || !packed || packedCount >= 3) {
-        packed = new QHBoxLayout;
-        packed->setSpacing(6);
-        text->addLayout(packed);
-        packedCount = 0;
-        if (!brief) {
-          packed->addWidget(Caption(lead, host, true), 3);
-          packed->addWidget(input, 2);
-          packed = nullptr;
-          words.clear();
-          continue;
-        }
-      }
-      if (!lead.isEmpty()) packed->addWidget(Caption(lead, host), 0);
-      packed->addWidget(input, 1);
-      ++packedCount;
-      words.clear();
+      text->addWidget(paragraph);
+      continue;
     }
+    auto* row = new QHBoxLayout;
+    row->setSpacing(6);
+    bool stretches = false;
+    qsizetype at = 0;
+    while (at < line.size()) {
+      const qsizetype open = line.indexOf(u'{', at);
+      const QString words = line.mid(at, open < 0 ? -1 : open - at).trimmed();
+      // The words take their width on one line, a long sentence wrapping
+      // only when the row is short of room; the wide inputs share the rest.
+      if (!words.isEmpty()) {
+        QLabel* caption = Caption(words, host, words.size() > 30);
+        const int natural = QFontMetrics(caption->font()).horizontalAdvance(words) + 4;
+        caption->setMaximumWidth(natural);
+        row->addWidget(caption, natural);
+      }
+      if (open < 0) break;
+      const qsizetype close = line.indexOf(u'}', open);
+      const QString name = line.mid(open + 1, close - open - 1);
+      at = close + 1;
+      const auto it = std::find_if(spec_.fields.begin(), spec_.fields.end(), [&name](const LetterField& f) {
+        return f.block == LetterBlock::Text && name == QLatin1String(f.control);
+      });
+      if (it == spec_.fields.end() || fields_.contains(name))
+        throw std::logic_error("letter text names no input of its own: " + name.toStdString());
+      QWidget* input = makeInput(*it, host);
+      fields_[name] = input;
+      if (it->kind == LetterInput::Province) {
+        input->setMaximumWidth(input->minimumSizeHint().width() + 30);
+        row->addWidget(input);
+      } else if (it->width > 0) {
+        input->setFixedWidth(QFontMetrics(input->font()).horizontalAdvance(QString(it->width, u'0')) + 16);
+        row->addWidget(input);
+      } else {
+        input->setMinimumWidth(std::max(input->minimumWidth(), 120));
+        row->addWidget(input, 250);
+        stretches = true;
+      }
+    }
+    if (!stretches) row->addStretch();
+    text->addLayout(row);
   }
-  words += u'\n' + letter.closing;
-  text->addWidget(Caption(words.trimmed(), host, true));
+  // The pen and the signature close the letter at the lower right.
+  auto* signature = new QHBoxLayout;
+  signature->addStretch();
+  for (const char* name : {"imgFirma", "imgPenna"}) {
+    auto* picture = new QLabel(host);
+    picture->setObjectName(QString::fromLatin1(name));
+    picture->setPixmap(CardPicture(QString::fromLatin1(name)));
+    signature->addWidget(picture, 0, Qt::AlignBottom);
+  }
+  text->addLayout(signature);
   column->addWidget(tiles.value(int(LetterBlock::Text)));
   column->addStretch();
 

@@ -27,7 +27,7 @@ enum class LetterInput { Edit, Province, List };
 
 struct LetterField {
   const char* control;
-  const char* caption;  // left of the input; the text inputs take theirs from the letter
+  const char* caption;  // left of the input; the text inputs take theirs from the page's text
   LetterBlock block;
   int limit = 0;        // typing limit, 0 none
   LetterInput kind = LetterInput::Edit;
@@ -36,10 +36,15 @@ struct LetterField {
   std::vector<const char*> items = {};  // the list of a drop-down that is not a province
   bool upper = false;                   // upper-cased while typing (tax codes)
   bool upperOnRelease = false;          // upper-cased when a key is released instead
+  int width = 0;                        // characters shown, 0 as wide as its row lets it
 };
 
 struct LetterSpec {
   const char* token;
+  // The letter as the page shows it: one row per line, "{txtName}" an input
+  // in its place, a line without inputs a paragraph, a leading "*" a bold
+  // heading of its own.
+  const char* screen;
   std::vector<LetterField> fields;
   const char* addresseeCaption = "";  // caption of the office addressee block
   bool info = false;                  // cmdInfo beside the addressee opens the information dialog

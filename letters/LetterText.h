@@ -41,8 +41,7 @@ const LetterText& LetterTextOf(const QString& token);
 // Reads a page input by control name: the trimmed text.
 using LetterInputs = std::function<QString(const QString& control)>;
 
-// The body with its values as plain paragraphs (values trimmed), for checks
-// and for the page's own captions.
+// The body with its values as plain paragraphs (values trimmed), for checks.
 QStringList LetterBodyPlain(const LetterText& text, const LetterInputs& inputs);
 
 }  // namespace domarel

@@ -75,14 +75,9 @@ NumberingStartDialog::NumberingStartDialog(QWidget* owner, const YearSection& se
   effInizio = new HighlightFrame(txtInizio, QStringLiteral("effInizio"), QColor(0xFF, 0xD7, 0x00));
 
   auto* buttons = new QHBoxLayout;
-  btnAnnulla = new QPushButton(QStringLiteral("Annulla"), this);
-  btnAnnulla->setObjectName(QStringLiteral("btnAnnulla"));
-  btnApplica = new QPushButton(QStringLiteral("Applica e chiudi"), this);
-  btnApplica->setObjectName(QStringLiteral("btnApplica"));
-  for (QPushButton* b : {btnAnnulla, btnApplica}) {
-    b->setAutoDefault(false);
-    b->setMinimumWidth(140);
-  }
+  btnAnnulla = NamedButton(QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"), this);
+  btnApplica = NamedButton(QStringLiteral("btnApplica"), QStringLiteral("Applica e chiudi"), this);
+  for (QPushButton* b : {btnAnnulla, btnApplica}) b->setMinimumWidth(140);
   buttons->addStretch();
   buttons->addWidget(btnAnnulla);
   buttons->addWidget(btnApplica);

@@ -43,7 +43,7 @@ QString CompleteAmountText(const QString& text) {
   return NormalizeMoneyText(t);
 }
 
-QString IstatAmountText(const QString& rent, const QString& percentage) {
+std::optional<QString> IstatAmountText(const QString& rent, const QString& percentage) {
   const auto a = AmountOf(rent), p = AmountOf(percentage);
   if (!a || !p) return QStringLiteral("0,00");
   // a x p / 100 in cents is (units of a) x (units of p) / 10^28: one rounding,
@@ -59,10 +59,10 @@ QString IstatAmountText(const QString& rent, const QString& percentage) {
              !__builtin_mul_overflow(a->units() / kFewer, p->units() / kFewer, &product)) {
     cents = DivRoundHalfAway(product, (Money::kScale / kFewer) * (Money::kScale / kFewer));
   } else {
-    return QStringLiteral("0,00");
+    return std::nullopt;
   }
   if (cents > std::numeric_limits<std::int64_t>::max() / 100 || cents < -(std::numeric_limits<std::int64_t>::max() / 100))
-    return QStringLiteral("0,00");
+    return std::nullopt;
   return Money::FromCents(static_cast<std::int64_t>(cents)).ToText(2);
 }
 

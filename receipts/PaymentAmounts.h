@@ -23,7 +23,9 @@ QString CompleteAmountText(const QString& text);
 
 // The ISTAT update of the rent: amount x percentage / 100, rounded to the
 // cent; "0,00" when either text is not an amount. 315,00 at 1,50 gives 4,73.
-QString IstatAmountText(const QString& rent, const QString& percentage);
+// Nothing when the result is beyond what an amount holds (its cents past
+// 9.2 x 10^16, about 922 thousand billion euros).
+std::optional<QString> IstatAmountText(const QString& rent, const QString& percentage);
 
 // The result of the total command.
 struct PaymentTotal {

@@ -291,8 +291,7 @@ void PaymentCard::buildPaymentSection() {
   connect(webIstat, &ClickLabel::clicked, this, Safe([] { TMisc::Open(QUrl(QString::fromLatin1(kRevaluationPage))); }));
   istat->addWidget(webIstat);
   istat->addStretch();
-  cmdIstat = new QPushButton(QStringLiteral("Calcola >>"), panel);
-  cmdIstat->setObjectName(QStringLiteral("cmdIstat"));
+  cmdIstat = NamedButton(QStringLiteral("cmdIstat"), QStringLiteral("Calcola >>"), panel);
   setHint(cmdIstat, QStringLiteral("Aggiorna l'importo della rata mensile in base all'indice ISTAT."));
   connect(cmdIstat, &QPushButton::clicked, this, Safe([this] { cmdIstatClick(); }));
   istat->addWidget(cmdIstat);
@@ -302,8 +301,7 @@ void PaymentCard::buildPaymentSection() {
   // The total under the right column.
   auto* total = new QHBoxLayout;
   total->addStretch();
-  cmdCalcola = new QPushButton(QStringLiteral("Calcola totale >>"), panel);
-  cmdCalcola->setObjectName(QStringLiteral("cmdCalcola"));
+  cmdCalcola = NamedButton(QStringLiteral("cmdCalcola"), QStringLiteral("Calcola totale >>"), panel);
   setHint(cmdCalcola, QString::fromUtf8(config_.totalHint));
   connect(cmdCalcola, &QPushButton::clicked, this, Safe([this] { cmdCalcolaClick(); }));
   total->addWidget(cmdCalcola);
@@ -445,8 +443,11 @@ void PaymentCard::cmdIstatClick() {
     field(QStringLiteral("txtImporto01"))->setFocus();
     return;
   }
-  setFieldText(QStringLiteral("txtIstat"),
-               IstatAmountText(fieldText(QStringLiteral("txtImporto01")), fieldText(QStringLiteral("txtPercIstat"))));
+  const auto istat =
+      IstatAmountText(fieldText(QStringLiteral("txtImporto01")), fieldText(QStringLiteral("txtPercIstat")));
+  // A result no amount can hold is never shown as some other value.
+  setFieldText(QStringLiteral("txtIstat"), istat.value_or(QString()));
+  if (!istat) ShowWarning(QString::fromUtf8(kAmountTooLong));
 }
 
 void PaymentCard::cmdCalcolaClick() {

@@ -312,9 +312,7 @@ PeriodSummaryDialog::PeriodSummaryDialog(QWidget* owner, const PaymentListsConfi
     cboSelezione->setObjectName(QStringLiteral("cboSelezione"));
     cboSelezione->addItems(monthly ? MonthEntries() : QuarterEntries());
     cboSelezione->setFont(Bold(11));
-    btnVisualizza = new QPushButton(QStringLiteral("Visualizza"), panSelezione);
-    btnVisualizza->setObjectName(QStringLiteral("btnVisualizza"));
-    btnVisualizza->setAutoDefault(false);
+    btnVisualizza = NamedButton(QStringLiteral("btnVisualizza"), QStringLiteral("Visualizza"), panSelezione);
     auto* icoEsci = PageTile(QStringLiteral("icoEsci"), QStringLiteral("exit"), panSelezione);
     auto* icoGuida = PageTile(QStringLiteral("icoGuida"), QStringLiteral("help"), panSelezione);
     grid->addWidget(cboSelezione, 1, 0);

@@ -97,10 +97,9 @@ PaymentPrintDialog::PaymentPrintDialog(QWidget* owner, const PaymentPrintConfig&
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
-  btnAnnulla = new QPushButton(QStringLiteral("Annulla"), this);
-  btnAnnulla->setObjectName(QStringLiteral("btnAnnulla"));
-  btnStampa = new QPushButton(preview ? QStringLiteral("Mostra anteprima") : QStringLiteral("Stampa"), this);
-  btnStampa->setObjectName(QStringLiteral("btnStampa"));
+  btnAnnulla = NamedButton(QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"), this);
+  btnStampa = NamedButton(QStringLiteral("btnStampa"),
+                          preview ? QStringLiteral("Mostra anteprima") : QStringLiteral("Stampa"), this);
   btnStampa->setDefault(true);
   for (QPushButton* b : {btnAnnulla, btnStampa}) {
     b->setMinimumWidth(110);

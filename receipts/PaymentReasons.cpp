@@ -12,19 +12,50 @@
 
 namespace domarel {
 
-QStringList ParsePaymentReasons(const QByteArray& bytes) {
-  QString text;
-  if (bytes.startsWith("\xEF\xBB\xBF")) {
-    text = QString::fromUtf8(bytes.mid(3));
-  } else if (bytes.startsWith("\xFF\xFE")) {
-    QStringDecoder decode(QStringDecoder::Utf16LE);
-    text = decode(bytes.mid(2));
-  } else if (bytes.startsWith("\xFE\xFF")) {
-    QStringDecoder decode(QStringDecoder::Utf16BE);
-    text = decode(bytes.mid(2));
-  } else {
-    text = FromCp1252(bytes);
+namespace {
+
+constexpr char kUtf8Mark[] = "\xEF\xBB\xBF";
+
+bool IsUtf8(const QByteArray& bytes) {
+  QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  const QString text = decode(bytes);
+  return !decode.hasError();
+}
+
+// Whole UTF-16 text: an even number of bytes, every surrogate in a pair, and
+// not ending in the bytes CR LF. The list is written in Windows-1252 with CR
+// LF after every line, and no UTF-16 line end ends so (its line ends hold a
+// zero byte), so a list whose first reason begins "ÿþ" or "þÿ" reads as
+// written.
+bool IsUtf16Text(const QByteArray& bytes, bool bigEndian) {
+  if (bytes.size() % 2 != 0 || bytes.endsWith("\r\n")) return false;
+  bool expectLow = false;
+  for (qsizetype i = 0; i < bytes.size(); i += 2) {
+    const auto hi = static_cast<unsigned char>(bytes[bigEndian ? i : i + 1]);
+    const auto lo = static_cast<unsigned char>(bytes[bigEndian ? i + 1 : i]);
+    const QChar unit(static_cast<char16_t>(hi << 8 | lo));
+    if (unit.isLowSurrogate() != expectLow) return false;
+    expectLow = unit.isHighSurrogate();
   }
+  return !expectLow;
+}
+
+// The text of a file that begins with a byte-order mark and is valid in that
+// encoding after it; nothing for any other file, which is Windows-1252.
+std::optional<QString> MarkedText(const QByteArray& bytes) {
+  if (bytes.startsWith(kUtf8Mark) && IsUtf8(bytes.mid(3))) return QString::fromUtf8(bytes.mid(3));
+  for (const bool bigEndian : {false, true}) {
+    if (!bytes.startsWith(bigEndian ? "\xFE\xFF" : "\xFF\xFE") || !IsUtf16Text(bytes.mid(2), bigEndian)) continue;
+    QStringDecoder decode(bigEndian ? QStringDecoder::Utf16BE : QStringDecoder::Utf16LE);
+    return QString(decode(bytes.mid(2)));
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+QStringList ParsePaymentReasons(const QByteArray& bytes) {
+  const QString text = MarkedText(bytes).value_or(FromCp1252(bytes));
   QStringList lines;
   if (text.isEmpty()) return lines;
   QString line;
@@ -46,6 +77,11 @@ QStringList ParsePaymentReasons(const QByteArray& bytes) {
 QByteArray PaymentReasonBytes(const QStringList& reasons) {
   QByteArray bytes;
   for (const QString& r : reasons) bytes += ToCp1252(r) + "\r\n";
+  if (!MarkedText(bytes)) return bytes;
+  // A first reason that begins "ï»¿" with nothing after it that UTF-8 refuses:
+  // the same bytes are a UTF-8 file behind its mark, so it is written as one.
+  bytes = kUtf8Mark;
+  for (const QString& r : reasons) bytes += r.toUtf8() + "\r\n";
   return bytes;
 }
 

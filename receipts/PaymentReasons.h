@@ -14,12 +14,15 @@ namespace domarel {
 inline constexpr char kPaymentReasonFile[] = "Causali.lst";
 
 // The lines of a reason file: a UTF-8 or UTF-16 (either order) byte-order
-// mark selects that encoding, anything else is Windows-1252; lines end with
-// CR LF, CR or LF, a break at the very end adds no line; every line trimmed,
-// empty lines kept.
+// mark selects that encoding when the whole rest of the file is valid in it
+// (a list this program wrote never is, being Windows-1252 with CR LF after
+// every line); anything else is Windows-1252. Lines end with CR LF, CR or LF,
+// a break at the very end adds no line; every line trimmed, empty lines kept.
 QStringList ParsePaymentReasons(const QByteArray& bytes);
 // The file as written: each reason in Windows-1252 followed by CR LF; an
-// empty list is an empty file. Every reason must fit the code page.
+// empty list is an empty file. Every reason must fit the code page. The one
+// list whose Windows-1252 bytes would read as UTF-8 (a first reason beginning
+// "ï»¿") is written in UTF-8 behind its mark, so that it reads back as it was.
 QByteArray PaymentReasonBytes(const QStringList& reasons);
 
 // The list in the program folder; empty when the file is missing or unreadable.

@@ -254,18 +254,24 @@ void StatisticsPage::btnStampaClick() {
   printer.setPageOrientation(QPageLayout::Landscape);
   const int count = printer.copyCount();
   printer.setCopyCount(1);  // each copy is drawn as its own page
-  QPainter painter;
-  if (!painter.begin(&printer)) {
-    ShowError(report::kPrintFailed);
-    return;
+  try {
+    report::PdfFileOutput file(printer);
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+      ShowError(report::kPrintFailed);
+      return;
+    }
+    for (int i = 0; i < count; ++i) {
+      if (i > 0) printer.newPage();
+      report::DrawChart(painter, printer.pageLayout().paintRectPixels(printer.resolution()).translated(
+                                     -printer.pageLayout().paintRectPixels(printer.resolution()).topLeft()),
+                        ChartView::Look(), ChartStats->points, ChartStats->kind);
+    }
+    painter.end();
+    file.finish();
+  } catch (const report::ReportError& e) {
+    ShowError(e.message());
   }
-  for (int i = 0; i < count; ++i) {
-    if (i > 0) printer.newPage();
-    report::DrawChart(painter, printer.pageLayout().paintRectPixels(printer.resolution()).translated(
-                                   -printer.pageLayout().paintRectPixels(printer.resolution()).topLeft()),
-                      ChartView::Look(), ChartStats->points, ChartStats->kind);
-  }
-  painter.end();
 }
 
 void StatisticsPage::help() { ShowHelp(this, QString::fromUtf8(kHelpTopic), HelpText()); }

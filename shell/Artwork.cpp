@@ -726,6 +726,65 @@ QPixmap CardPicture(const QString& name) {
     }
     return pixmap;
   }
+  if (name == QLatin1String("imgFirma")) {
+    // A handwritten signature in blue ink over a faint line.
+    const int w = 170, h = 58;
+    QPixmap pixmap = Canvas(w, h);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Line(QColor(0xB8, 0xC4, 0xD0), 1));
+    p.drawLine(QPointF(6, h - 8), QPointF(w - 4, h - 8));
+    QPainterPath ink;
+    // A capital with a loop, then the running letters and a closing flourish.
+    ink.moveTo(12, 40);
+    ink.cubicTo(18, 10, 30, 4, 34, 14);
+    ink.cubicTo(38, 24, 24, 44, 20, 46);
+    ink.cubicTo(30, 30, 42, 22, 48, 30);
+    ink.cubicTo(52, 36, 50, 42, 56, 40);
+    ink.cubicTo(62, 38, 62, 28, 68, 28);
+    ink.cubicTo(74, 28, 70, 42, 78, 40);
+    ink.cubicTo(86, 38, 84, 24, 92, 26);
+    ink.cubicTo(98, 28, 94, 40, 102, 40);
+    ink.cubicTo(108, 40, 110, 18, 116, 12);
+    ink.cubicTo(120, 8, 122, 16, 118, 28);
+    ink.cubicTo(116, 36, 118, 42, 126, 38);
+    ink.cubicTo(134, 34, 136, 30, 142, 32);
+    ink.moveTo(16, 48);
+    ink.cubicTo(60, 42, 110, 44, 160, 36);
+    p.setPen(Line(QColor(0x1F, 0x3A, 0x7A), 2.2));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(ink);
+    return pixmap;
+  }
+  if (name == QLatin1String("imgPenna")) {
+    // A fountain pen lying aslant, its nib down to the left where it signed.
+    const int side = 58;
+    QPixmap pixmap = Canvas(side, side);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate(8, side - 8);
+    p.rotate(-45);
+    const QColor body(0x1E, 0x2A, 0x44), metal(0xC0, 0x8A, 0x1E);
+    // The nib with its slit.
+    QPolygonF nib;
+    nib << QPointF(0, 0) << QPointF(14, -5) << QPointF(14, 5);
+    p.setPen(Qt::NoPen);
+    p.setBrush(metal);
+    p.drawPolygon(nib);
+    p.setPen(Line(body, 1));
+    p.drawLine(QPointF(2, 0), QPointF(11, 0));
+    // The grip, the barrel, the band and the cap with its clip.
+    p.setPen(Qt::NoPen);
+    p.setBrush(body.lighter(140));
+    p.drawRect(QRectF(14, -5, 8, 10));
+    p.setBrush(body);
+    p.drawRoundedRect(QRectF(22, -6.5, 42, 13), 4, 4);
+    p.setBrush(metal);
+    p.drawRect(QRectF(38, -6.5, 3, 13));
+    p.setPen(Line(metal, 2));
+    p.drawLine(QPointF(44, -8), QPointF(60, -8));
+    return pixmap;
+  }
   if (name == QLatin1String("imgEmail")) return SmallIcon(QStringLiteral("email"), 34);
   if (name == QLatin1String("imgDocumento")) {
     // An identity card: the photograph and the lines of the particulars.

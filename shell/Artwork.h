@@ -32,7 +32,8 @@ QPixmap CommandIcon(const QString& word, int size = 36);
 QPixmap SmallIcon(const QString& kind, int size = 32);
 // The pictures on the cards: "imgLocatore" (a person with a house),
 // "imgConduttore" (a person with a key), "imgEmail", "imgDocumento" (an
-// identity card).
+// identity card), "imgFirma" (a handwritten signature), "imgPenna" (a
+// fountain pen).
 QPixmap CardPicture(const QString& name);
 
 }  // namespace domarel

@@ -24,12 +24,8 @@ CheckDialog::CheckDialog(QWidget* owner, const QString& name, const QString& cap
   f.setPointSize(f.pointSize() + 2);
   f.setBold(true);
   entry_->setFont(f);
-  btnControlla = new QPushButton(QStringLiteral("Controlla"), this);
-  btnControlla->setObjectName(QStringLiteral("btnControlla"));
-  btnControlla->setAutoDefault(false);
-  btnChiudi = new QPushButton(QStringLiteral("Chiudi"), this);
-  btnChiudi->setObjectName(QStringLiteral("btnChiudi"));
-  btnChiudi->setAutoDefault(false);
+  btnControlla = NamedButton(QStringLiteral("btnControlla"), QStringLiteral("Controlla"), this);
+  btnChiudi = NamedButton(QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"), this);
   grid->addWidget(label, 0, 0, 1, 2);
   grid->addWidget(entry_, 1, 0, 1, 2);
   grid->addWidget(btnControlla, 2, 0);
@@ -37,7 +33,6 @@ CheckDialog::CheckDialog(QWidget* owner, const QString& name, const QString& cap
   connect(btnControlla, &QPushButton::clicked, this, Safe([this] { btnControllaClick(); }));
   connect(btnChiudi, &QPushButton::clicked, this, &QDialog::close);
   OnEnter(entry_, [this] { btnControlla->setFocus(); });
-  OnEnter(btnControlla, [this] { btnControlla->click(); });
   setMinimumWidth(420);
 }
 

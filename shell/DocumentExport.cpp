@@ -23,11 +23,9 @@ DocumentExportDialog::DocumentExportDialog(QWidget* owner, const QString& name, 
   imgEsporta01->setGeometry(look.picture);
   if (look.centredPicture) imgEsporta01->setAlignment(Qt::AlignCenter);
   imgEsporta01->setPixmap(picture);
-  btnAnnulla = new QPushButton(QStringLiteral("Annulla"), this);
-  btnAnnulla->setObjectName(QStringLiteral("btnAnnulla"));
+  btnAnnulla = NamedButton(QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"), this);
   btnAnnulla->setGeometry(look.cancelButton);
-  btnStampa = new QPushButton(QStringLiteral("Esporta e stampa"), this);
-  btnStampa->setObjectName(QStringLiteral("btnStampa"));
+  btnStampa = NamedButton(QStringLiteral("btnStampa"), QStringLiteral("Esporta e stampa"), this);
   btnStampa->setGeometry(look.printButton);
   for (QPushButton* b : {btnAnnulla, btnStampa}) {
     if (look.handCursor) b->setCursor(Qt::PointingHandCursor);

@@ -4,10 +4,12 @@
 #include "RecordCard.h"
 #include "Widgets.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 
 namespace domarel {
@@ -24,6 +26,29 @@ class ListSelectionClearer : public QObject {
 
  private:
   QComboBox* combo_;
+};
+
+// Hands Enter in a drop-down to its edit as an event of its own, so that the
+// edit's Enter handler runs: the drop-down holds the focus and would pass the
+// key to the edit past the edit's event filters. A key the edit leaves
+// unhandled ends at the drop-down.
+class EnterToEdit : public QObject {
+ public:
+  explicit EnterToEdit(QComboBox* combo) : QObject(combo), combo_(combo) {}
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+    if (forwarding_) return true;  // back from the edit unhandled
+    forwarding_ = true;
+    QCoreApplication::sendEvent(combo_->lineEdit(), event);
+    forwarding_ = false;
+    return true;
+  }
+
+ private:
+  QComboBox* combo_;
+  bool forwarding_ = false;
 };
 
 }  // namespace
@@ -101,6 +126,7 @@ QWidget* MakeFillInInput(const FillInInput& f, QWidget* parent) {
     auto* clearer = new ListSelectionClearer(combo);
     combo->installEventFilter(clearer);
     edit->installEventFilter(clearer);
+    combo->installEventFilter(new EnterToEdit(combo));
     widget = combo;
   } else {
     edit->setParent(parent);

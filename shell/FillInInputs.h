@@ -4,7 +4,8 @@
 // alignment, upper-casing while typing where asked and its highlight frame
 // "eff" + the name without "txt". A drop-down takes any typed text (no
 // completer) and loses its list selection, never its text, whenever it is
-// about to take the focus or the page is emptied.
+// about to take the focus or the page is emptied; Enter pressed in it runs the
+// Enter handler installed on its edit.
 
 #include <QComboBox>
 #include <QLineEdit>

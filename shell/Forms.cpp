@@ -50,10 +50,8 @@ class PendingPage : public Page {
     text->setAlignment(Qt::AlignCenter);
     layout->addWidget(text);
     // The way back to the main menu: the exit command, or Esc.
-    auto* exit = new QPushButton(QStringLiteral("Esci"), this);
-    exit->setObjectName(QStringLiteral("cmdEsci"));
+    auto* exit = NamedButton(QStringLiteral("cmdEsci"), QStringLiteral("Esci"), this);
     exit->setToolTip(QStringLiteral("Esci dalla schermata di lavoro corrente."));
-    exit->setAutoDefault(false);
     connect(exit, &QPushButton::clicked, this, &QWidget::close);
     layout->addWidget(exit, 0, Qt::AlignHCenter);
     layout->addStretch();

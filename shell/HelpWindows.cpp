@@ -12,9 +12,7 @@ namespace domarel {
 namespace {
 
 QPushButton* CloseButton(QDialog* dialog) {
-  auto* b = new QPushButton(QStringLiteral("Chiudi"), dialog);
-  b->setObjectName(QStringLiteral("btnChiudi"));
-  b->setAutoDefault(false);
+  auto* b = NamedButton(QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"), dialog);
   QObject::connect(b, &QPushButton::clicked, dialog, &QDialog::close);
   return b;
 }

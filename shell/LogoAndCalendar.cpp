@@ -4,6 +4,7 @@
 #include "Artwork.h"
 #include "common/Platform.h"
 #include "common/ProgramFolder.h"
+#include "common/SaveFile.h"
 #include "Widgets.h"
 
 #include <QGridLayout>
@@ -106,7 +107,7 @@ void TfrmLogo::btnSfogliaClick() {
 void TfrmLogo::btnApplicaClick() {
   QSaveFile file(ProgramPath(QString::fromLatin1(kLogoFile)));
   const QImage opaque = picture_.convertToFormat(QImage::Format_RGB32);
-  if (!file.open(QIODevice::WriteOnly) || !opaque.save(&file, "BMP") || !file.commit()) {
+  if (!file.open(QIODevice::WriteOnly) || !opaque.save(&file, "BMP") || !CommitSaveFile(file)) {
     ShowError(logomsg::kCannotSave);
     return;  // the dialog stays open; the stored logo is untouched
   }

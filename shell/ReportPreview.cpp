@@ -116,10 +116,8 @@ class PreviewPages : public QWidget {
 
 namespace {
 QPushButton* Button(const QString& name, const QString& text, const QString& tip, QWidget* parent) {
-  auto* button = new QPushButton(text, parent);
-  button->setObjectName(name);
+  auto* button = NamedButton(name, text, parent);
   button->setToolTip(tip);
-  button->setAutoDefault(false);
   button->setFocusPolicy(Qt::TabFocus);
   return button;
 }

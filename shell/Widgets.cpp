@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLinearGradient>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QTextEdit>
@@ -363,11 +364,47 @@ void OnEnter(QWidget* widget, std::function<void()> handler) {
   widget->installEventFilter(new EnterFilter(widget, std::move(handler)));
 }
 
+namespace {
+// Enter presses the focused button, and the focused button shows a frame:
+// the style draws its own focus sign only after a Tab, not when a handler
+// moved the focus there.
+class ButtonKeys : public QObject {
+ public:
+  explicit ButtonKeys(QPushButton* button) : QObject(button), button_(button) {}
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress) {
+      const auto* key = static_cast<QKeyEvent*>(event);
+      if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
+      if (!key->isAutoRepeat() && button_->isEnabled()) button_->click();
+      return true;
+    }
+    if (event->type() == QEvent::Paint && button_->hasFocus()) {
+      static_cast<QObject*>(button_)->event(event);  // the button as the style draws it
+      QPainter painter(button_);
+      painter.setRenderHint(QPainter::Antialiasing);
+      painter.setPen(QPen(FocusMarkColour(), 2));
+      painter.setBrush(Qt::NoBrush);
+      painter.drawRoundedRect(QRectF(button_->rect()).adjusted(3, 3, -3, -3), 3, 3);
+      return true;
+    }
+    return false;
+  }
+
+ private:
+  QPushButton* button_;
+};
+}  // namespace
+
+QColor FocusMarkColour() { return QColor(30, 144, 255); }
+
 QPushButton* NamedButton(const QString& name, const QString& text, QWidget* parent,
                          const std::function<void(QPushButton&)>& style) {
   auto* b = new QPushButton(text, parent);
   b->setObjectName(name);
   b->setAutoDefault(false);
+  b->installEventFilter(new ButtonKeys(b));
   if (style) style(*b);
   return b;
 }

@@ -54,10 +54,15 @@ class TEdit : public QLineEdit {
   bool byCode_ = false;
 };
 
-// A push button carrying its form name, that Enter never presses by default;
-// `style`, when given, then styles it.
+// A push button carrying its form name; `style`, when given, then styles it.
+// Enter and Return press it while it has the focus, as Space does, and never
+// while another control has it (no dialog default). While it has the focus
+// it shows a frame of FocusMarkColour inside its border, however the focus
+// came to it.
 QPushButton* NamedButton(const QString& name, const QString& text, QWidget* parent,
                          const std::function<void(QPushButton&)>& style = {});
+
+QColor FocusMarkColour();
 
 // A label of plain text carrying its form name, wrapping its words.
 QLabel* PlainLabel(const QString& name, const QString& text, QWidget* parent);

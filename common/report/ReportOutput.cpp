@@ -2,6 +2,7 @@
 
 #include "common/Clock.h"
 #include "common/Platform.h"
+#include "common/SaveFile.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -14,6 +15,9 @@
 #include <QPrinterInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QTemporaryFile>
+
+#include <filesystem>
 
 namespace domarel::report {
 namespace {
@@ -111,6 +115,7 @@ bool PrintReport(const Report& report) {
     first = std::max(first, printer.fromPage());
     last = std::min(last, std::max(printer.toPage(), first));
   }
+  PdfFileOutput file(printer);
   QPainter painter;
   if (!painter.begin(&printer)) throw ReportError(noPrinters ? kNoPrinter : kPrintFailed);
   for (int n = first; n <= last; ++n) {
@@ -125,7 +130,39 @@ bool PrintReport(const Report& report) {
     RenderPage(painter, page, PaperPixels(page, printer.resolution()));
   }
   if (!painter.end()) throw ReportError(kPrintFailed);
+  file.finish();
   return true;
+}
+
+PdfFileOutput::PdfFileOutput(QPrinter& printer) {
+  if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty()) return;
+  target_ = printer.outputFileName();
+  temp_ = std::make_unique<QTemporaryFile>(target_ + QStringLiteral(".XXXXXX"));
+  if (!temp_->open()) throw ReportError(CannotWrite(target_));
+  temp_->close();
+  printer.setOutputFileName(temp_->fileName());
+}
+
+PdfFileOutput::~PdfFileOutput() = default;  // an unfinished temporary file is removed
+
+void PdfFileOutput::finish() {
+  if (!temp_) return;
+  QFile written(temp_->fileName());
+  const qint64 size = written.size();
+  bool whole = false;
+  if (size > 0 && written.open(QIODevice::ReadOnly) && written.seek(std::max<qint64>(0, size - 32)))
+    whole = written.readAll().trimmed().endsWith("%%EOF");
+  written.close();
+  // The file keeps the permissions of the one it replaces.
+  const QFile::Permissions permissions =
+      QFile::exists(target_) ? QFile::permissions(target_)
+                             : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser |
+                                   QFile::ReadGroup | QFile::ReadOther;
+  if (!whole || !QFile::setPermissions(temp_->fileName(), permissions)) throw ReportError(CannotWrite(target_));
+  std::error_code error;
+  std::filesystem::rename(std::filesystem::path(temp_->fileName().toStdU16String()),
+                          std::filesystem::path(target_.toStdU16String()), error);
+  if (error) throw ReportError(CannotWrite(target_));
 }
 
 QByteArray PdfDocument(const PreparedReport& prepared) {
@@ -158,7 +195,7 @@ void ExportReportPdf(const Report& report, const QString& path) {
   const QByteArray pdf = PdfDocument(report.prepare());
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) throw ReportError(CannotWrite(path));
-  if (file.write(pdf) != pdf.size() || !file.commit()) throw ReportError(CannotWrite(path));
+  if (file.write(pdf) != pdf.size() || !CommitSaveFile(file)) throw ReportError(CannotWrite(path));
 }
 
 }  // namespace domarel::report

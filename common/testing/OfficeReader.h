@@ -18,6 +18,14 @@ namespace domarel::testing {
 
 inline QString OfficeProgram() { return QStandardPaths::findExecutable(QStringLiteral("soffice")); }
 
+// One LibreOffice profile for the whole test process: a new profile costs the
+// word processor's first start on every conversion, a shared one only once.
+// Each test process has its own, so tests run in parallel never share one.
+inline QString OfficeProfileUrl() {
+  static const QTemporaryDir profile;
+  return QUrl::fromLocalFile(QDir(profile.path()).filePath(QStringLiteral("profile"))).toString();
+}
+
 // Converts source into format ("txt:Text (encoded):UTF8", "html", "pdf") in
 // outDir; the path of the converted file, or empty when the conversion
 // failed, with what the program said in errors when given.
@@ -29,9 +37,7 @@ inline QString ConvertWithOffice(const QString& source, const QString& format, c
     return QString();
   }
   QProcess lo;
-  lo.start(soffice, {QStringLiteral("-env:UserInstallation=") +
-                         QUrl::fromLocalFile(QDir(outDir).filePath(QStringLiteral("profile"))).toString(),
-                     QStringLiteral("--headless"), QStringLiteral("--convert-to"), format, QStringLiteral("--outdir"),
+  lo.start(soffice, {QStringLiteral("-env:UserInstallation=") + OfficeProfileUrl(), QStringLiteral("--headless"), QStringLiteral("--convert-to"), format, QStringLiteral("--outdir"),
                      outDir, source});
   if (!lo.waitForFinished(120000)) {
     if (errors) *errors = QStringLiteral("LibreOffice did not finish");

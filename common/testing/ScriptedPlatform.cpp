@@ -1,6 +1,8 @@
 #include "ScriptedPlatform.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QPointer>
 #include <QPrinter>
 
 namespace domarel::testing {
@@ -65,7 +67,12 @@ int ScriptedPlatform::execDialog(QDialog& dialog) {
   dialogsShown << dialog.objectName();
   // The result stays Rejected unless the dialog accepts itself.
   dialog.setResult(QDialog::Rejected);
+  // The dialog takes the keyboard while it is open, as a modal one does; the
+  // window below gets it back after (the offscreen platform activates nothing
+  // by itself).
+  QPointer<QWidget> below = QApplication::activeWindow();
   dialog.show();
+  QApplication::setActiveWindow(&dialog);
   if (!dialogScripts.empty()) {
     auto script = std::move(dialogScripts.front());
     dialogScripts.pop_front();
@@ -74,6 +81,7 @@ int ScriptedPlatform::execDialog(QDialog& dialog) {
     ++unscripted;
   }
   if (dialog.isVisible()) dialog.close();
+  if (below && below->isVisible()) QApplication::setActiveWindow(below);
   return dialog.result();
 }
 

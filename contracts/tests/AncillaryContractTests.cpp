@@ -9,6 +9,7 @@
 #include "common/IniFile.h"
 #include "common/RecordLayouts.h"
 #include "common/testing/Files.h"
+#include "common/testing/Keys.h"
 #include "common/testing/OfficeReader.h"
 #include "common/testing/PdfReader.h"
 #include "common/testing/ReadOnly.h"
@@ -32,8 +33,11 @@ namespace {
 QString Today() { return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")); }
 const ContractKind& Kind(const char* token) { return *FindContractKindByMenuToken(QString::fromLatin1(token)); }
 
+// Types on the input as a keyboard does: the input takes the focus, the keys
+// go to the widget holding it (a drop-down, for the edit inside one).
 void Type(QWidget* w, const QString& text) {
-  for (const QChar c : text) QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+  w->setFocus();
+  TypeToFocus(text);
 }
 
 // The five pages, one row each.
@@ -68,13 +72,13 @@ TEST_F(Pages, TheRingFollowsTheTableAndWrapsToTheLandlord) {
     EXPECT_EQ(page.findChild<QLabel*>(QStringLiteral("lblTitolo"))->text(), QString::fromUtf8(page.spec().title));
     EXPECT_EQ(page.command(QStringLiteral("impDocumento")) != nullptr, c.usage != nullptr) << c.token;
     EXPECT_EQ(page.field(QStringLiteral("txtDocumento")) != nullptr, c.usage != nullptr) << c.token;
-    std::vector<std::pair<const char*, const char*>> pairs = c.enter;
-    pairs.push_back({"txtData", "txtLocatore01"});
-    for (std::size_t i = 0; i + 1 < fields.size(); ++i) pairs.push_back({fields[i].control, fields[i + 1].control});
-    for (const auto& [from, to] : pairs) {
-      page.edit(QString::fromLatin1(from))->setFocus();
-      QTest::keyClick(page.edit(QString::fromLatin1(from)), Qt::Key_Return);
-      EXPECT_TRUE(page.edit(QString::fromLatin1(to))->hasFocus()) << c.token << ": Enter in " << from;
+    ASSERT_EQ(FocusName(), QStringLiteral("txtLocatore01")) << c.token;
+    EXPECT_EQ(EnterWalk(c.inputs + 1), RingFromFirst(fields)) << c.token;
+    EXPECT_EQ(fields.back().control, std::string("txtData")) << c.token;
+    for (const auto& [from, to] : c.enter) {
+      page.field(QString::fromLatin1(from))->setFocus();
+      KeyToFocus(Qt::Key_Return);
+      EXPECT_EQ(FocusName(), QString::fromLatin1(to)) << c.token << ": Enter in " << from;
     }
     page.close();
   }

@@ -9,7 +9,9 @@
 #include "common/Messages.h"
 #include "common/RecordLayouts.h"
 #include "common/testing/Files.h"
+#include "common/testing/Keys.h"
 #include "common/testing/ReadOnly.h"
+#include "shell/Artwork.h"
 #include "shell/HelpWindows.h"
 #include "shell/PickerDialog.h"
 
@@ -112,26 +114,24 @@ const PageCase kPages[] = {
 
 using Frame = ContractTest;
 
+// Types on the input as a keyboard does: the input takes the focus, the keys
+// go to the widget holding it (a drop-down, for the edit inside one).
 void Type(QWidget* w, const QString& text) {
-  for (const QChar c : text) QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+  w->setFocus();
+  TypeToFocus(text);
 }
 
-TEST_F(Frame, EnterMovesAroundTheRingInTableOrder) {
+TEST_F(Frame, EnterOnTheFocusedInputWalksTheRingInTableOrder) {
   for (const PageCase& c : kPages) {
     ContractPage& page = OpenPage(c.token);
     const auto& fields = page.spec().fields;
     ASSERT_EQ(static_cast<int>(fields.size()), c.inputs) << c.token;
-    EXPECT_TRUE(page.edit(QStringLiteral("txtLocatore01"))->hasFocus()) << c.token;
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-      QLineEdit* here = page.edit(QString::fromLatin1(fields[i].control));
-      here->setFocus();
-      QTest::keyClick(here, Qt::Key_Return);
-      const QString next = QString::fromLatin1(fields[(i + 1) % fields.size()].control);
-      EXPECT_TRUE(page.edit(next)->hasFocus()) << c.token << ": Enter in " << fields[i].control;
-    }
-    page.edit(QStringLiteral("txtRateCauzione"))->setFocus();
-    QTest::keyClick(page.edit(QStringLiteral("txtRateCauzione")), Qt::Key_Return);
-    EXPECT_TRUE(page.edit(QString::fromLatin1(c.afterRateCauzione))->hasFocus()) << c.token;
+    ASSERT_EQ(FocusName(), QStringLiteral("txtLocatore01")) << c.token;
+    // The drop-downs (the provinces) move on too: the ring comes back to the landlord.
+    EXPECT_EQ(EnterWalk(c.inputs + 1), RingFromFirst(fields)) << c.token;
+    page.field(QStringLiteral("txtRateCauzione"))->setFocus();
+    KeyToFocus(Qt::Key_Return);
+    EXPECT_EQ(FocusName(), QString::fromLatin1(c.afterRateCauzione)) << c.token;
     page.close();
   }
 }
@@ -259,6 +259,9 @@ TEST_F(Frame, TodayAndTheExportTokenOfEachPage) {
   for (const PageCase& c : kPages) {
     ContractPage& page = OpenPage(c.token);
     page.edit(QStringLiteral("txtData"))->setText(QString());
+    // The calendar leaf of every other "today", not the tick of the tax-code check.
+    EXPECT_EQ(page.command(QStringLiteral("impOggi"))->pixmap().toImage(),
+              SmallIcon(QStringLiteral("today"), 22).toImage());
     page.command(QStringLiteral("impOggi"))->click();
     EXPECT_EQ(page.input(QStringLiteral("txtData")), Today());
     QString token;

@@ -10,6 +10,7 @@
 #include "common/IniFile.h"
 #include "common/RecordLayouts.h"
 #include "common/testing/Files.h"
+#include "common/testing/Keys.h"
 #include "common/testing/OfficeReader.h"
 #include "shell/PickerDialog.h"
 #include "shell/Widgets.h"
@@ -59,8 +60,11 @@ const LeaseCase kLeases[] = {
      {"memPubblico", "memPrelaVendita", "memPrelaLocazione"}},
 };
 
+// Types on the input as a keyboard does: the input takes the focus, the keys
+// go to the widget holding it (a drop-down, for the edit inside one).
 void Type(QWidget* w, const QString& text) {
-  for (const QChar c : text) QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+  w->setFocus();
+  TypeToFocus(text);
 }
 
 using LeasePage = ContractTest;
@@ -77,17 +81,12 @@ TEST_F(LeasePage, RingTypingAndClearOfEachPage) {
     EXPECT_EQ(page.input(QStringLiteral("txtData")), Today());
     EXPECT_NE(page.command(QStringLiteral("impDocumento")), nullptr) << c.token;
     // The ring, in table order, and the steps the page's table names.
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-      QLineEdit* here = page.edit(QString::fromLatin1(fields[i].control));
-      here->setFocus();
-      QTest::keyClick(here, Qt::Key_Return);
-      EXPECT_TRUE(page.edit(QString::fromLatin1(fields[(i + 1) % fields.size()].control))->hasFocus())
-          << c.token << ": Enter in " << fields[i].control;
-    }
+    ASSERT_EQ(FocusName(), QStringLiteral("txtLocatore01")) << c.token;
+    EXPECT_EQ(EnterWalk(c.inputs + 1), RingFromFirst(fields)) << c.token;
     for (const auto& [from, to] : c.enter) {
-      page.edit(QString::fromLatin1(from))->setFocus();
-      QTest::keyClick(page.edit(QString::fromLatin1(from)), Qt::Key_Return);
-      EXPECT_TRUE(page.edit(QString::fromLatin1(to))->hasFocus()) << c.token << ": " << from << " -> " << to;
+      page.field(QString::fromLatin1(from))->setFocus();
+      KeyToFocus(Qt::Key_Return);
+      EXPECT_EQ(FocusName(), QString::fromLatin1(to)) << c.token << ": " << from << " -> " << to;
     }
     // Typing: provinces and tax codes upper-cased within their limits, the
     // place and date limited, everything else as typed.

@@ -52,9 +52,9 @@ TEST_F(DeadlinePage, ShowsTheStartPanelAndOpensAFourDigitYear) {
   page.txtAnno->clear();
   Type(page.txtAnno, QStringLiteral("2a0x25-7"));
   EXPECT_EQ(page.txtAnno->text(), QStringLiteral("2025"));
-  QTest::keyClick(page.txtAnno, Qt::Key_Return);
+  domarel::testing::KeyToFocus(Qt::Key_Return);
   EXPECT_TRUE(page.btnApri->hasFocus());
-  QTest::keyClick(page.btnApri, Qt::Key_Return);
+  domarel::testing::KeyToFocus(Qt::Key_Return);
   EXPECT_EQ(page.windowTitle(), QStringLiteral(" Domarel 4.0 - Scadenzario pagamenti anno 2025"));
   EXPECT_FALSE(page.panAvvio->isVisible());
   EXPECT_TRUE(page.panContainer()->isVisible());
@@ -339,15 +339,16 @@ TEST_F(DeadlinePage, ListOnlyDropDowns) {
   auto* combo = static_cast<QComboBox*>(page.field(QStringLiteral("txtGiorno")));
   combo->setCurrentIndex(6);
   EXPECT_EQ(giorno->text(), QStringLiteral("07"));
-  QTest::keyClick(giorno, Qt::Key_V, Qt::ControlModifier);  // paste swallowed too
-  QTest::keyClick(giorno, Qt::Key_Left);
+  giorno->setFocus();
+  domarel::testing::KeyToFocus(Qt::Key_V, Qt::ControlModifier);  // paste swallowed too
+  domarel::testing::KeyToFocus(Qt::Key_Left);
   EXPECT_EQ(giorno->text(), QStringLiteral("07"));
-  QTest::keyClick(giorno, Qt::Key_Backspace);
+  domarel::testing::KeyToFocus(Qt::Key_Backspace);
   EXPECT_EQ(giorno->text(), QString());
   combo->setCurrentIndex(6);
-  QTest::keyClick(giorno, Qt::Key_Delete);
+  domarel::testing::KeyToFocus(Qt::Key_Delete);
   EXPECT_EQ(giorno->text(), QString());
-  QTest::keyClick(giorno, Qt::Key_Return);
+  domarel::testing::KeyToFocus(Qt::Key_Return);
   EXPECT_TRUE(Edit(page, QStringLiteral("txtMese"))->hasFocus());
 
   // Leaving: the text must be one of the items exactly.
@@ -379,7 +380,7 @@ TEST_F(DeadlinePage, EnterChainWrapsAndSkipsTheBoxes) {
   for (std::size_t i = 0; i + 1 < std::size(chain); ++i) {
     QLineEdit* here = Edit(page, QString::fromLatin1(chain[i]));
     ASSERT_TRUE(here->hasFocus()) << chain[i];
-    QTest::keyClick(here, Qt::Key_Return);
+    domarel::testing::KeyToFocus(Qt::Key_Return);
   }
   // Keyboard order puts the boxes either side of the note.
   EXPECT_EQ(page.field(QStringLiteral("txtContatto"))->nextInFocusChain()->objectName(), QStringLiteral("chkDaConfermare"));

@@ -186,7 +186,7 @@ TEST_F(DeadlineSearch, FindPrintLoadPayAndSeeItMove) {
     Look(d, QStringLiteral("trova-criteri"));
     // The Enter chain, from the last criterion back to the first.
     d.criterion(9)->setFocus();
-    QTest::keyClick(d.criterion(9), Qt::Key_Return);
+    domarel::testing::KeyToFocus(Qt::Key_Return);
     EXPECT_EQ(d.focusWidget(), d.criterion(0));
     d.criterion(2)->setText(QStringLiteral("rossi"));          // tenant
     d.criterion(4)->setText(QStringLiteral("bianchi"));        // landlord

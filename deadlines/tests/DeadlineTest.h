@@ -3,6 +3,7 @@
 // scripted platform, a pinned clock (5 March 2024, 09:15:30) and the forms of
 // the shell, the registries, the property registry and the schedule.
 
+#include "common/testing/Keys.h"
 #include "deadlines/DeadlinePage.h"
 #include "properties/PropertyCard.h"
 #include "registries/tests/RegistryTest.h"
@@ -49,7 +50,7 @@ class DeadlineTest : public RegistryTest {
   }
   static void Type(QWidget* w, const QString& text) {
     w->setFocus();
-    for (const QChar c : text) QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    domarel::testing::TypeToFocus(text);  // where a keyboard sends it
   }
   static QString Text(RecordCard& card, const char* name) { return card.fieldText(QString::fromLatin1(name)); }
   static void Set(RecordCard& card, const char* name, const QString& text) {

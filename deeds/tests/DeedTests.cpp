@@ -5,6 +5,7 @@
 #include "common/ArchiveFile.h"
 #include "common/Attachments.h"
 #include "common/RecordLayouts.h"
+#include "common/testing/Keys.h"
 #include "common/testing/PdfReader.h"
 #include "deeds/DeedCard.h"
 #include "deeds/DeedDialogs.h"
@@ -158,13 +159,13 @@ TEST_F(Deeds, EnterChainEndsAtTheCopyAndBreaksAtTheDates) {
   for (const auto& [from, to] : chain) {
     QLineEdit* e = Edit(card, QString::fromLatin1(from));
     e->setFocus();
-    QTest::keyClick(e, Qt::Key_Return);
+    domarel::testing::KeyToFocus(Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), Edit(card, QString::fromLatin1(to))) << from;
   }
   // Codes are trimmed and upper-cased as typed.
   QLineEdit* code = Edit(card, QStringLiteral("txtCodFisc01"));
   code->setFocus();
-  QTest::keyClicks(code, QStringLiteral(" rss"));
+  domarel::testing::TypeToFocus(QStringLiteral(" rss"));
   EXPECT_EQ(code->text(), QStringLiteral("RSS"));
 }
 
@@ -189,7 +190,7 @@ TEST_F(Deeds, DateKeysEmptyOrOpenThePickerWithTheFieldsToken) {
       cal.btnImportaData->click();
     });
     Edit(card, field)->setFocus();
-    QTest::keyClick(Edit(card, field), c.key);
+    domarel::testing::KeyToFocus(c.key);
     if (c.picker) {
       EXPECT_EQ(token, deeds::DateToken(field)) << c.field;
       EXPECT_EQ(Text(card, c.field), QStringLiteral("09/03/2025")) << c.field;

@@ -3,6 +3,7 @@
 // registry and the F24 forms registered, the card opened from the main menu,
 // and the user's ways into its fields.
 
+#include "common/testing/Keys.h"
 #include "f24/F24Card.h"
 #include "f24/F24Dialogs.h"
 #include "properties/PropertyCard.h"
@@ -29,9 +30,12 @@ class F24Test : public RegistryTest {
   static void Type(RecordCard& card, const QString& name, const QString& text) {
     QLineEdit* e = Edit(card, name);
     e->setFocus();
-    for (const QChar c : text) QTest::sendKeyEvent(QTest::Click, e, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    domarel::testing::TypeToFocus(text);  // where a keyboard sends it
   }
-  static void Key(RecordCard& card, const QString& name, Qt::Key key) { QTest::keyClick(Edit(card, name), key); }
+  static void Key(RecordCard& card, const QString& name, Qt::Key key) {
+    Edit(card, name)->setFocus();
+    domarel::testing::KeyToFocus(key);
+  }
   static QString Text(RecordCard& card, const QString& name) { return Edit(card, name)->text(); }
   // Fills the fields a save needs, and more, as code does.
   static void Fill(RecordCard& card, const QString& surname, const QString& total = QString()) {

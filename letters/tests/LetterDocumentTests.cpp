@@ -38,9 +38,7 @@ QHash<QString, QString> OfficeTexts(const QString& folder, const QString& outDir
   QStringList files;
   for (const QString& name : QDir(folder).entryList({QStringLiteral("*.rtf")})) files << QDir(folder).filePath(name);
   QProcess lo;
-  lo.start(OfficeProgram(), QStringList{QStringLiteral("-env:UserInstallation=") +
-                                            QUrl::fromLocalFile(QDir(outDir).filePath(QStringLiteral("profile"))).toString(),
-                                        QStringLiteral("--headless"), QStringLiteral("--convert-to"), format,
+  lo.start(OfficeProgram(), QStringList{QStringLiteral("-env:UserInstallation=") + OfficeProfileUrl(), QStringLiteral("--headless"), QStringLiteral("--convert-to"), format,
                                         QStringLiteral("--outdir"), outDir} +
                                 files);
   lo.waitForFinished(300000);

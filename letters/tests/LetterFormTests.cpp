@@ -8,14 +8,19 @@
 #include "common/IniFile.h"
 #include "common/Messages.h"
 #include "common/RecordLayouts.h"
+#include "common/testing/Keys.h"
 #include "common/testing/ReadOnly.h"
 #include "shell/FillInInputs.h"
+#include "shell/Artwork.h"
 #include "shell/HelpWindows.h"
 
 #include <QDate>
+#include <QFrame>
+#include <QLayout>
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
 #include <set>
 
 using namespace domarel;
@@ -28,8 +33,11 @@ QString Place() {
   return IniReadString(QString::fromLatin1(kSettingsFile), QStringLiteral("Corrispondenza Locatore"),
                        QStringLiteral("Luogo"));
 }
+// Types on the input as a keyboard does: the input takes the focus, the keys
+// go to the widget holding it (a drop-down, for the edit inside one).
 void Type(QWidget* w, const QString& text) {
-  for (const QChar c : text) QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+  w->setFocus();
+  TypeToFocus(text);
 }
 
 TEST(LetterDispatch, TheMenuAndTheExportTestTheSeventeenTokensInOneOrder) {
@@ -146,16 +154,199 @@ TEST_F(Frame, EveryPageHasItsInputsNamedFramedAndInAWrappingEnterRing) {
     for (const char* cmd : {"cmdNuovo", "cmdImporta", "cmdEsporta", "cmdAnteprima", "cmdStampa", "cmdGuida",
                             "cmdEsci", "impOggi"})
       EXPECT_NE(page.findChild<ClickLabel*>(QString::fromLatin1(cmd)), nullptr) << cmd;
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-      const QString name = QString::fromLatin1(fields[i].control);
-      QWidget* here = page.field(name);
-      ASSERT_NE(here, nullptr) << c.token << " " << fields[i].control;
-      EXPECT_NE(page.findChild<QWidget*>(QStringLiteral("eff") + name.mid(3)), nullptr) << fields[i].control;
-      here->setFocus();
-      QTest::keyClick(FillInLine(here), Qt::Key_Return);
-      QWidget* next = page.field(QString::fromLatin1(fields[(i + 1) % fields.size()].control));
-      EXPECT_TRUE(next->hasFocus() || FillInLine(next)->hasFocus()) << c.token << " after " << fields[i].control;
+    for (const LetterField& f : fields) {
+      const QString name = QString::fromLatin1(f.control);
+      ASSERT_NE(page.field(name), nullptr) << c.token << " " << f.control;
+      EXPECT_NE(page.findChild<QWidget*>(QStringLiteral("eff") + name.mid(3)), nullptr) << f.control;
     }
+    // Enter pressed where the keyboard sends it, drop-downs included, walks
+    // the whole ring back to the first input.
+    page.field(QString::fromLatin1(fields.front().control))->setFocus();
+    EXPECT_EQ(EnterWalk(c.inputs + 1), RingFromFirst(fields)) << c.token;
+    page.close();
+  }
+}
+
+// The words that lead to an input on the page, as each letter's input table
+// gives them. A leading comma or full stop may close the row above instead.
+struct CaptionCase {
+  const char* token;
+  const char* control;
+  const char* caption;
+};
+const CaptionCase kCaptions[] = {
+    {"disdetta", "txtCodContratto",
+     "In riferimento al contratto di locazione ad uso non abitativo con codice identificativo n."},
+    {"disdetta", "txtDataStipula", "in qualità di Conduttore dell'immobile in data"},
+    {"disdetta", "txtUfficioTer", "e registrato presso l'Ufficio territoriale di"},
+    {"disdetta", "txtDataReg", "in data"},
+    {"disdetta", "txtScadenzaLegale",
+     ", le comunico, ad ogni effetto di legge, formale disdetta per la scadenza legale prevista in data"},
+    {"diniego", "txtCodContratto", "In riferimento al contratto di locazione con codice identificativo n."},
+    {"diniego", "txtDataStipula", "Conduttore dell'immobile in data"},
+    {"diniego", "txtMotivazioni", "sensi dell'art. 3 della legge 9 dicembre 1998, n. 431:"},
+    {"diniego", "txtScadenza",
+     "Per quanto sopra esposto, sono costretto a denegare il rinnovo della locazione al termine della prevista prima "
+     "scadenza contrattuale del"},
+    {"abitativo", "txtMotivi", "legge 27 luglio 1978, n. 392, per i seguenti motivi:"},
+    {"abitativo", "txtArt",
+     "locazione tra noi intercorrente è sancita non solo dalla legge summenzionata ma anche dall'articolo n."},
+    {"nonabitativo", "txtMotivi", "73 della legge 27 luglio 1978, n. 392, per i seguenti motivi:"},
+    {"sfratto", "txtMensilita", ", rilevo che il canone relativo alle mensilità di"},
+    {"sfratto", "txtNumGiorni", "La invito, pertanto, a saldare quanto da lei dovuto entro e non oltre n."},
+    {"pattuito", "txtNuovoCanone", "dell'importo di euro"},
+    {"pattuito", "txtNuovaRata", "La nuova rata del canone da lei dovuta sarà quindi di euro"},
+    {"riparazioni", "txtRiparazioni", "straordinarie:"},
+    {"riparazioni", "txtSpesa", "Tali riparazioni hanno comportato una spesa complessiva di euro"},
+    {"riparazioni", "txtVisione", "visione presso"},
+    {"riparazioni", "txtMillesimi", ". Considerato che alla sua abitazione competono n."},
+    {"riparazioni", "txtPercSpesa", "essendo il 2,51% della spesa sostenuta uguale a euro"},
+    {"riparazioni", "txtPercTot", "euro"},
+    {"riparazioni", "txtTotCanone", ", si ottiene che il totale del canone aggiornato equivale a euro"},
+    {"riparazioni", "txtNuovaRata",
+     "A partire dalla prossima mensilità, il canone di locazione da lei dovuto sarà, pertanto, di euro"},
+    {"istat", "txtPrimoMese", "le comunico che il suo canone di locazione aumenterà, a partire dalla mensilità di"},
+    {"istat", "txtImpAumento", "euro"},
+    {"istat", "txtVecchioCanone", "in base ai seguenti calcoli: al canone annuo precedente di euro"},
+    {"istat", "txtPercAumento", "applicato un aumento calcolato sul"},
+    {"istat", "txtPeriodo", "della variazione Istat per il periodo"},
+    {"istat", "txtTotAumento", "euro"},
+    {"istat", "txtNuovoCanone", ", per cui il totale del canone aggiornato sarà di euro"},
+    {"visita", "txtVisitatori", "sia visitato da"},
+    {"prelazione", "txtPrezzoVendita", "che il prezzo di vendita dell'immobile è di euro"},
+    {"prelazione", "txtMillesimi",
+     "rogito definitivo di acquisto. La informo, altresì, che all'immobile sono attribuiti n."},
+    {"prelazione", "txtNumGiorni",
+     "dell'edificio in cui è sito l'immobile medesimo. La invito, pertanto, a volermi segnalare, entro e non oltre n."},
+    {"cedolare", "txtDataDurata", "per la cedolare secca, vale a dire fino alla data del"},
+    {"cedolare", "txtImpRata", "Pertanto, alla rata del canone di affitto concordata di euro"},
+    {"locazione", "txtNomeLoc01", "Il sottoscritto"},
+    {"locazione", "txtDataNascLoc01", "il"},
+    {"locazione", "txtCodFiscLoc01", ", C.F."},
+    {"locazione", "txtCapLocatore01", ", CAP:"},
+    {"locazione", "txtGiornoInizio", "comunica di aver concesso in locazione dal giorno"},
+    {"locazione", "txtUtilizzo", "l'unità immobiliare di sua proprietà ad uso"},
+    {"locazione", "txtScala01", ", scala:"},
+    {"locazione", "txtIndirizzo01", "al seguente indirizzo:"},
+    {"locazione", "txtVani", ", composta di n."},
+    {"locazione", "txtConduttore01", "al Sig."},
+    {"locazione", "txtCodFiscCon01", "C.F."},
+    {"locazione", "txtComuneRes", ", residente a"},
+    {"locazione", "txtDocCon01", ". Il Conduttore ha esibito il seguente documento di identità:"},
+    {"locazione", "txtDataConsegna", "e ha preso in consegna l'immobile in data"},
+    {"difetti", "txtNomeLoc01", "Io sottoscritto"},
+    {"difetti", "txtUtilizzo", "in riferimento all'unità immobiliare di mia proprietà ad uso"},
+    {"difetti", "txtDataConsegna", "vani, consegnata dalla sua impresa in data"},
+    {"difetti", "txtVizi",
+     "per gli effetti dell'art. 1690 del Codice civile, che nello stesso edificio si sono verificati i seguenti vizi e "
+     "difetti:"},
+    {"difetti", "txtNumGiorni",
+     "La invito, pertanto, a provvedere alle necessarie riparazioni a regola d'arte entro e non oltre n."},
+    {"nonlocazione", "txtCodFiscLoc01", ", C.F."},
+    {"nonlocazione", "txtComune01", "sita in"},
+    {"nonlocazione", "txtPiano01", ", piano:"},
+    {"nonlocazione", "txtGiornoInizio", "denuncia lo stato di non locazione della medesima a far tempo dal giorno"},
+    {"nonlocazione", "txtUfficioTer",
+     "pagamento dell'imposta di registro per la risoluzione del contratto registrato presso l'Ufficio territoriale "
+     "di"},
+    {"nonlocazione", "txtDataStipula", ", sottoscritto in data"},
+    {"nonlocazione", "txtConduttore01", "dal Sig."},
+    {"nonlocazione", "txtCodFiscCon01", ", C.F."},
+    {"nonlocazione", "txtDocCon01", ", estremi documento di riconoscimento:"},
+    {"nonlocazione", "txtCodContratto",
+     "in qualità di Conduttore dell'immobile, codice identificativo del contratto:"},
+    {"esposto", "txtCodFiscLoc01", ", C.F."},
+    {"esposto", "txtArea", "denuncia, ai sensi e per gli effetti della legge 28 febbraio 1985, n. 47, che nell'area"},
+    {"esposto", "txtMotivi", "eseguendo opere edilizie reputate illegittime per i seguenti motivi:"},
+    {"certificato", "txtIndirizzo01",
+     "essendo stata ultimata la costruzione dell'immobile di sua proprietà sito in questo Comune all'indirizzo:"},
+    {"certificato", "txtProgetto", "come da progetto n."},
+    {"certificato", "txtConcessione", "e concessione edilizia n."},
+    {"certificato", "txtDataConcessione", "del"},
+};
+
+// The rows of the letter area of a page in reading order: on each row the
+// text of each label, and for each input or picture "{name}".
+void LetterRows(QLayout* layout, QList<QStringList>& rows) {
+  QStringList row;
+  for (int i = 0; i < layout->count(); ++i) {
+    QLayoutItem* item = layout->itemAt(i);
+    if (auto* box = qobject_cast<QVBoxLayout*>(item->layout())) {
+      LetterRows(box, rows);
+    } else if (item->layout()) {
+      QStringList inner;
+      for (int j = 0; j < item->layout()->count(); ++j) {
+        QWidget* w = item->layout()->itemAt(j)->widget();
+        if (auto* label = qobject_cast<QLabel*>(w); label && label->pixmap().isNull())
+          inner << label->text();
+        else if (w)
+          inner << QStringLiteral("{%1}").arg(w->objectName());
+      }
+      rows << inner;
+    } else if (auto* label = qobject_cast<QLabel*>(item->widget())) {
+      rows << QStringList{label->text()};
+    }
+  }
+}
+
+bool HasWords(const QString& text) {
+  return std::any_of(text.begin(), text.end(), [](QChar ch) { return ch.isLetterOrNumber(); });
+}
+
+TEST_F(Frame, EachPageShowsItsCaptionsWithNoRowOfPunctuationAndItsPenAndSignature) {
+  for (const char* token : PageTokens()) {
+    LetterPage& page = OpenPage(token);
+    page.setWindowState(Qt::WindowNoState);
+    page.resize(1024, 600);
+    QApplication::processEvents();
+    auto* area = page.findChild<QFrame*>(QStringLiteral("panLettera"));
+    ASSERT_NE(area, nullptr) << token;
+    QList<QStringList> rows;
+    LetterRows(area->layout(), rows);
+    QStringList words;
+    for (const QStringList& row : rows) words << row;
+    for (const CaptionCase& c : kCaptions) {
+      if (QLatin1String(c.token) != QLatin1String(token)) continue;
+      const auto at = words.indexOf(QStringLiteral("{%1}").arg(QLatin1String(c.control)));
+      ASSERT_GT(at, 0) << token << " " << c.control;
+      QString caption = QString::fromUtf8(c.caption);
+      QString lead = words[at - 1];
+      if (caption.startsWith(u',') || caption.startsWith(u'.')) {
+        caption = caption.mid(1).trimmed();
+        lead = lead.trimmed();
+      }
+      EXPECT_TRUE(lead.endsWith(caption)) << token << " " << c.control << ": \"" << lead.toStdString() << '"';
+    }
+    // Every row and every line of text on the page reads as words: no row of
+    // a lone comma or full stop, and the tax code is "C.F." as the page's
+    // sentences write it.
+    for (const QStringList& row : rows) {
+      const bool filled = std::any_of(row.begin(), row.end(), [](const QString& t) { return t.startsWith(u'{'); });
+      EXPECT_TRUE(filled || HasWords(row.join(u' '))) << token << ": \"" << row.join(u'|').toStdString() << '"';
+    }
+    for (const QLabel* label : page.findChildren<QLabel*>()) {
+      const QStringList lines = label->text().split(u'\n');
+      if (lines.size() > 1)
+        for (const QString& line : lines) EXPECT_TRUE(HasWords(line)) << token << ": \"" << line.toStdString() << '"';
+      EXPECT_FALSE(label->text().contains(QStringLiteral("Codice Fiscale"))) << token;
+    }
+    EXPECT_FALSE(words.contains(QStringLiteral("DENUNCIA"))) << token;
+    // The signature and the pen at the lower right of the letter area.
+    for (const char* name : {"imgFirma", "imgPenna"}) {
+      auto* picture = area->findChild<QLabel*>(QString::fromLatin1(name));
+      ASSERT_NE(picture, nullptr) << token << " " << name;
+      EXPECT_FALSE(picture->pixmap().isNull());
+      const QRect r(picture->mapTo(area, QPoint(0, 0)), picture->size());
+      EXPECT_GT(r.left(), area->width() / 2) << token << " " << name;
+      EXPECT_LE(r.right(), area->width()) << token << " " << name;
+      for (const LetterField& f : page.spec().fields)
+        if (f.block == LetterBlock::Text)
+          EXPECT_GE(r.top(), page.field(QString::fromLatin1(f.control))->mapTo(area, QPoint(0, 0)).y())
+              << token << " " << f.control;
+    }
+    // "Today" shows the calendar leaf of every other card, not the tick of the tax-code check.
+    EXPECT_EQ(page.command(QStringLiteral("impOggi"))->pixmap().toImage(),
+              SmallIcon(QStringLiteral("today"), 22).toImage());
     page.close();
   }
 }
@@ -235,11 +426,11 @@ TEST_F(Frame, OfficeDropDownsTakeAnyTextAndTaxCodesAreUpperCased) {
   // The tenant's code on this page: on key release; a paste waits for the next key.
   TEdit* tenantCode = page.edit(QStringLiteral("txtCodFiscCon01"));
   tenantCode->setFocus();
-  QTest::keyClicks(tenantCode, QStringLiteral("vrd"));
+  TypeToFocus(QStringLiteral("vrd"));
   EXPECT_EQ(tenantCode->text(), QStringLiteral("VRD"));
   tenantCode->insert(QStringLiteral("lgu"));
   EXPECT_EQ(tenantCode->text(), QStringLiteral("VRDlgu"));
-  QTest::keyClick(tenantCode, Qt::Key_End);
+  KeyToFocus(Qt::Key_End);
   EXPECT_EQ(tenantCode->text(), QStringLiteral("VRDLGU"));
   page.close();
   LetterPage& esposto = OpenPage("esposto");
@@ -490,6 +681,10 @@ TEST_F(Menu, Pictures) {
       SetControlText(page.field(QStringLiteral("txtCodContratto")), QStringLiteral("TX123456789"));
       QApplication::processEvents();
       page.grab().save(dir + u'/' + QString::fromLatin1(page.kind().page) + suffix);
+      // The whole page below the title, as it scrolls.
+      page.findChild<QWidget*>(QStringLiteral("panPagina01"))
+          ->grab()
+          .save(dir + u'/' + QString::fromLatin1(page.kind().page) + QStringLiteral("_all") + suffix);
       if (size.width() == 1024 && QLatin1String(token) == QLatin1String("locazione")) {
         ui.dialogScripts.push_back([&](QDialog& d) { d.grab().save(dir + QStringLiteral("/frmLocazioneInfo.png")); });
         page.command(QStringLiteral("cmdInfo"))->click();

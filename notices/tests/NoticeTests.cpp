@@ -100,16 +100,16 @@ TEST_P(NoticeCard, TheDueDateIsOneMoreFieldOfTheChainStoredAsTyped) {
   card.command(QStringLiteral("Nuovo"))->click();
   // Enter: duration -> due date -> landlord's surname; Tab the same way.
   Edit(card, "txtDurataCon")->setFocus();
-  QTest::keyClick(Edit(card, "txtDurataCon"), Qt::Key_Return);
+  domarel::testing::KeyToFocus(Qt::Key_Return);
   EXPECT_EQ(QApplication::focusWidget(), due);
   auto* frame = card.findChild<QWidget*>(QStringLiteral("effScadeRata"));
   ASSERT_NE(frame, nullptr);
   EXPECT_TRUE(frame->isVisible());
-  QTest::keyClick(due, Qt::Key_Return);
+  domarel::testing::KeyToFocus(Qt::Key_Return);
   EXPECT_EQ(QApplication::focusWidget(), Edit(card, "txtCognomeLoc01"));
   EXPECT_FALSE(frame->isVisible());
   Edit(card, "txtDurataCon")->setFocus();
-  QTest::keyClick(Edit(card, "txtDurataCon"), Qt::Key_Tab);
+  domarel::testing::KeyToFocus(Qt::Key_Tab);
   EXPECT_EQ(QApplication::focusWidget(), due);
 
   // At most 30 characters typed, no case change, no key filter.
@@ -233,8 +233,15 @@ TEST_P(NoticeCard, TheMenuOpensTheNoticeYearOnlyAndItsStatistics) {
   menu.btnApriFatture->click();
   EXPECT_EQ(ui.last().text, QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre."));
   EXPECT_TRUE(menu.isVisible());
-  menu.txtAnnoFatture->setText(QStringLiteral("2024"));
-  menu.btnApriFatture->click();
+  // The year again, in the entry the warning gave the focus back to: Enter
+  // moves to "Apri", a second Enter opens the card.
+  QApplication::setActiveWindow(&menu);
+  ASSERT_EQ(FocusName(), QStringLiteral("txtAnnoFatture"));
+  menu.txtAnnoFatture->selectAll();
+  TypeToFocus(QStringLiteral("2024"));
+  KeyToFocus(Qt::Key_Return);
+  ASSERT_EQ(FocusName(), QStringLiteral("btnApriFatture"));
+  KeyToFocus(Qt::Key_Return);
   auto& card = Global<PaymentCard>(QStringLiteral("frmAvvisi"));
   ASSERT_TRUE(card.isVisible());
   EXPECT_EQ(card.lblFile->text(), folder.file(QStringLiteral("2024.avv")));

@@ -7,6 +7,7 @@
 #include "common/testing/Files.h"
 
 #include "properties/tests/PropertyTest.h"
+#include "common/testing/Keys.h"
 
 #include <gtest/gtest.h>
 
@@ -247,7 +248,8 @@ TEST_F(Allega, ADescriptionTakesNoMoreThanItsStoredFieldHolds) {
   const auto& field = card.spec().layout->fields()[card.spec().layout->indexOfControl("lblDesc01")];
   const QString typed(field.width + 10, u'd');
   WithDialog("frmImmobili", [&](TfrmAllegaCartella& d) {
-    QTest::keyClicks(d.txtDesc[0], typed);
+    d.txtDesc[0]->setFocus();
+    domarel::testing::TypeToFocus(typed);
     EXPECT_EQ(d.txtDesc[0]->text(), typed.left(field.width));
     d.btnApplica->click();
   });

@@ -153,7 +153,7 @@ TEST_F(PropertyCard, EnterWalksTheRingOfEachSectionAndSkipsTheCheckBoxes) {
     QLineEdit* edit = Edit(card, ring.front());
     edit->setFocus();
     for (qsizetype k = 1; k <= ring.size(); ++k) {
-      QTest::keyClick(Focused(card), k % 2 ? Qt::Key_Return : Qt::Key_Enter);
+      domarel::testing::KeyToFocus(k % 2 ? Qt::Key_Return : Qt::Key_Enter);
       const QString expected = ring[k % ring.size()];
       ASSERT_TRUE(HasFocus(card, expected)) << "Enter after " << ring[k - 1].toStdString();
       ASSERT_EQ(card.sectionOf(expected)->objectName(), kSections[s]);
@@ -165,10 +165,10 @@ TEST_F(PropertyCard, EnterWalksTheRingOfEachSectionAndSkipsTheCheckBoxes) {
   // Tab does reach the check boxes, which the rings pass over.
   card.showSection(QStringLiteral("panContratto"));
   Edit(card, QStringLiteral("txtScadeRegistro"))->setFocus();
-  QTest::keyClick(Focused(card), Qt::Key_Tab);
+  domarel::testing::KeyToFocus(Qt::Key_Tab);
   EXPECT_EQ(Focused(card), Box(card, "chkCedSi01"));
   Edit(card, QStringLiteral("txtImpRegistro"))->setFocus();  // a digit-only field lets Tab through too
-  QTest::keyClick(Focused(card), Qt::Key_Tab);
+  domarel::testing::KeyToFocus(Qt::Key_Tab);
   EXPECT_EQ(Focused(card), Edit(card, QStringLiteral("txtCentRegistro")));
 }
 
@@ -203,7 +203,8 @@ TEST_F(PropertyCard, TypingRulesOfTheFields) {
   // A blank typed between two characters stays.
   QLineEdit* codice = Edit(card, QStringLiteral("txtCodFiscLoc01"));
   codice->setCursorPosition(3);
-  QTest::keyClick(codice, Qt::Key_Space);
+  codice->setFocus();
+  domarel::testing::KeyToFocus(Qt::Key_Space);
   EXPECT_EQ(codice->text(), QStringLiteral("RSS MRA"));
 
   // The digit filter also swallows Home, End, Up and Down; the editing keys work.
@@ -213,15 +214,15 @@ TEST_F(PropertyCard, TypingRulesOfTheFields) {
   rata->setFocus();
   rata->setCursorPosition(3);
   for (const Qt::Key key : {Qt::Key_Home, Qt::Key_Up, Qt::Key_Down}) {
-    QTest::keyClick(rata, key);
+    domarel::testing::KeyToFocus(key);
     EXPECT_EQ(rata->cursorPosition(), 3) << key;
   }
-  QTest::keyClick(rata, Qt::Key_Left);
-  QTest::keyClick(rata, Qt::Key_End);
+  domarel::testing::KeyToFocus(Qt::Key_Left);
+  domarel::testing::KeyToFocus(Qt::Key_End);
   EXPECT_EQ(rata->cursorPosition(), 2);
-  QTest::keyClick(rata, Qt::Key_Backspace);
-  QTest::keyClick(rata, Qt::Key_Delete);
-  QTest::keyClick(rata, Qt::Key_7, Qt::KeypadModifier);
+  domarel::testing::KeyToFocus(Qt::Key_Backspace);
+  domarel::testing::KeyToFocus(Qt::Key_Delete);
+  domarel::testing::KeyToFocus(Qt::Key_7, Qt::KeypadModifier);
   EXPECT_EQ(rata->text(), QStringLiteral("17"));
 
   // The office code is normalised on every key release, whatever the key.
@@ -230,7 +231,7 @@ TEST_F(PropertyCard, TypingRulesOfTheFields) {
   card.showSection(QStringLiteral("panLocatore"));
   carica->setFocus();
   EXPECT_EQ(carica->text(), QStringLiteral(" b"));  // written by code: as it came
-  QTest::keyClick(carica, Qt::Key_Left);
+  domarel::testing::KeyToFocus(Qt::Key_Left);
   EXPECT_EQ(carica->text(), QStringLiteral("B"));
 
   // An e-mail written by code keeps its blanks until the field is left.

@@ -2,6 +2,7 @@
 // Trova, the list print, and the double-click that imports the chosen record.
 #include "properties/PropertyImportMap.h"
 #include "properties/PropertyPicker.h"
+#include "common/testing/Keys.h"
 #include "properties/tests/StandInPage.h"
 #include "registries/Pickers.h"
 #include "common/ArchiveFile.h"
@@ -111,11 +112,9 @@ TEST_F(PropertyPicker, CriteriaSearchAndListLines) {
     caption = d.windowTitle();
     QApplication::setActiveWindow(&d);
     EXPECT_EQ(d.focusWidget(), d.findChild<QLineEdit*>(QStringLiteral("txtImmobile")));
-    QWidget* at = d.findChild<QLineEdit*>(QStringLiteral("txtImmobile"));
     for (int i = 0; i < 10; ++i) {
-      QTest::keyClick(at, Qt::Key_Return);
-      at = d.focusWidget();
-      enterChain << at->objectName();
+      domarel::testing::KeyToFocus(Qt::Key_Return);
+      enterChain << domarel::testing::FocusName();
     }
     Search(d, {});
     all = d.lines();

@@ -3,6 +3,7 @@
 // property card and every command of the property registry registered, and
 // the user's ways into the card's fields.
 
+#include "common/testing/Keys.h"
 #include "properties/PropertyCard.h"
 #include "registries/tests/RegistryTest.h"
 
@@ -32,7 +33,7 @@ class PropertyTest : public RegistryTest {
     if (QWidget* home = card.sectionOf(name)) card.showSection(home->objectName());
     QLineEdit* e = Edit(card, name);
     e->setFocus();
-    for (const QChar c : text) QTest::sendKeyEvent(QTest::Click, e, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    domarel::testing::TypeToFocus(text);  // where a keyboard sends it
   }
 };
 

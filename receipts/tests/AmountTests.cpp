@@ -92,11 +92,16 @@ TEST(PaymentAmounts, IstatUpdateIsExactAndRoundsOnceHalfAwayFromZero) {
       {"315,00", "-1,50", "-4,73"}, {"abc", "1,50", "0,00"},    {"650,00", "1,5,0", "0,00"},
       // The widest texts the fields take, worked out by hand.
       {"9999999999", "999999,99", "99999998990000,00"}, {"-9999999,99", "-0,000005", "0,50"},
+      // Beyond what an amount holds: no amount at all, never a made-up one.
+      {"9999999999", "82538730", nullptr}, {"-9999999999", "9999999,99", nullptr},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(IstatAmountText(QString::fromLatin1(c.rent), QString::fromLatin1(c.percentage)),
-              QString::fromLatin1(c.istat))
-        << c.rent << " at " << c.percentage;
+  for (const auto& c : cases) {
+    const auto istat = IstatAmountText(QString::fromLatin1(c.rent), QString::fromLatin1(c.percentage));
+    if (c.istat)
+      EXPECT_EQ(istat, QString::fromLatin1(c.istat)) << c.rent << " at " << c.percentage;
+    else
+      EXPECT_FALSE(istat) << c.rent << " at " << c.percentage << ": " << istat->toStdString();
+  }
 }
 
 TEST(PaymentAmounts, TotalCentsAndWords) {

@@ -4,6 +4,7 @@
 #include "receipts/tests/ReceiptsTest.h"
 #include "common/IniFile.h"
 #include "common/testing/Files.h"
+#include "common/testing/Keys.h"
 #include "common/testing/ReadOnly.h"
 
 #include <QFile>
@@ -72,9 +73,9 @@ TEST_F(NumberingStart, DialogShowsTypesAndApplies) {
     EXPECT_EQ(d.focusWidget(), d.txtInizio);
     EXPECT_TRUE(d.effInizio->isVisible());
     d.txtInizio->selectAll();
-    QTest::keyClicks(d.txtInizio, QStringLiteral("0a0-2,5.07"));  // letters and signs are dropped; five at most
+    domarel::testing::TypeToFocus(QStringLiteral("0a0-2,5.07"));  // letters and signs are dropped; five at most
     EXPECT_EQ(d.txtInizio->text(), QStringLiteral("00250"));
-    QTest::keyClick(d.txtInizio, Qt::Key_Return);  // Enter moves to "Applica e chiudi"
+    domarel::testing::KeyToFocus(Qt::Key_Return);  // Enter moves to "Applica e chiudi"
     EXPECT_EQ(d.focusWidget(), d.btnApplica);
     EXPECT_FALSE(d.effInizio->isVisible());
     EXPECT_EQ(d.txtInizio->text(), QStringLiteral("250"));  // normalised on leaving

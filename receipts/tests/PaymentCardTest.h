@@ -5,6 +5,7 @@
 // both are written once (PaymentCardTests.cpp, PaymentFlowTests.cpp) and
 // each test binary instantiates them with its kind.
 
+#include "common/testing/Keys.h"
 #include "receipts/PaymentCard.h"
 #include "common/Record.h"
 #include "common/testing/ScriptedPlatform.h"
@@ -69,7 +70,7 @@ class PaymentCardTest : public ::testing::TestWithParam<const PaymentKind*> {
   static void Type(RecordCard& card, const char* name, const QString& text) {
     QLineEdit* e = Edit(card, name);
     e->setFocus();
-    for (const QChar c : text) QTest::sendKeyEvent(QTest::Click, e, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    domarel::testing::TypeToFocus(text);  // where a keyboard sends it
   }
   // n documents in the year file, numbered D1..Dn, paid.
   void Documents(int n);

@@ -204,6 +204,27 @@ TEST_P(PaymentCardTest, ATotalOrAmountThatDoesNotFitIsRefusedNeverStoredCut) {
   EXPECT_EQ(ReadAll(YearFile()).size(), 0);
 }
 
+TEST_P(PaymentCardTest, AnIstatAmountNoAmountCanHoldIsReportedNeverShownAsAnother) {
+  auto& card = Open();
+  card.command(QStringLiteral("Nuovo"))->click();
+  Type(card, "txtImporto01", QStringLiteral("9999999999"));
+  Type(card, "txtPercIstat", QStringLiteral("82538730"));
+  Set(card, "txtIstat", QStringLiteral("9,75"));
+  ui.clear();
+  card.cmdIstat->click();
+  ASSERT_EQ(ui.boxes.size(), 1u);
+  EXPECT_EQ(ui.last().kind, BoxKind::Warning);
+  EXPECT_TRUE(ui.last().text.startsWith(QStringLiteral("Attenzione: l'importo indicato \u00e8 troppo lungo")))
+      << ui.last().text.toStdString();
+  EXPECT_EQ(Get(card, "txtIstat"), QString());
+  // A result the amount holds is shown, even one too long to be stored.
+  Set(card, "txtPercIstat", QStringLiteral("999999,99"));
+  ui.clear();
+  card.cmdIstat->click();
+  EXPECT_TRUE(ui.boxes.empty());
+  EXPECT_EQ(Get(card, "txtIstat"), QStringLiteral("99999998990000,00"));
+}
+
 TEST_P(PaymentCardTest, AmountFieldsTakeDigitsCommaAndMinusResetTheTotalAndCompleteOnLeaving) {
   auto& card = Open();
   card.command(QStringLiteral("Nuovo"))->click();
@@ -218,18 +239,18 @@ TEST_P(PaymentCardTest, AmountFieldsTakeDigitsCommaAndMinusResetTheTotalAndCompl
   EXPECT_EQ(Get(card, "txtImpLettere"), QString());
   EXPECT_EQ(Get(card, "txtCents"), QString());
   EXPECT_EQ(Get(card, "txtIstat"), QString());  // the percentage empties the ISTAT amount
-  QTest::keyClick(Edit(card, "txtPercIstat"), Qt::Key_Backspace);
-  QTest::keyClick(Edit(card, "txtPercIstat"), Qt::Key_Return);
+  domarel::testing::KeyToFocus(Qt::Key_Backspace);
+  domarel::testing::KeyToFocus(Qt::Key_Return);
   EXPECT_EQ(QApplication::focusWidget(), Edit(card, "txtIstat"));
   EXPECT_EQ(Get(card, "txtPercIstat"), QStringLiteral("1,50"));  // completed on leaving
   Type(card, "txtImporto03", QStringLiteral("-"));
-  QTest::keyClick(Edit(card, "txtImporto03"), Qt::Key_Return);
+  domarel::testing::KeyToFocus(Qt::Key_Return);
   EXPECT_EQ(Get(card, "txtImporto03"), QStringLiteral("0,00"));
   EXPECT_EQ(QApplication::focusWidget(), Edit(card, "txtCausale04"));
   Type(card, "txtImporto08", QStringLiteral("5"));
-  QTest::keyClick(Edit(card, "txtImporto08"), Qt::Key_Return);
+  domarel::testing::KeyToFocus(Qt::Key_Return);
   EXPECT_EQ(QApplication::focusWidget(), card.field(QStringLiteral("txtBollo")));
-  QTest::keyClick(Edit(card, "txtBollo"), Qt::Key_Return);
+  domarel::testing::KeyToFocus(Qt::Key_Return);
   EXPECT_EQ(QApplication::focusWidget(), Edit(card, Number()));  // the chain wraps
   // Tab: "Calcola totale >>" between line 8 and the stamp duty, then the
   // words, the cents, "Calcola >>" and the paid box.

@@ -33,10 +33,15 @@ TEST_P(PaymentFlowTest, FromTheMainMenuToASavedDocumentAndTheNumberingStart) {
   auto& menu = Global<YearMenu>(QString::fromLatin1(K().menuPage));
   ASSERT_TRUE(menu.isVisible());
   QApplication::setActiveWindow(&menu);
-  menu.txtAnnoFatture->setFocus();
-  menu.txtAnnoFatture->selectAll();
-  QTest::keyClicks(menu.txtAnnoFatture, QStringLiteral("2026"));
-  menu.btnApriFatture->click();
+  // The year shows proposed and selected in the focused entry: typing replaces
+  // it, Enter moves to "Apri", a second Enter opens the card.
+  ASSERT_EQ(FocusName(), QStringLiteral("txtAnnoFatture"));
+  TypeToFocus(QStringLiteral("2026"));
+  KeyToFocus(Qt::Key_Return);
+  ASSERT_EQ(FocusName(), QStringLiteral("btnApriFatture"));
+  EXPECT_TRUE(menu.isVisible());
+  KeyToFocus(Qt::Key_Return);
+  EXPECT_FALSE(menu.isVisible());
   auto& card = Global<PaymentCard>(QString::fromLatin1(K().cardPage));
   ASSERT_TRUE(card.isVisible());
   QApplication::setActiveWindow(&card);
@@ -69,7 +74,7 @@ TEST_P(PaymentFlowTest, FromTheMainMenuToASavedDocumentAndTheNumberingStart) {
   const auto type = [&](const char* name, const QString& text) {
     QWidget* w = card.field(QString::fromLatin1(name));
     w->setFocus();
-    QTest::keyClicks(w, text);
+    TypeToFocus(text);
   };
   type("txtPercIstat", QStringLiteral("1,5"));
   QTest::mouseClick(card.cmdIstat, Qt::LeftButton);  // the field is left first
@@ -119,7 +124,7 @@ TEST_P(PaymentFlowTest, FromTheMainMenuToASavedDocumentAndTheNumberingStart) {
     auto& numbering = static_cast<NumberingStartDialog&>(d);
     EXPECT_EQ(numbering.txtInizio->text(), QStringLiteral("1"));
     numbering.txtInizio->selectAll();
-    QTest::keyClicks(numbering.txtInizio, QStringLiteral("100"));
+    TypeToFocus(QStringLiteral("100"));
     numbering.btnApplica->click();
   });
   card.command(QStringLiteral("Numerazione"))->click();

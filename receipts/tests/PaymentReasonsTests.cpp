@@ -6,6 +6,7 @@
 #include "receipts/tests/ReceiptsTest.h"
 #include "common/testing/Files.h"
 #include "common/testing/PdfReader.h"
+#include "common/testing/Keys.h"
 #include "common/testing/ReadOnly.h"
 
 #include <QClipboard>
@@ -35,6 +36,10 @@ TEST(PaymentReasonFile, ReadAndWrite) {
       {QByteArray("\xEF\xBB\xBF") + reasonE.toUtf8() + "\n", {reasonE}},
       {QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char*>(u"A\r\nB"), 8), {"A", "B"}},
       {QByteArray("\xFE\xFF\x00\x41\x00\x0D\x00\x42", 8), {"A", "B"}},
+      {QByteArray("\xEF\xBB\xBF" "Canone\r\n"), {"Canone"}},
+      {QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char*>(u"\u00ff\u00fe A\r\n"), 10), {"\u00ff\u00fe A"}},
+      {QByteArray("\xFE\xFF\x00\x41\x20\xAC\x00\x0D\x00\x0A", 10), {"A\u20ac"}},
+      {QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char*>(u"\U0001F600"), 4), {"\U0001F600"}},
   };
   for (const auto& [bytes, lines] : cases) EXPECT_EQ(ParsePaymentReasons(bytes), lines) << bytes.toHex().constData();
   EXPECT_EQ(PaymentReasonBytes({}), QByteArray());
@@ -44,6 +49,30 @@ TEST(PaymentReasonFile, ReadAndWrite) {
   EXPECT_EQ(FindReasonTarget(QStringLiteral("avv_art_08"))->page, QStringLiteral("frmAvvisi"));
   for (const char* other : {"ric_art_09", "RIC_ART_01", " ric_art_01", "ric_art_1", "ricevute"})
     EXPECT_FALSE(FindReasonTarget(QString::fromLatin1(other))) << other;
+}
+
+// Lists whose first reason begins like a byte-order mark come back as they
+// were written, and a file with a real mark still reads in its encoding.
+TEST(PaymentReasonFile, AListReadsBackAsWritten) {
+  const QString euro = QStringLiteral("\u20ac");
+  const QStringList lists[] = {
+      {QStringLiteral("\u00ff\u00fe")},
+      {QStringLiteral("\u00fe\u00ff")},
+      {QStringLiteral("\u00ff\u00feab"), QStringLiteral("Canone")},
+      {QStringLiteral("\u00fe\u00ffab")},
+      {QStringLiteral("\u00ff\u00fe") + euro + QStringLiteral(" x"), QString()},
+      {QStringLiteral("\u00ef\u00bb\u00bfCanone"), QStringLiteral("Spese")},
+      {QStringLiteral("\u00ef\u00bb\u00bf\u00e8")},
+      {QStringLiteral("\u00ef\u00bb\u00bf")},
+  };
+  for (const QStringList& list : lists) {
+    const QByteArray bytes = PaymentReasonBytes(list);
+    EXPECT_EQ(ParsePaymentReasons(bytes), list) << bytes.toHex().constData();
+    // Windows-1252 as always, but where those bytes would be UTF-8 behind its mark.
+    EXPECT_EQ(bytes.startsWith("\xEF\xBB\xBF\xC3\xAF"), list.front().startsWith(QStringLiteral("\u00ef")) &&
+                                                        list.front() != QStringLiteral("\u00ef\u00bb\u00bf\u00e8"))
+        << bytes.toHex().constData();
+  }
 }
 
 class PaymentReasons : public domarel::testing::ReceiptsTest {
@@ -78,12 +107,9 @@ TEST_F(PaymentReasons, AddDeletePickAndPrint) {
   Open("ric_art_03", [&](TfrmImportaMagazzino& d) {
     EXPECT_EQ(d.windowTitle(), QStringLiteral(" Causali di pagamento"));
     EXPECT_EQ(d.focusWidget(), d.txtTrova);
-    QTest::keyClicks(d.txtTrova, QStringLiteral("Canone <mensile> & spese/condominio"));
-    QTest::sendKeyEvent(QTest::Click, d.txtTrova, Qt::Key_unknown, QStringLiteral("\u00e8"), Qt::NoModifier);
-    QTest::sendKeyEvent(QTest::Click, d.txtTrova, Qt::Key_unknown, QStringLiteral("\u00b0"), Qt::NoModifier);
-    QTest::sendKeyEvent(QTest::Click, d.txtTrova, Qt::Key_unknown, QStringLiteral("\u20ac"), Qt::NoModifier);
+    domarel::testing::TypeToFocus(QStringLiteral("Canone <mensile> & spese/condominio\u00e8\u00b0\u20ac"));
     EXPECT_EQ(d.txtTrova->text(), QStringLiteral("Canone mensile  spesecondominio\u20ac"));
-    QTest::keyClick(d.txtTrova, Qt::Key_Return);  // only moves to the add button
+    domarel::testing::KeyToFocus(Qt::Key_Return);  // only moves to the add button
     EXPECT_EQ(d.focusWidget(), d.btnTrova);
     EXPECT_TRUE(d.reasons().isEmpty());
     d.btnTrova->click();
@@ -126,6 +152,23 @@ TEST_F(PaymentReasons, AddDeletePickAndPrint) {
   });
   EXPECT_EQ(again.size(), 3);
   EXPECT_EQ(card.value(QStringLiteral("txtCausale03")), QStringLiteral("Saldo canone d'affitto \u00e8 & <b>spese</b>"));
+}
+
+TEST_F(PaymentReasons, AFirstReasonThatLooksLikeAMarkSurvivesTheDialog) {
+  for (const QString& first : {QStringLiteral("\u00ff\u00feab"), QStringLiteral("\u00fe\u00ffab"),
+                               QStringLiteral("\u00ef\u00bb\u00bfCanone")}) {
+    const QStringList list{first, QStringLiteral("Spese")};
+    ASSERT_EQ(WritePaymentReasons(list), ReasonWriteResult::Written);
+    const QByteArray written = File();
+    QStringList shown;
+    Open("ric_art_01", [&](TfrmImportaMagazzino& d) {
+      shown = d.reasons();
+      d.btnChiudi->click();
+    });
+    EXPECT_EQ(shown, list);
+    EXPECT_EQ(File(), written);
+  }
+  EXPECT_TRUE(ui.boxes.empty());
 }
 
 TEST_F(PaymentReasons, PastedLineBreakStaysOneReason) {

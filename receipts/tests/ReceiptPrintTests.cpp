@@ -8,6 +8,7 @@
 #include "common/ArchiveFile.h"
 #include "common/Messages.h"
 #include "common/RecordLayouts.h"
+#include "common/testing/Keys.h"
 #include "common/Text.h"
 #include "common/testing/Files.h"
 #include "common/testing/OfficeReader.h"
@@ -78,7 +79,7 @@ class ReceiptPrint : public domarel::testing::ReceiptsTest {
     for (const auto& [name, text] : values) card.setFieldText(QString::fromLatin1(name), QString::fromUtf8(text));
     QWidget* rent = card.field(QStringLiteral("txtImporto01"));
     rent->setFocus();
-    QTest::keyClicks(rent, QStringLiteral("315"));
+    domarel::testing::TypeToFocus(QStringLiteral("315"));
     EXPECT_EQ(card.fieldText(QStringLiteral("txtTotRicevuta")), QStringLiteral("0,00"));
     return card;
   }

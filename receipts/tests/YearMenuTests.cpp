@@ -4,6 +4,7 @@
 #include "common/Clock.h"
 #include "receipts/tests/ReceiptsTest.h"
 #include "registries/Cards.h"
+#include "common/testing/Keys.h"
 #include "shell/HelpWindows.h"
 
 #include <QDate>
@@ -35,9 +36,9 @@ TEST_F(ReceiptsYearMenu, ShowTypingAndEntries) {
 
   // Only digits can be typed, four at most; Enter only moves to "Apri".
   menu.txtAnnoFatture->clear();
-  QTest::keyClicks(menu.txtAnnoFatture, QStringLiteral("2a0-2./5x7"));
+  domarel::testing::TypeToFocus(QStringLiteral("2a0-2./5x7"));
   EXPECT_EQ(menu.txtAnnoFatture->text(), QStringLiteral("2025"));
-  QTest::keyClick(menu.txtAnnoFatture, Qt::Key_Return);
+  domarel::testing::KeyToFocus(Qt::Key_Return);
   EXPECT_EQ(menu.focusWidget(), menu.btnApriFatture);
   EXPECT_TRUE(menu.isVisible());
   EXPECT_FALSE(Card().isVisible());

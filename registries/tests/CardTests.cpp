@@ -6,6 +6,7 @@
 #include "common/ArchiveFile.h"
 #include "common/Messages.h"
 #include "common/RecordLayouts.h"
+#include "common/testing/Keys.h"
 #include "common/testing/ReadOnly.h"
 #include "common/testing/ScriptedPlatform.h"
 #include "common/testing/Files.h"
@@ -48,8 +49,7 @@ class Cards : public domarel::testing::RegistryTest {
   void Type(RecordCard& card, const char* name, const QString& text) {
     QLineEdit* e = Edit(card, name);
     e->setFocus();
-    for (const QChar c : text)
-      QTest::sendKeyEvent(QTest::Click, e, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    domarel::testing::TypeToFocus(text);  // where a keyboard sends it
   }
 
 };
@@ -210,10 +210,10 @@ TEST_F(Cards, TypingRulesOfTheTenantCard) {
   }
   // Enter in the cents returns to the surname; Enter walks the chain.
   Edit(card, "txtCentRata")->setFocus();
-  QTest::keyClick(Edit(card, "txtCentRata"), Qt::Key_Return);
-  EXPECT_EQ(QApplication::focusWidget() ? QApplication::focusWidget() : card.focusWidget(), Edit(card, "txtCognomeCon01"));
-  QTest::keyClick(Edit(card, "txtCognomeCon01"), Qt::Key_Return);
-  EXPECT_EQ(card.focusWidget(), Edit(card, "txtNomeCon01"));
+  domarel::testing::KeyToFocus(Qt::Key_Return);
+  EXPECT_EQ(QApplication::focusWidget(), Edit(card, "txtCognomeCon01"));
+  domarel::testing::KeyToFocus(Qt::Key_Return);
+  EXPECT_EQ(QApplication::focusWidget(), Edit(card, "txtNomeCon01"));
   // The highlight frame follows the focus.
   EXPECT_TRUE(card.findChild<QWidget*>(QStringLiteral("effNomeCon01"))->isVisible());
   EXPECT_FALSE(card.findChild<QWidget*>(QStringLiteral("effCognomeCon01"))->isVisible());

@@ -16,6 +16,7 @@
 #include "common/testing/TempFolder.h"
 
 #include "registries/tests/RegistryTest.h"
+#include "common/testing/Keys.h"
 
 #include <gtest/gtest.h>
 
@@ -216,8 +217,7 @@ TEST_F(Exports, LandlordFileHoldsTheGridAsShownIncludingTypedCells) {
     auto* editor = qobject_cast<QLineEdit*>(grid->indexWidget(grid->currentIndex()));
     ASSERT_NE(editor, nullptr);
     editor->setFocus();
-    for (const QChar c : QStringLiteral(" \u0141\u00f3d\u017a"))
-      QTest::sendKeyEvent(QTest::Click, editor, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    domarel::testing::TypeToFocus(QStringLiteral(" \u0141\u00f3d\u017a"));
     ui.confirmAnswers = {true, false};
     d.cmdEsporta->click();
   });

@@ -5,6 +5,7 @@
 
 #include "shell/Forms.h"
 #include "common/RecordLayouts.h"
+#include "common/testing/Keys.h"
 
 #include <gtest/gtest.h>
 
@@ -45,19 +46,19 @@ void Drive(QLineEdit* edit, const std::vector<Step>& steps) {
     switch (s.kind) {
       case Step::Paste:
         QGuiApplication::clipboard()->setText(s.text);
-        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        domarel::testing::KeyToFocus(Qt::Key_V, Qt::ControlModifier);
         break;
       case Step::Type:
-        for (const QChar c : s.text) QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        domarel::testing::TypeToFocus(s.text);
         break;
       case Step::SelectAll:
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        domarel::testing::KeyToFocus(Qt::Key_A, Qt::ControlModifier);
         break;
       case Step::Delete:
-        QTest::keyClick(edit, Qt::Key_Delete);
+        domarel::testing::KeyToFocus(Qt::Key_Delete);
         break;
       case Step::Home:
-        QTest::keyClick(edit, Qt::Key_Home);
+        domarel::testing::KeyToFocus(Qt::Key_Home);
         break;
     }
   }
@@ -179,7 +180,7 @@ TEST_F(FieldInput, TextWrittenByCodeStaysWholeAndTheNextKeyKeepsIt) {
     if (edit && !c.typed.isEmpty()) {
       edit->setFocus();
       edit->end(false);
-      for (const QChar ch : c.typed) QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+      domarel::testing::TypeToFocus(c.typed);
     }
     QString shown;
     if (box) {

@@ -4,6 +4,7 @@
 #include "shell/PasswordForms.h"
 #include "common/IniFile.h"
 #include "common/testing/ReadOnly.h"
+#include "common/testing/Keys.h"
 #include "common/testing/ScriptedPlatform.h"
 #include "common/testing/TempFolder.h"
 
@@ -179,6 +180,7 @@ TEST(AccessPasswordStore, LoginAnswersACraftedHashAtOnceWithTheReadingError) {
   const QString good = InstallHash(folder);
   auto& login = Global<TfrmPassword>(QStringLiteral("frmPassword"));
   ShowCentred(login);
+  QApplication::setActiveWindow(&login);
   const QString forms[] = {
       good.left(good.size() - 1),
       QString(good).replace(QStringLiteral("t=2,"), QStringLiteral("t=4294967295,")),
@@ -187,7 +189,8 @@ TEST(AccessPasswordStore, LoginAnswersACraftedHashAtOnceWithTheReadingError) {
   for (const QString& form : forms) {
     WriteHash(folder, form);
     login.txtPassword->clear();
-    QTest::keyClicks(login.txtPassword, QStringLiteral("segreto"));
+    login.txtPassword->setFocus();
+    domarel::testing::TypeToFocus(QStringLiteral("segreto"));
     const std::size_t shown = ui.boxes.size();
     QElapsedTimer clock;
     clock.start();

@@ -7,6 +7,7 @@
 #include "shell/MainMenu.h"
 #include "shell/sound/SoundPlayer.h"
 #include "common/FiscalChecks.h"
+#include "common/testing/Keys.h"
 #include "common/testing/ReadOnly.h"
 #include "common/testing/ScriptedPlatform.h"
 #include "common/testing/TempFolder.h"
@@ -28,7 +29,10 @@ namespace {
 
 class Dialogs : public ::testing::Test {
  protected:
-  void SetUp() override { RegisterShellForms(); }
+  void SetUp() override {
+    RegisterShellForms();
+    card.show();  // dialogs open over a shown card
+  }
   void TearDown() override { DestroyGlobalForms(); }
   TempProgramFolder folder;
   ScriptedPlatform ui;
@@ -64,11 +68,11 @@ TEST_F(Dialogs, TaxCodeDialogUppercasesWhileTypingAndShowsItsVerdict) {
   bool openAfterLengthError = false;
   ui.dialogScripts.push_back([&](QDialog& d) {
     auto& dialog = static_cast<TfrmCodFisc&>(d);
-    QTest::keyClicks(dialog.txtCodFisc, QStringLiteral(" rssmra80a01h501"));
+    domarel::testing::TypeToFocus(QStringLiteral(" rssmra80a01h501"));
     EXPECT_EQ(dialog.txtCodFisc->text(), QStringLiteral("RSSMRA80A01H501"));
     dialog.btnControlla->click();
     openAfterLengthError = dialog.isVisible();
-    QTest::keyClicks(dialog.txtCodFisc, QStringLiteral("uXYZ"));  // the limit of 16 stops the rest
+    domarel::testing::TypeToFocus(QStringLiteral("uXYZ"));  // the limit of 16 stops the rest
     EXPECT_EQ(dialog.txtCodFisc->text(), QStringLiteral("RSSMRA80A01H501U"));
     dialog.btnControlla->click();
   });
@@ -84,12 +88,12 @@ TEST_F(Dialogs, TaxCodeDialogUppercasesWhileTypingAndShowsItsVerdict) {
 TEST_F(Dialogs, VatDialogAcceptsDigitsOnlyAndNamesTheOffice) {
   ui.dialogScripts.push_back([&](QDialog& d) {
     auto& dialog = static_cast<TfrmPartitaIva&>(d);
-    QTest::keyClicks(dialog.txtPartitaIva, QStringLiteral("0a1-2 3"));
+    domarel::testing::TypeToFocus(QStringLiteral("0a1-2 3"));
     EXPECT_EQ(dialog.txtPartitaIva->text(), QStringLiteral("0123"));
     dialog.btnControlla->click();
     EXPECT_TRUE(dialog.isVisible());
     dialog.txtPartitaIva->clear();
-    QTest::keyClicks(dialog.txtPartitaIva, QStringLiteral("00000010215"));
+    domarel::testing::TypeToFocus(QStringLiteral("00000010215"));
     dialog.btnControlla->click();
     EXPECT_FALSE(dialog.isVisible());
   });
@@ -106,11 +110,11 @@ TEST_F(Dialogs, EnterOnControllaRunsTheCheck) {
     ui.clear();
     ui.dialogScripts.push_back([&](QDialog& d) {
       auto& dialog = static_cast<TfrmCodFisc&>(d);
-      QTest::keyClicks(dialog.txtCodFisc, QStringLiteral("rssmra80a01h501u"));
-      QTest::keyClick(dialog.txtCodFisc, Qt::Key_Return);  // Enter in the entry only moves on
+      domarel::testing::TypeToFocus(QStringLiteral("rssmra80a01h501u"));
+      domarel::testing::KeyToFocus(Qt::Key_Return);  // Enter in the entry only moves on
       EXPECT_TRUE(ui.boxes.empty());
-      EXPECT_EQ(dialog.focusWidget(), dialog.btnControlla);
-      QTest::keyClick(dialog.btnControlla, Qt::Key(key));
+      EXPECT_EQ(QApplication::focusWidget(), dialog.btnControlla);
+      domarel::testing::KeyToFocus(Qt::Key(key));
       closed = !dialog.isVisible();
     });
     OpenTaxCodeCheck(&card, QString());
@@ -126,7 +130,8 @@ TEST_F(Dialogs, CardAndIbanFormsExistAndJudge) {
   EXPECT_FALSE(carta.isVisible());
   EXPECT_FALSE(iban.isVisible());
   carta.show();
-  QTest::keyClicks(carta.txtNumero, QStringLiteral("4111 1111-1111 1111"));
+  QApplication::setActiveWindow(&carta);
+  domarel::testing::TypeToFocus(QStringLiteral("4111 1111-1111 1111"));
   EXPECT_EQ(carta.txtNumero->text(), QStringLiteral("4111111111111111"));
   carta.btnControlla->click();
   EXPECT_EQ(ui.last().kind, BoxKind::Information);

@@ -9,7 +9,9 @@
 #include "shell/QtPlatform.h"
 #include "shell/TMisc.h"
 #include "shell/UserGuide.h"
+#include "shell/Widgets.h"
 #include "common/IniFile.h"
+#include "common/testing/Keys.h"
 #include "common/testing/PdfReader.h"
 #include "common/testing/ReadOnly.h"
 #include "common/testing/ScriptedPlatform.h"
@@ -50,14 +52,16 @@ class Shell : public ::testing::Test {
   TfrmPassword& Login() {
     auto& login = Global<TfrmPassword>(QStringLiteral("frmPassword"));
     if (!login.isVisible()) ShowCentred(login);
+    QApplication::setActiveWindow(&login);  // the offscreen platform activates nothing by itself
     return login;
   }
   TfrmAvvio& Menu() { return Global<TfrmAvvio>(QStringLiteral("frmAvvio")); }
   // Types into the login form and presses Enter.
   void TypeAndEnter(QLineEdit* edit, const QString& text) {
+    QApplication::setActiveWindow(edit->window());  // the offscreen platform activates nothing by itself
     edit->setFocus();
-    QTest::keyClicks(edit, text);
-    QTest::keyClick(edit, Qt::Key_Return);
+    domarel::testing::TypeToFocus(text);
+    domarel::testing::KeyToFocus(Qt::Key_Return);
   }
   QStringList VisibleWindows() const {
     QStringList names;
@@ -75,9 +79,10 @@ TEST_F(Shell, LoginAcceptsTheStoredPasswordInAnyCaseAndRefusesOthers) {
   auto& login = Login();
   EXPECT_EQ(VisibleWindows(), QStringList{QStringLiteral("frmPassword")});
   EXPECT_FALSE(login.cmdOK->isEnabled());
-  QTest::keyClicks(login.txtPassword, QStringLiteral("   "));
+  login.txtPassword->setFocus();
+  domarel::testing::TypeToFocus(QStringLiteral("   "));
   EXPECT_FALSE(login.cmdOK->isEnabled());  // blanks only
-  QTest::keyClick(login.txtPassword, Qt::Key_Return);
+  domarel::testing::KeyToFocus(Qt::Key_Return);
   EXPECT_TRUE(ui.boxes.empty());  // Enter on an empty entry does nothing
   login.txtPassword->clear();
 
@@ -100,7 +105,8 @@ TEST_F(Shell, LoginReportsABrokenStoreAndALegacyStoreIsUpgraded) {
   store.write("[Accesso]\r\nValore=XYZ1\r\n");
   store.close();
   auto& login = Login();
-  QTest::keyClicks(login.txtPassword, QStringLiteral("x"));
+  login.txtPassword->setFocus();
+  domarel::testing::TypeToFocus(QStringLiteral("x"));
   login.cmdOK->click();
   EXPECT_EQ(ui.last().text, passwordmsg::kReadError);
   EXPECT_EQ(login.txtPassword->text(), QStringLiteral("x"));  // the form is left as it was
@@ -232,7 +238,8 @@ TEST_F(Shell, APageNotBuiltYetLeadsBackToTheMenu) {
   ASSERT_NE(page, nullptr);
   EXPECT_EQ(page->windowTitle(), QStringLiteral(" Domarel 4.0 - Scadenzario pagamenti"));
   EXPECT_EQ(VisibleWindows(), QStringList{QStringLiteral("frmScadenzario")});
-  QTest::keyClick(page, Qt::Key_Escape);
+  QApplication::setActiveWindow(page);
+  domarel::testing::KeyToFocus(Qt::Key_Escape);
   EXPECT_EQ(VisibleWindows(), QStringList{QStringLiteral("frmAvvio")});
 
   menu.sectionButton(QStringLiteral("Storico"))->click();
@@ -404,6 +411,43 @@ TEST(UserGuide, PrintsEveryParagraphAtReadableSizesOverSeveralPages) {
   const double em = 1.164;
   EXPECT_NEAR(body->first / 10.0 / em, 11.0, 0.3);
   EXPECT_NEAR(titleHeight / em, 24.0, 0.5);
+}
+
+// Buttons: Enter and Return press the focused button as Space does, never one
+// without the focus, and the focused button shows its frame also when a
+// handler, not Tab, moved the focus there.
+TEST(Buttons, EnterPressesTheFocusedButtonWhichShowsItsFrame) {
+  QWidget window;
+  window.resize(300, 60);
+  QPushButton* first = NamedButton(QStringLiteral("btnPrimo"), QStringLiteral("Primo"), &window);
+  QPushButton* second = NamedButton(QStringLiteral("btnSecondo"), QStringLiteral("Secondo"), &window);
+  first->setGeometry(10, 10, 120, 34);
+  second->setGeometry(150, 10, 120, 34);
+  int firstPresses = 0, secondPresses = 0;
+  QObject::connect(first, &QPushButton::clicked, [&] { ++firstPresses; });
+  QObject::connect(second, &QPushButton::clicked, [&] { ++secondPresses; });
+  window.show();
+  QApplication::setActiveWindow(&window);
+  const auto framed = [](QPushButton* b) {
+    const QImage picture = b->grab().toImage();
+    for (int y = 0; y < picture.height(); ++y)
+      for (int x = 0; x < picture.width(); ++x)
+        if (picture.pixelColor(x, y) == FocusMarkColour()) return true;
+    return false;
+  };
+  second->setFocus();
+  EXPECT_TRUE(framed(second));
+  EXPECT_FALSE(framed(first));
+  for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) domarel::testing::KeyToFocus(key);
+  EXPECT_EQ(secondPresses, 3);
+  EXPECT_EQ(firstPresses, 0);
+  first->setFocus();
+  domarel::testing::KeyToFocus(Qt::Key_Return);
+  EXPECT_EQ(firstPresses, 1);
+  EXPECT_EQ(secondPresses, 3);
+  EXPECT_FALSE(framed(second));
+  const QString shots = qEnvironmentVariable("DOMAREL_SHOTS");
+  if (!shots.isEmpty()) window.grab().save(shots + QStringLiteral("/button-focus.png"));
 }
 
 }  // namespace

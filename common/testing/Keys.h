@@ -1,0 +1,59 @@
+#pragma once
+// Keys as a keyboard delivers them: to the widget that holds the focus
+// (QApplication::focusWidget()), never to a widget inside it.
+
+#include <QApplication>
+#include <QString>
+#include <QStringList>
+#include <QTest>
+#include <QWidget>
+
+namespace domarel::testing {
+
+// Presses and releases key on the widget holding the focus; false when no
+// widget holds it.
+inline bool KeyToFocus(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QWidget* w = QApplication::focusWidget();
+  if (!w) return false;
+  QTest::keyClick(w, key, modifiers);
+  return true;
+}
+
+// Types text on the widget holding the focus, a character at a time
+// (accented characters included).
+inline void TypeToFocus(const QString& text) {
+  for (const QChar c : text)
+    if (QWidget* w = QApplication::focusWidget())
+      QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+// The name of the widget holding the focus; empty when none holds it.
+inline QString FocusName() {
+  const QWidget* w = QApplication::focusWidget();
+  return w ? w->objectName() : QString();
+}
+
+// Presses Enter on the focused widget until the focus comes back to the
+// widget it started from, at most limit times: the names of the widgets the
+// focus went to, in order.
+inline QStringList EnterWalk(int limit) {
+  QStringList names;
+  const QWidget* first = QApplication::focusWidget();
+  for (int i = 0; first && i < limit; ++i) {
+    KeyToFocus(Qt::Key_Return);
+    names << FocusName();
+    if (QApplication::focusWidget() == first) break;
+  }
+  return names;
+}
+
+// The walk a ring of inputs (a table of controls in Enter order) gives from
+// its first input: every other input in order, then the first again.
+template <typename Fields>
+QStringList RingFromFirst(const Fields& fields) {
+  QStringList names;
+  for (std::size_t i = 1; i <= fields.size(); ++i) names << QString::fromLatin1(fields[i % fields.size()].control);
+  return names;
+}
+
+}  // namespace domarel::testing
