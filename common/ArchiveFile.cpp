@@ -8,7 +8,11 @@
 
 #if defined(Q_OS_WIN)
 #include <io.h>
+#include <windows.h>
 #else
+#include <sys/file.h>
+
+#include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
 #endif
@@ -68,6 +72,48 @@ void SyncFolder(const QString& path) {
   Q_UNUSED(path);
 #endif
 }
+
+// Holds an exclusive advisory lock on an open archive while it lives, so a
+// second copy of the program that works on the same folder waits for the
+// count-and-write of an append, an overwrite through the journal or a replay
+// to finish before it starts its own. The lock sits on the archive itself, so
+// a folder that takes no new file still saves. A file system that knows no
+// locks saves unlocked, as before.
+class ExclusiveLock {
+ public:
+  explicit ExclusiveLock(QFile& file) : handle_(file.handle()) {
+#if defined(Q_OS_WIN)
+    // A byte far past any archive, so that reads and writes stay free.
+    OVERLAPPED at{};
+    at.Offset = 0xFFFFFFFE;
+    at.OffsetHigh = 0x7FFFFFFF;
+    locked_ = ::LockFileEx(reinterpret_cast<HANDLE>(::_get_osfhandle(handle_)), LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0,
+                           &at) != 0;
+#else
+    int result;
+    do result = ::flock(handle_, LOCK_EX);
+    while (result != 0 && errno == EINTR);
+    locked_ = result == 0;
+#endif
+  }
+  ~ExclusiveLock() {
+    if (!locked_) return;
+#if defined(Q_OS_WIN)
+    OVERLAPPED at{};
+    at.Offset = 0xFFFFFFFE;
+    at.OffsetHigh = 0x7FFFFFFF;
+    ::UnlockFileEx(reinterpret_cast<HANDLE>(::_get_osfhandle(handle_)), 0, 1, 0, &at);
+#else
+    ::flock(handle_, LOCK_UN);
+#endif
+  }
+  ExclusiveLock(const ExclusiveLock&) = delete;
+  ExclusiveLock& operator=(const ExclusiveLock&) = delete;
+
+ private:
+  int handle_;
+  bool locked_ = false;
+};
 
 }  // namespace
 
@@ -145,6 +191,10 @@ bool ArchiveFile::writeJournal(qint64 n, const QByteArray& buffer) {
 
 void ArchiveFile::recoverJournal() {
   if (!QFile::exists(journal_)) return;
+  // The journal may be another window's save in progress: wait for it, then
+  // look again.
+  const ExclusiveLock lock(file_);
+  if (!QFile::exists(journal_)) return;
   QFile journal(journal_);
   if (!journal.open(QIODevice::ReadOnly)) throw ArchiveError("cannot read the journal");
   const QByteArray entry = journal.read(kHeader + recordSize_ + kTrailer + 1);
@@ -166,6 +216,7 @@ void ArchiveFile::recoverJournal() {
 }
 
 void ArchiveFile::write(qint64 n, const QByteArray& buffer) {
+  const ExclusiveLock lock(file_);
   if (n < 1 || n > count()) throw ArchiveError("record number out of range");
   if (buffer.size() != recordSize_) throw ArchiveError("buffer is not one record");
   const bool journaled = writeJournal(n, buffer);
@@ -180,6 +231,7 @@ void ArchiveFile::write(qint64 n, const QByteArray& buffer) {
 
 qint64 ArchiveFile::append(const QByteArray& buffer) {
   if (buffer.size() != recordSize_) throw ArchiveError("buffer is not one record");
+  const ExclusiveLock lock(file_);
   const qint64 n = count() + 1;
   writeAt(n, buffer.constData());
   return n;

@@ -12,6 +12,11 @@
 // discards it when it is not, so a save cut short by a crash or a kill leaves
 // either the old record or the new one, never a mix. The archive's own bytes
 // and layout are those of a file written without a journal.
+//
+// Two copies of the program may work on one folder: an append (count and
+// write), a replacement (journal, record, journal removed) and a replay hold
+// an exclusive lock on the archive, so the second waits for the first and
+// neither loses the other's record.
 
 #include <QByteArray>
 #include <QFile>

@@ -226,7 +226,7 @@ const CardSpec& DeadlineCardSpec() {
 
 TfrmScadenzario::TfrmScadenzario() : RecordCard(DeadlineCardSpec()) {
   panContainer_ = findChild<QWidget*>(QStringLiteral("panContainer"), Qt::FindDirectChildrenOnly);
-  static_cast<QVBoxLayout*>(layout())->insertWidget(0, buildStartPanel(), 1);
+  static_cast<QVBoxLayout*>(layout())->insertWidget(0, buildStartPanel(), 1, Qt::AlignCenter);
   // lblData and lblOra stay hidden; the year shows beside day and month.
   if (auto* anno = qobject_cast<QLabel*>(field(QStringLiteral("lblAnno")))) {
     QFont f(QStringLiteral("Verdana"), 11);
@@ -297,10 +297,8 @@ QWidget* TfrmScadenzario::buildStartPanel() {
   btnMese->setPixmap(ViewPicture(true));
   btnGiorno->setToolTip(QStringLiteral("Scadenze del giorno"));
   btnMese->setToolTip(QStringLiteral("Scadenze del mese"));
-  imgGuida = new ClickLabel(QStringLiteral("imgGuida"), panAvvio);
-  imgGuida->setPixmap(CommandIcon(QStringLiteral("Guida")));
-  imgEsci = new ClickLabel(QStringLiteral("imgEsci"), panAvvio);
-  imgEsci->setPixmap(CommandIcon(QStringLiteral("Esci")));
+  imgGuida = PageTile(QStringLiteral("imgGuida"), QStringLiteral("help"), panAvvio);
+  imgEsci = PageTile(QStringLiteral("imgEsci"), QStringLiteral("exit"), panAvvio);
   connect(imgGuida, &ClickLabel::clicked, this, Safe([this] { cmdGuidaClick(); }));
   connect(btnOK, &QPushButton::clicked, this,
           Safe([this] { RunDialog<TfrmExpImminenti>(this, std::function<void(TfrmExpImminenti&)>()); }));
@@ -313,47 +311,67 @@ QWidget* TfrmScadenzario::buildStartPanel() {
   lblFile->setObjectName(QStringLiteral("lblFile"));
   lblFile->hide();
 
-  // Three columns: the year, the imminent deadlines, the calendar.
-  auto* grid = new QGridLayout(panAvvio);
-  grid->setContentsMargins(24, 18, 24, 18);
-  grid->setHorizontalSpacing(36);
-  grid->setVerticalSpacing(10);
-  auto* year = new QVBoxLayout;
-  year->addWidget(lblInfo05);
-  year->addWidget(lblApri);
+  // Composed as the other entry pages: the section's picture and name over
+  // the year and the imminent deadlines, the calendar at its own size beside
+  // them with the day and month views under it, help and exit at the foot.
+  auto* column = new QVBoxLayout(panAvvio);
+  column->setContentsMargins(28, 18, 28, 14);
+  column->setSpacing(12);
+  column->addLayout(EntryHeading(panAvvio, SectionPicture(QStringLiteral("Scadenzario"), 64),
+                                 QStringLiteral("Scadenzario pagamenti")));
+  const auto rule = [this] {
+    auto* line = new QFrame(panAvvio);
+    line->setFrameShape(QFrame::HLine);
+    line->setStyleSheet(QStringLiteral("color: #9fb3c8;"));
+    return line;
+  };
+  column->addWidget(rule());
+
+  auto* body = new QHBoxLayout;
+  body->setSpacing(32);
+  auto* left = new QVBoxLayout;
+  left->setSpacing(6);
+  left->addWidget(lblInfo05);
+  left->addWidget(lblApri);
   auto* open = new QHBoxLayout;
   open->addWidget(txtAnno);
   open->addWidget(btnApri);
   open->addStretch();
-  year->addLayout(open);
-  year->addStretch();
-  auto* imminent = new QVBoxLayout;
-  imminent->addWidget(lblInfo06);
-  imminent->addWidget(lblOK);
+  left->addLayout(open);
+  left->addSpacing(8);
+  left->addWidget(rule());
+  left->addSpacing(8);
+  left->addWidget(lblInfo06);
+  left->addWidget(lblOK);
   auto* picture = new QHBoxLayout;
   picture->addWidget(imgPresenti);
   picture->addWidget(imgAssenti);
   picture->addWidget(btnOK, 0, Qt::AlignBottom);
   picture->addStretch();
-  imminent->addLayout(picture);
-  imminent->addStretch();
+  left->addLayout(picture);
+  left->addStretch();
+  for (QLabel* l : {lblInfo05, lblApri, lblInfo06, lblOK}) l->setMinimumWidth(340);
   auto* calendar = new QVBoxLayout;
+  calendar->setSpacing(8);
+  calAppuntamenti->setFixedSize(calAppuntamenti->sizeHint());
   calendar->addWidget(calAppuntamenti);
   auto* views = new QHBoxLayout;
   views->addStretch();
   views->addWidget(btnGiorno);
+  views->addSpacing(12);
   views->addWidget(btnMese);
   views->addStretch();
   calendar->addLayout(views);
-  grid->addLayout(year, 0, 0);
-  grid->addLayout(imminent, 0, 1);
-  grid->addLayout(calendar, 0, 2);
+  calendar->addStretch();
+  body->addLayout(left, 1);
+  body->addLayout(calendar);
+  column->addLayout(body);
+
   auto* foot = new QHBoxLayout;
-  foot->addStretch();
   foot->addWidget(imgGuida);
+  foot->addStretch();
   foot->addWidget(imgEsci);
-  grid->addLayout(foot, 1, 0, 1, 3);
-  grid->setRowStretch(0, 1);
+  column->addLayout(foot);
   return panAvvio;
 }
 

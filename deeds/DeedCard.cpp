@@ -93,7 +93,7 @@ const CardSpec& DeedCardSpec() {
               text("txtModalita", "Modalit\u00e0 di pagamento:"),
               text("txtPagine", "N. pagine:"),
               text("txtAllegati", "Allegati:", "txtNote"),
-              text("txtNote", "Note:"),
+              CardEdit{.control = "txtNote", .caption = "Note:", .captionBeside = true},
               // The chain ends here: Enter in the digital copy does nothing.
               CardEdit{.control = "txtCopia", .caption = "Copia digitale atto o scrittura:", .enterNext = ""},
           },

@@ -213,15 +213,13 @@ PeriodSummaryDialog::PeriodSummaryDialog(QWidget* owner, const PaymentListsConfi
   lblTipologia->setStyleSheet(QStringLiteral("color: white; background: #2f4f6f; padding: 4px;"));
   titTipologia = Label(QStringLiteral("titTipologia"), QString::fromUtf8(texts.designType), panContainer);
   titTipologia->setFont(Bold(12));
-  auto* imgGuida = new ClickLabel(QStringLiteral("imgGuida"), QStringLiteral("?"), panContainer);
-  imgGuida->setFont(Bold(14));
-  imgGuida->setToolTip(QStringLiteral("Guida"));
+  auto* imgGuida = PageTile(QStringLiteral("imgGuida"), QStringLiteral("help"), panContainer);
   resultTop()->addWidget(lblTipologia);
   resultTop()->addWidget(titTipologia, 1);
   resultTop()->addWidget(imgGuida);
   // The total, under the count.
   panInfo = countLabel();
-  panInfo->setFont(QFont(QStringLiteral("Tahoma"), 12));
+  StyleStatusLine(panInfo);
   panInfo->setText(QString::fromUtf8(config.summaryCount).arg(0));
   auto* infTotale = Label(QStringLiteral("infTotale"), QStringLiteral("TOTALE:"), panContainer);
   infTotale->setFont(Bold(12));
@@ -255,9 +253,8 @@ PeriodSummaryDialog::PeriodSummaryDialog(QWidget* owner, const PaymentListsConfi
     cboSelezione->addItems(monthly ? MonthEntries() : QuarterEntries());
     cboSelezione->setFont(Bold(11));
     btnVisualizza = NamedButton(QStringLiteral("btnVisualizza"), QStringLiteral("Visualizza"), panSelezione);
-    auto* icoEsci = new ClickLabel(QStringLiteral("icoEsci"), QStringLiteral("Esci"), panSelezione);
-    auto* icoGuida = new ClickLabel(QStringLiteral("icoGuida"), QStringLiteral("?"), panSelezione);
-    icoGuida->setFont(Bold(14));
+    auto* icoEsci = PageTile(QStringLiteral("icoEsci"), QStringLiteral("exit"), panSelezione);
+    auto* icoGuida = PageTile(QStringLiteral("icoGuida"), QStringLiteral("help"), panSelezione);
     grid->addWidget(cboSelezione, 1, 0);
     grid->addWidget(lblAnno, 1, 1);
     grid->addWidget(btnVisualizza, 1, 2);

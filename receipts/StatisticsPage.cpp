@@ -105,8 +105,8 @@ StatisticsPage::StatisticsPage(const StatisticsConfig& config)
   txtAnno->setAlignment(Qt::AlignCenter);
   txtAnno->setFixedWidth(QFontMetrics(yf).horizontalAdvance(QStringLiteral("00000")) + 16);
   btnApri = Button(QStringLiteral("btnApri"), QStringLiteral("Apri"), box);
-  auto* imgGuida = new ClickLabel(QStringLiteral("imgGuida"), QStringLiteral("Guida"), box);
-  auto* imgEsci = new ClickLabel(QStringLiteral("imgEsci"), QStringLiteral("Esci"), box);
+  auto* imgGuida = PageTile(QStringLiteral("imgGuida"), QStringLiteral("help"), box);
+  auto* imgEsci = PageTile(QStringLiteral("imgEsci"), QStringLiteral("exit"), box);
   grid->addWidget(lblApri, 0, 0, 1, 3);
   grid->addWidget(txtAnno, 1, 0);
   grid->addWidget(btnApri, 1, 1);
@@ -140,7 +140,7 @@ StatisticsPage::StatisticsPage(const StatisticsConfig& config)
                                         "e per mandarlo in stampa."),
                          panContainer));
   head->addLayout(texts, 1);
-  auto* cmdGuida = new ClickLabel(QStringLiteral("cmdGuida"), QStringLiteral("Guida"), panContainer);
+  auto* cmdGuida = PageTile(QStringLiteral("cmdGuida"), QStringLiteral("help"), panContainer);
   head->addWidget(cmdGuida, 0, Qt::AlignTop);
   column->addLayout(head);
   ChartStats = new ChartView(QStringLiteral("ChartStats"), panContainer);
@@ -153,7 +153,7 @@ StatisticsPage::StatisticsPage(const StatisticsConfig& config)
   for (QPushButton* b : {btnTorta, btnBarre, btnStampa, btnEsci}) buttons->addWidget(b);
   column->addLayout(buttons);
   panInfo = PlainLabel(QStringLiteral("panInfo"), QStringLiteral("Grafico statistico degli incassi annuali."), panContainer);
-  panInfo->setStyleSheet(QStringLiteral("background: white; border: 1px solid #7c98ae; padding: 3px;"));
+  StyleStatusLine(panInfo);
   column->addWidget(panInfo);
   stack->addWidget(panContainer);
 

@@ -60,20 +60,8 @@ YearMenu::YearMenu(const YearSection& section)
   layout->setSpacing(12);
 
   // Title: the section picture and the section's name.
-  auto* title = new QHBoxLayout;
-  auto* imgLogo01 = new QLabel(panel);
-  imgLogo01->setObjectName(QStringLiteral("imgLogo01"));
-  imgLogo01->setPixmap(SectionPicture(QString::fromLatin1(section.picture), 72));
   const QString heading = QString::fromUtf8(section.menuCaption).section(QStringLiteral(" - "), 1);
-  auto* imgLogo02 = Label(QStringLiteral("imgLogo02"), heading, panel);
-  QFont hf(QStringLiteral("DejaVu Sans"), 20);
-  hf.setBold(true);
-  imgLogo02->setFont(hf);
-  imgLogo02->setStyleSheet(QStringLiteral("color: #2f4f6f;"));
-  title->addWidget(imgLogo01);
-  title->addSpacing(12);
-  title->addWidget(imgLogo02, 1);
-  layout->addLayout(title);
+  layout->addLayout(EntryHeading(panel, SectionPicture(QString::fromLatin1(section.picture), 72), heading));
 
   lblInformazioni = Label(QStringLiteral("lblInformazioni"), QString::fromUtf8(section.menuInformation), panel);
   lblInformazioni->setWordWrap(true);

@@ -38,6 +38,7 @@ QHBoxLayout* LinkRow(ClickLabel* picture, LinkLabel* link) {
 
 TfrmGuida::TfrmGuida(QWidget* owner)
     : Dialog(owner, QStringLiteral("frmGuida"), QStringLiteral(" Guida all'utilizzo del software")) {
+  FadeToWhiteBackground(this, QColor(0xA6, 0xC7, 0xE2));
   auto* layout = new QVBoxLayout(this);
   imgLogo = new QLabel(this);
   imgLogo->setObjectName(QStringLiteral("imgLogo"));

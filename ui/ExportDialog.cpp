@@ -24,7 +24,6 @@ namespace domarel {
 namespace {
 
 const QColor kBackground(0xEE, 0xED, 0xED);
-const QColor kSlateBlue(0x6A, 0x5A, 0xCD);
 
 // The banner of the white band: the product mark and the dialog's purpose.
 QPixmap Banner(int width, int height) {
@@ -344,16 +343,12 @@ void ExportDialog::buildFrame() {
   for (int c = 0; c < static_cast<int>(spec_.columns.size()); ++c)
     grdRecords->setColumnWidth(c + 1, spec_.columns[c].gridWidth);
 
-  auto* shpInfo = Band(QStringLiteral("shpInfo"), kSlateBlue, QRect(8, 493, 821, 32), panContainer);
+  auto* shpInfo = Band(QStringLiteral("shpInfo"), StatusLineColour(), QRect(8, 493, 821, 32), panContainer);
   panInfo = new QLabel(exportmsg::kReady, panContainer);
   panInfo->setObjectName(QStringLiteral("panInfo"));
   panInfo->setTextFormat(Qt::PlainText);
-  panInfo->setGeometry(14, 497, 809, 24);
-  QFont f(QStringLiteral("Tahoma"), 12);
-  panInfo->setFont(f);
-  QPalette info = panInfo->palette();
-  info.setColor(QPalette::WindowText, Qt::white);
-  panInfo->setPalette(info);
+  StyleStatusLine(panInfo);
+  panInfo->setGeometry(shpInfo->geometry().adjusted(4, 0, -4, 0));
 
   hints_[cmdEsporta] = exportmsg::kHintEsporta;
   hints_[cmdGuida] = exportmsg::kHintGuida;

@@ -219,7 +219,7 @@ RecordCard::RecordCard(const CardSpec& spec)
   buildFields(panel);
   panInfo = new QLabel(QStringLiteral("Pronto per archiviare una nuova scheda..."), container);
   panInfo->setObjectName(QStringLiteral("panInfo"));
-  panInfo->setStyleSheet(QStringLiteral("QLabel { background: #4f6d8f; color: white; padding: 4px 8px; }"));
+  StyleStatusLine(panInfo);
   column->addWidget(panInfo);
   for (QWidget* background : {static_cast<QWidget*>(this), container, static_cast<QWidget*>(panel)}) {
     background->setAttribute(Qt::WA_Hover);
@@ -385,6 +385,13 @@ class AmountCompletion : public QObject {
 };
 
 }  // namespace
+
+RecordCard::~RecordCard() {
+  // The list-only rules watch their drop-downs and the drop-downs' edits;
+  // gone before the fields are, they never see a half-destroyed one.
+  for (QObject* child : findChildren<QObject*>())
+    if (auto* rule = dynamic_cast<ListOnlyRule*>(child)) delete rule;
+}
 
 QWidget* RecordCard::makeEdit(const CardEdit& e, int width, QWidget* parent) {
   const QString name = QString::fromLatin1(e.control);
@@ -744,6 +751,13 @@ void RecordCard::buildRows(QWidget* home, const std::vector<std::vector<const ch
         joint->addStretch(1);
         cell->addSpacing(QFontMetrics(parent->font()).height());
         cell->addLayout(joint);
+      } else if (e->captionBeside) {
+        caption->setFixedHeight(control->sizeHint().height());
+        auto* beside = new QHBoxLayout;
+        beside->setSpacing(8);
+        beside->addWidget(caption);
+        beside->addWidget(control, 1);
+        cell->addLayout(beside);
       } else {
         cell->addWidget(caption);
         // A field joined to the next one ends where the joint begins, under a

@@ -50,6 +50,9 @@ struct CardEdit {
   // The caption is drawn large beside the edit, joining it to the field
   // before it (the comma between euros and cents), instead of above it.
   bool joined = false;
+  // The caption stands to the left of the edit, on its line, instead of
+  // above it.
+  bool captionBeside = false;
   // The field's share of the room its row has to spare; 0: from its stored
   // width. Fields whose sample is their whole value take none.
   int share = 0;
@@ -208,6 +211,7 @@ class RecordCard : public Page {
   Q_OBJECT
  public:
   explicit RecordCard(const CardSpec& spec);
+  ~RecordCard() override;
 
   const CardSpec& spec() const { return spec_; }
   QLabel* lblPosizione;

@@ -1,5 +1,6 @@
 #include "Widgets.h"
 
+#include "Artwork.h"
 #include "common/Cp1252.h"
 #include "common/Platform.h"
 #include "common/Text.h"
@@ -414,6 +415,46 @@ QLabel* PlainLabel(const QString& name, const QString& text, QWidget* parent) {
   l->setTextFormat(Qt::PlainText);
   l->setWordWrap(true);
   return l;
+}
+
+ClickLabel* PageTile(const QString& name, const QString& kind, QWidget* parent) {
+  auto* tile = new ClickLabel(name, parent);
+  tile->setPixmap(SmallIcon(kind, 40));
+  tile->setToolTip(kind == QLatin1String("help") ? QStringLiteral("Guida") : QStringLiteral("Esci"));
+  tile->setCursor(Qt::PointingHandCursor);
+  return tile;
+}
+
+QHBoxLayout* EntryHeading(QWidget* panel, const QPixmap& picture, const QString& title) {
+  auto* heading = new QHBoxLayout;
+  auto* imgLogo01 = new QLabel(panel);
+  imgLogo01->setObjectName(QStringLiteral("imgLogo01"));
+  imgLogo01->setPixmap(picture);
+  auto* imgLogo02 = new QLabel(title, panel);
+  imgLogo02->setObjectName(QStringLiteral("imgLogo02"));
+  imgLogo02->setTextFormat(Qt::PlainText);
+  QFont font(QStringLiteral("DejaVu Sans"), 20);
+  font.setBold(true);
+  imgLogo02->setFont(font);
+  imgLogo02->setStyleSheet(QStringLiteral("color: #2f4f6f;"));
+  heading->addWidget(imgLogo01);
+  heading->addSpacing(12);
+  heading->addWidget(imgLogo02, 1);
+  return heading;
+}
+
+QColor StatusLineColour() { return QColor(0x6A, 0x5A, 0xCD); }
+
+void StyleStatusLine(QLabel* panInfo) {
+  panInfo->setStyleSheet(QString());  // the band's look replaces any other
+  panInfo->setAutoFillBackground(true);
+  QPalette pal = panInfo->palette();
+  pal.setColor(QPalette::Window, StatusLineColour());
+  pal.setColor(QPalette::WindowText, Qt::white);
+  panInfo->setPalette(pal);
+  panInfo->setFont(QFont(QStringLiteral("Tahoma"), 12));
+  panInfo->setContentsMargins(8, 2, 8, 2);
+  panInfo->setMinimumHeight(panInfo->fontMetrics().height() + 4);
 }
 
 void FadeToWhiteBackground(QWidget* page, const QColor& top) {

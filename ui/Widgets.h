@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QObject>
@@ -65,6 +66,11 @@ QColor FocusMarkColour();
 
 // A label of plain text carrying its form name, wrapping its words.
 QLabel* PlainLabel(const QString& name, const QString& text, QWidget* parent);
+
+// The status line of a form (panInfo): white Tahoma 12 text on the one
+// slate-blue band every form shares, never squeezed below its text's height.
+QColor StatusLineColour();
+void StyleStatusLine(QLabel* panInfo);
 
 // Fills a page's background with a colour at the top fading to white 800
 // pixels down.
@@ -149,6 +155,14 @@ class LinkLabel : public ClickLabel {
  private:
   QColor colour_;
 };
+
+// The help ("help") or exit ("exit") picture of a page, clickable, with its
+// tooltip: the tiles of the menus and entry pages.
+ClickLabel* PageTile(const QString& name, const QString& kind, QWidget* parent);
+
+// The heading of an entry page: the section's picture (imgLogo01) and its
+// name (imgLogo02) side by side.
+QHBoxLayout* EntryHeading(QWidget* panel, const QPixmap& picture, const QString& title);
 
 // Wraps a handler so that an exception inside it becomes an error box.
 template <typename F>

@@ -75,6 +75,18 @@ void DrawBars(QPainter& p, const QRectF& plot, const std::vector<ChartPoint>& po
   const double slot = front.width() / n;
   const double w = slot * 0.6, bd = std::min(depth * 0.8, slot * 0.35);
   const QPointF bdv(bd, -bd);
+  // The labels under the bars: on one row when the widest fits its slot,
+  // else on two staggered rows, each label then having two slots of room; the
+  // font shrinks only as far as the widest then needs.
+  const QFont markFont = p.font();
+  QFont labelFont = markFont;
+  double widest = 0;
+  for (const auto& pt : points) widest = std::max(widest, QFontMetricsF(labelFont).horizontalAdvance(pt.label));
+  const double room = slot * 0.94;
+  const int labelRows = widest <= room ? 1 : 2;
+  if (widest > room * labelRows)
+    labelFont.setPixelSize(std::max(1, static_cast<int>(labelFont.pixelSize() * room * labelRows / widest)));
+  const double lineHeight = QFontMetricsF(labelFont).height();
   for (int i = 0; i < n; ++i) {
     const auto& pt = points[i];
     const double x = front.left() + slot * i + (slot - w) / 2 + (depth - bd) / 2;
@@ -89,8 +101,12 @@ void DrawBars(QPainter& p, const QRectF& plot, const std::vector<ChartPoint>& po
     p.drawRect(face);
     // The label under the bar and the value mark over it.
     p.setPen(Qt::black);
-    p.drawText(QRectF(front.left() + slot * i, front.bottom() + unit * 0.3, slot, unit * 2), Qt::AlignHCenter | Qt::AlignTop,
-               pt.label);
+    p.setFont(labelFont);
+    const double centre = front.left() + slot * (i + 0.5);
+    p.drawText(QRectF(centre - slot * labelRows / 2.0, front.bottom() + unit * 0.3 + lineHeight * (i % labelRows),
+                      slot * labelRows, lineHeight),
+               Qt::AlignHCenter | Qt::AlignTop, pt.label);
+    p.setFont(markFont);
     DrawMark(p, QPointF(face.center().x() + bd / 2, face.top() - bd - unit * 1.1), Mark(pt.value));
   }
 }

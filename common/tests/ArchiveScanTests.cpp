@@ -252,4 +252,44 @@ TEST(ArchiveJournal, KillingASaveLeavesEveryRecordWhole) {
   EXPECT_GT(highest, 0);  // the children did save
 }
 
+// The program started twice on one folder: two windows saving new cards at
+// the same moment. Each append confirmed to a window is in the archive once,
+// under the number it was given.
+TEST(ArchiveJournal, TwoProcessesAppendingKeepEveryConfirmedRecordOnce) {
+  TempProgramFolder folder;
+  const auto& layout = TenantRecord();
+  const QString path = folder.file(QString::fromLatin1(kTenantFile));
+  constexpr int kEach = 500;
+  QProcess writers[2];
+  for (int w = 0; w < 2; ++w) {
+    writers[w].start(QStringLiteral(DOMAREL_ARCHIVE_OVERWRITER),
+                     {path, QStringLiteral("append"), QString::number(w + 1), QString::number(kEach)});
+    ASSERT_TRUE(writers[w].waitForStarted(10000));
+  }
+  for (auto& writer : writers) {
+    writer.write("go\n");
+    ASSERT_TRUE(writer.waitForBytesWritten(10000));
+  }
+  for (auto& writer : writers) {
+    ASSERT_TRUE(writer.waitForFinished(110000));
+    ASSERT_EQ(writer.exitCode(), 0) << writer.readAllStandardError().toStdString();
+  }
+
+  ArchiveFile file(ArchiveFile::FullPath{path}, layout.recordSize());
+  ASSERT_EQ(file.count(), 2 * kEach);
+  Record r(layout);
+  for (int w = 0; w < 2; ++w) {
+    const QList<QByteArray> confirmed = writers[w].readAllStandardOutput().split('\n');
+    ASSERT_EQ(confirmed.size(), kEach + 1);  // and the empty piece after the last line
+    for (int i = 1; i <= kEach; ++i) {
+      const qint64 n = confirmed[i - 1].toLongLong();
+      ASSERT_TRUE(n >= 1 && n <= 2 * kEach) << confirmed[i - 1].toStdString();
+      file.read(n, r.bytes());
+      ASSERT_EQ(VersionOf(r, qint64(w + 1) * 100000 + i), 1) << "writer " << w + 1 << ", record " << i << " at " << n;
+    }
+  }
+  file.close();
+  EXPECT_FALSE(QFile::exists(ArchiveFile::JournalPath(path)));
+}
+
 }  // namespace

@@ -82,8 +82,8 @@ TEST(HtmlSpreadsheet, CellTexts) {
 }
 
 TEST(HtmlSpreadsheet, HeadersAndWorksheetNameAreEscapedToo) {
-  const QByteArray page =
-      HtmlSpreadsheetExport(QStringLiteral("A&B"), {{QStringLiteral("Propriet\u00e0 <x>"), 10}}).page({});
+  const QByteArray page = HtmlSpreadsheetExport(QStringLiteral("A&B"), {{QStringLiteral("Propriet\u00e0 <x>"), 10}})
+                              .page(std::vector<QStringList>{});
   EXPECT_TRUE(page.contains("<x:Name>A&amp;B</x:Name>"));
   EXPECT_TRUE(page.contains("width=10>Propriet\xe0 &lt;x&gt;</td>"));
 }

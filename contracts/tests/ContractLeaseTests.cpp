@@ -150,7 +150,7 @@ TEST_F(LeasePage, CaptionsThatDifferFromTheResidentialPages) {
     ContractPage& page = OpenPage(key.first.c_str());
     const auto& fields = page.spec().fields;
     const auto it = std::find_if(fields.begin(), fields.end(),
-                                 [&](const ContractField& f) { return key.second == f.control; });
+                                 [&control = key.second](const ContractField& f) { return control == f.control; });
     ASSERT_NE(it, fields.end()) << key.first << " " << key.second;
     EXPECT_STREQ(it->caption, caption);
     page.close();

@@ -69,9 +69,9 @@ TEST_F(DeadlineLook, TheStartPanelShowsEveryControlWholeOnSmallAndCommonScreens)
     page.txtAnno->setTextQuietly(QStringLiteral("0000"));
     EXPECT_GE(TextRoom(page.txtAnno, page.txtAnno->width()),
               QFontMetrics(page.txtAnno->font()).horizontalAdvance(QStringLiteral("0000")) + 1);
-    // The calendar shows its whole month grid.
-    EXPECT_GE(page.calAppuntamenti->width(), page.calAppuntamenti->sizeHint().width());
-    EXPECT_GE(page.calAppuntamenti->height(), page.calAppuntamenti->sizeHint().height());
+    // The calendar shows its whole month grid at its own size, not stretched
+    // over the page.
+    EXPECT_EQ(page.calAppuntamenti->size(), page.calAppuntamenti->sizeHint());
     Shot(page, QStringLiteral("frmScadenzario-avvio-") + ScreenName(screen));
     page.close();
   }

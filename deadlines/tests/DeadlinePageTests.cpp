@@ -370,6 +370,22 @@ TEST_F(DeadlinePage, ListOnlyDropDowns) {
   }
 }
 
+// A card destroyed while a list-only drop-down holds the focus with a text
+// off its list: the drop-down's rule must not run on the half-destroyed
+// drop-down (the build with the undefined-behaviour sanitizer reports a bad
+// downcast when it does).
+TEST_F(DeadlinePage, DestroyingACardWithTheFocusInAListOnlyDropDown) {
+  auto* card = new RecordCard(DeadlineCardSpec());
+  card->resize(1024, 600);
+  card->show();
+  QApplication::setActiveWindow(card);
+  QLineEdit* giorno = Edit(*card, QStringLiteral("txtGiorno"));
+  giorno->setFocus();
+  static_cast<TEdit*>(giorno)->setTextQuietly(QStringLiteral("32"));
+  ASSERT_TRUE(giorno->hasFocus() || card->field(QStringLiteral("txtGiorno"))->hasFocus());
+  delete card;
+}
+
 TEST_F(DeadlinePage, EnterChainWrapsAndSkipsTheBoxes) {
   auto& page = Open();
   const char* chain[] = {"txtGiorno", "txtMese", "txtOreApp", "txtMinutiApp", "txtAvviso", "txtConducente",

@@ -16,6 +16,7 @@
 
 #include <QDate>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QTest>
@@ -387,9 +388,9 @@ TEST_F(Deeds, SheetPrintsTwentyFiveRowsAndClosesAlsoWhenCancelled) {
   EXPECT_FALSE(text.contains(QString(200, u'Z')));  // cut at the memo's edge
   EXPECT_TRUE(text.contains(QStringLiteral("Stampa eseguita in data ")));
   EXPECT_EQ(PdfPages(pdf).size(), 1);
-  if (const QString out = qEnvironmentVariable("DEEDS_SHOTS"); !out.isEmpty())
+  if (const QString out = qEnvironmentVariable("DOMAREL_SHOTS"); !out.isEmpty())
     QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"),
-                                                   pdf, out + QStringLiteral("/scheda")});
+                                                   pdf, out + QStringLiteral("/frmAtti-scheda-stampa")});
 }
 
 TEST_F(Deeds, ExportWritesTwentyFiveColumnsThatLibreOfficeReads) {
@@ -426,9 +427,26 @@ TEST_F(Deeds, ExportWritesTwentyFiveColumnsThatLibreOfficeReads) {
   EXPECT_TRUE(rows[1].contains(QString(250, u'O')));
 }
 
+TEST_F(Deeds, TheNoteCaptionStandsToTheLeftOfItsEditOnBothScreens) {
+  auto& card = Open();
+  for (const QSize size : {QSize(1024, 600), QSize(1366, 768)}) {
+    card.showNormal();
+    card.resize(size);
+    QApplication::processEvents();
+    auto* caption = card.findChild<QLabel*>(QStringLiteral("lblNoteCaption"));
+    ASSERT_TRUE(caption);
+    QWidget* note = card.field(QStringLiteral("txtNote"));
+    const QRect said(caption->mapTo(&card, QPoint(0, 0)), caption->size());
+    const QRect edit(note->mapTo(&card, QPoint(0, 0)), note->size());
+    EXPECT_LT(said.right(), edit.left()) << size.width();
+    EXPECT_LE(std::abs(said.center().y() - edit.center().y()), 2) << size.width();
+    EXPECT_GE(said.width(), caption->minimumSizeHint().width()) << size.width();
+  }
+}
+
 TEST_F(Deeds, PicturesOfTheCardAndDialogs) {
-  const QString out = qEnvironmentVariable("DEEDS_SHOTS");
-  if (out.isEmpty()) GTEST_SKIP() << "DEEDS_SHOTS not set";
+  const QString out = qEnvironmentVariable("DOMAREL_SHOTS");
+  if (out.isEmpty()) GTEST_SKIP() << "DOMAREL_SHOTS not set";
   auto& card = Open();
   for (const char* name : {"Scrittura privata di comodato", "Contratto di locazione abitativa"}) {
     card.cmdNuovoClick();
@@ -448,19 +466,20 @@ TEST_F(Deeds, PicturesOfTheCardAndDialogs) {
     EXPECT_EQ(card.size(), size);
     const QRect info(card.panInfo->mapTo(&card, QPoint(0, 0)), card.panInfo->size());
     EXPECT_TRUE(card.rect().contains(info)) << size.width();
-    card.grab().save(out + QStringLiteral("/card_%1.png").arg(size.width()));
-    for (const char* which : {"stampa", "trova", "daregistrare", "esporta"}) {
+    card.grab().save(out + QStringLiteral("/frmAtti-%1.png").arg(size.width()));
+    for (const char* which : {"stampa", "trova", "daregistrare", "esporta", "allega"}) {
       ui.dialogScripts.push_back([&, which](QDialog& d) {
         if (QLatin1String(which) == QLatin1String("trova")) {
-          d.grab().save(out + QStringLiteral("/trova_criteri_%1.png").arg(size.width()));
+          d.grab().save(out + QStringLiteral("/frmAtti-trova_criteri_%1.png").arg(size.width()));
           static_cast<PickerDialog&>(d).btnCercaClick();
         }
-        d.grab().save(out + QStringLiteral("/%1_%2.png").arg(QString::fromLatin1(which)).arg(size.width()));
+        d.grab().save(out + QStringLiteral("/frmAtti-%1_%2.png").arg(QString::fromLatin1(which)).arg(size.width()));
       });
       if (QLatin1String(which) == QLatin1String("stampa")) card.command(QStringLiteral("Stampa"))->clicked();
       if (QLatin1String(which) == QLatin1String("trova")) card.command(QStringLiteral("Trova"))->clicked();
       if (QLatin1String(which) == QLatin1String("daregistrare")) card.command(QStringLiteral("DaRegistrare"))->clicked();
       if (QLatin1String(which) == QLatin1String("esporta")) card.command(QStringLiteral("Esporta"))->clicked();
+      if (QLatin1String(which) == QLatin1String("allega")) card.command(QStringLiteral("File"))->clicked();
     }
   }
 }

@@ -194,12 +194,12 @@ TEST_F(F24Output, ExportWritesTwentyColumnsThatLibreOfficeReads) {
 TEST_F(F24Output, PicturesOfTheCardAndTheDialogs) {
   auto& card = OpenF24();
   FillCard(card);
-  const QString out = qEnvironmentVariable("F24_SHOTS");
+  const QString out = qEnvironmentVariable("DOMAREL_SHOTS");
   for (const QSize size : {QSize(1024, 600), QSize(1366, 768)}) {
     card.resize(size);
     const QImage shot = card.grab().toImage();
     EXPECT_EQ(shot.size(), size);
-    if (!out.isEmpty()) shot.save(QStringLiteral("%1/card-%2.png").arg(out).arg(size.width()));
+    if (!out.isEmpty()) shot.save(QStringLiteral("%1/frmModello_F24_Elide-%2.png").arg(out).arg(size.width()));
   }
   for (const auto* spec : {&F24PrintSpec(), &F24PreviewSpec(), &F24PdfSpec()}) {
     F24OutputDialog d(&card, *spec);
@@ -209,7 +209,7 @@ TEST_F(F24Output, PicturesOfTheCardAndTheDialogs) {
   }
   TfrmCodici_Tributo codes(&card);
   codes.show();
-  if (!out.isEmpty()) codes.grab().save(QStringLiteral("%1/codici.png").arg(out));
+  if (!out.isEmpty()) codes.grab().save(QStringLiteral("%1/frmCodici_Tributo.png").arg(out));
 }
 
 TEST_F(F24Output, PreviewShowsThreePagesAtFullSizeAndTheListsPrintThroughTheSeam) {

@@ -689,6 +689,16 @@ TEST_F(Menu, Pictures) {
         ui.dialogScripts.push_back([&](QDialog& d) { d.grab().save(dir + QStringLiteral("/frmLocazioneInfo.png")); });
         page.command(QStringLiteral("cmdInfo"))->click();
       }
+      if (QLatin1String(token) == QLatin1String("disdetta")) {
+        // The letter's preview, at the size of the screen.
+        ui.dialogScripts.push_back([&](QDialog& d) {
+          d.setWindowState(Qt::WindowNoState);
+          d.resize(size);
+          QApplication::processEvents();
+          d.grab().save(dir + QStringLiteral("/frmAnteprima-lettera") + suffix);
+        });
+        page.command(QStringLiteral("Anteprima"))->click();
+      }
       if (size.width() == 1024 && QLatin1String(token) == QLatin1String("disdetta")) {
         ui.dialogScripts.push_back([&](QDialog& d) { d.grab().save(dir + QStringLiteral("/frmStampaLettera.png")); });
         page.command(QStringLiteral("Esporta"))->click();

@@ -134,7 +134,7 @@ TEST_P(NoticeLists, SummariesGoByTheDateOfIssueNotTheDueDate) {
   });
   const std::pair<int, const char*> months[] = {{2, "\u20ac 650,00"}, {3, "\u20ac 50,25"}, {4, "\u20ac 0,00"}};
   for (const auto& [month, total] : months) {
-    Run<PeriodSummaryDialog>(card, "RiepMensile", [&](PeriodSummaryDialog& d) {
+    Run<PeriodSummaryDialog>(card, "RiepMensile", [&, month = month, total = total](PeriodSummaryDialog& d) {
       EXPECT_EQ(d.objectName(), QStringLiteral("frmRiepMensileAvv"));
       EXPECT_EQ(d.lblAnno->text(), QStringLiteral("2026"));
       d.cboSelezione->setCurrentIndex(month - 1);

@@ -157,6 +157,18 @@ TEST_F(Statistics, PrintsCopiesInLandscapeAsVectorsInBothKinds) {
   EXPECT_TRUE(text.contains(QStringLiteral("Incassi:")));
   EXPECT_TRUE(text.contains(QStringLiteral("Settembre")));
   EXPECT_TRUE(text.contains(QStringLiteral("1.250")));
+  // Every month name stands as its own word under its bar and in the legend,
+  // and no two of them touch on the page.
+  const QStringList names = {"Gennaio", "Febbraio", "Marzo",     "Aprile",  "Maggio",   "Giugno",
+                             "Luglio",  "Agosto",   "Settembre", "Ottobre", "Novembre", "Dicembre"};
+  std::vector<domarel::testing::PdfWord> months;
+  for (const auto& word : domarel::testing::PdfWords(bars))
+    if (word.page == 0 && names.contains(word.text)) months.push_back(word);
+  EXPECT_EQ(months.size(), 24u);
+  for (std::size_t i = 0; i < months.size(); ++i)
+    for (std::size_t j = i + 1; j < months.size(); ++j)
+      EXPECT_FALSE(months[i].box.adjusted(0.5, 0.5, -0.5, -0.5).intersects(months[j].box))
+          << months[i].text.toStdString() << " " << months[j].text.toStdString();
 
   page.btnTortaClick();
   Shot(page, QStringLiteral("statistiche-torta"));

@@ -343,11 +343,18 @@ TEST_F(Shell, AHiddenPageGivesBackItsScreenBufferAndKeepsItsState) {
 TEST_F(Shell, ProgramHelpShowsTopicAndTextAndOpensTheGuide) {
   QString title, text;
   QSize size;
+  QColor top, bottom;
   ui.dialogScripts.push_back([&](QDialog& dialog) {
     auto& help = static_cast<TfrmGuida&>(dialog);
     title = help.lblTitolo->text();
     text = help.txtGuida->toPlainText();
     size = help.size();
+    // The window's background runs from its colour at the top towards white.
+    const QImage picture = help.grab().toImage();
+    top = picture.pixelColor(2, 2);
+    bottom = picture.pixelColor(2, picture.height() - 3);
+    if (const QString dir = qEnvironmentVariable("DOMAREL_SHOTS"); !dir.isEmpty())
+      picture.save(dir + QStringLiteral("/frmGuida.png"));
     help.imgPDF->click();
     help.lnkWeb->click();
     help.btnChiudi->click();
@@ -359,6 +366,8 @@ TEST_F(Shell, ProgramHelpShowsTopicAndTextAndOpensTheGuide) {
   EXPECT_TRUE(text.startsWith(QStringLiteral("Domarel 4.0 \u00e8 un semplice ma potente software destinato ai locatori")));
   EXPECT_EQ(text, QString(ProgramHelpText()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
   EXPECT_EQ(size, QSize(676, 598));
+  EXPECT_LT(top.lightness(), bottom.lightness() - 10);
+  EXPECT_LT(top.red(), top.blue());
   ASSERT_EQ(ui.opened.size(), 2u);
   EXPECT_EQ(ui.opened[0], ui.opened[1]);
   EXPECT_EQ(ui.opened[0], QUrl::fromLocalFile(folder.file(QStringLiteral("Guida.pdf"))));
