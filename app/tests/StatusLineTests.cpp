@@ -13,7 +13,7 @@
 #include "receipts/YearMenu.h"
 #include "registries/Cards.h"
 #include "shell/MainMenu.h"
-#include "shell/RecordCard.h"
+#include "ui/RecordCard.h"
 
 #include <gtest/gtest.h>
 
