@@ -24,15 +24,6 @@ const char* const kDates[] = {"txtDataSti", "txtDataReg", "txtDataSca"};
 const QString kFileTitle = QStringLiteral("Selezionare il file da allegare:");
 const QString kFileFilter = QStringLiteral("Tutti i file (*.*)");
 
-// The row of a card's layout that holds a widget.
-QBoxLayout* RowOf(QLayout* layout, QWidget* widget) {
-  if (!layout) return nullptr;
-  if (layout->indexOf(widget) >= 0) return qobject_cast<QBoxLayout*>(layout);
-  for (int i = 0; i < layout->count(); ++i)
-    if (QBoxLayout* row = RowOf(layout->itemAt(i)->layout(), widget)) return row;
-  return nullptr;
-}
-
 }  // namespace
 
 QString DateToken(const QString& control) {

@@ -48,15 +48,6 @@ QPixmap SexPicture(int height) {
   return pixmap;
 }
 
-// The row of a card's layout that holds a widget.
-QBoxLayout* RowOf(QLayout* layout, QWidget* widget) {
-  if (!layout) return nullptr;
-  if (layout->indexOf(widget) >= 0) return qobject_cast<QBoxLayout*>(layout);
-  for (int i = 0; i < layout->count(); ++i)
-    if (QBoxLayout* row = RowOf(layout->itemAt(i)->layout(), widget)) return row;
-  return nullptr;
-}
-
 }  // namespace
 
 const CardSpec& F24CardSpec() {

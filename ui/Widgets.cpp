@@ -134,6 +134,14 @@ QString TEdit::admit(const QString& candidate, int& cursor) {
   return result;
 }
 
+QBoxLayout* RowOf(QLayout* layout, QWidget* widget) {
+  if (!layout) return nullptr;
+  if (layout->indexOf(widget) >= 0) return qobject_cast<QBoxLayout*>(layout);
+  for (int i = 0; i < layout->count(); ++i)
+    if (QBoxLayout* row = RowOf(layout->itemAt(i)->layout(), widget)) return row;
+  return nullptr;
+}
+
 bool SetControlText(QWidget* control, const QString& text) {
   if (auto* edit = qobject_cast<TEdit*>(control)) {
     edit->setTextQuietly(text);

@@ -88,6 +88,10 @@ QVBoxLayout* CentredColumn(QWidget* page, int maxWidth);
 // False when there is no control or it holds no text.
 bool SetControlText(QWidget* control, const QString& text);
 
+// The box layout, at any depth below layout, that holds widget directly; null
+// when it is not there.
+QBoxLayout* RowOf(QLayout* layout, QWidget* widget);
+
 // While the user types, the text is replaced by its trimmed, ASCII
 // upper-cased form (codes, province codes).
 void TrimUpperWhileTyping(QLineEdit* edit);
