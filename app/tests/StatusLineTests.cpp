@@ -1,6 +1,7 @@
 // The status line of every form that has one, as a user sees it on the small
 // screen: one slate-blue band with white text, whole on every card, and the
 // same band on the export dialogs, the statistics pages and the summaries.
+#include "app/FormSet.h"
 #include "common/testing/ScriptedPlatform.h"
 #include "common/testing/TempFolder.h"
 #include "deadlines/DeadlinePage.h"
@@ -29,16 +30,7 @@ namespace {
 
 class StatusLine : public ::testing::Test {
  protected:
-  void SetUp() override {
-    RegisterShellForms();
-    RegisterRegistryForms();
-    RegisterPropertyForms();
-    RegisterReceiptForms();
-    RegisterNoticeForms();
-    RegisterDeadlineForms();
-    f24::RegisterF24Forms();
-    deeds::RegisterDeedForms();
-  }
+  void SetUp() override { RegisterProgramForms(); }
   void TearDown() override { DestroyGlobalForms(); }
 
   // Opens a section's page from the main menu, as a user does; the year
