@@ -173,11 +173,7 @@ TfrmStampaAtto::TfrmStampaAtto(QWidget* owner)
 }
 
 void TfrmStampaAtto::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  QLinearGradient g(0, 0, 0, height());
-  g.setColorAt(0, QColor(0x74, 0x94, 0xB3));
-  g.setColorAt(1, Qt::white);
-  p.fillRect(rect(), g);
+  PaintFadeToWhite(this, QColor(0x74, 0x94, 0xB3));
 }
 
 void TfrmStampaAtto::btnStampaClick() {

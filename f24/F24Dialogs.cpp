@@ -129,11 +129,7 @@ F24OutputDialog::F24OutputDialog(QWidget* owner, const F24OutputSpec& spec)
 }
 
 void F24OutputDialog::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  QLinearGradient shade(0, 0, 0, height());
-  shade.setColorAt(0, spec_.shade);
-  shade.setColorAt(1, Qt::white);
-  p.fillRect(rect(), shade);
+  PaintFadeToWhite(this, spec_.shade);
 }
 
 void F24OutputDialog::btnStampaClick() {

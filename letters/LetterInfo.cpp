@@ -71,11 +71,7 @@ TfrmLocazioneInfo::TfrmLocazioneInfo(QWidget* owner)
 }
 
 void TfrmLocazioneInfo::paintEvent(QPaintEvent* event) {
-  QPainter p(this);
-  QLinearGradient g(0, 0, 0, height());
-  g.setColorAt(0, QColor(0x46, 0x82, 0xB4));
-  g.setColorAt(1, Qt::white);
-  p.fillRect(rect(), g);
+  PaintFadeToWhite(this, QColor(0x46, 0x82, 0xB4));
   Dialog::paintEvent(event);
 }
 

@@ -465,6 +465,14 @@ void StyleStatusLine(QLabel* panInfo) {
   panInfo->setMinimumHeight(panInfo->fontMetrics().height() + 4);
 }
 
+void PaintFadeToWhite(QWidget* widget, const QColor& top) {
+  QPainter p(widget);
+  QLinearGradient gradient(0, 0, 0, widget->height());
+  gradient.setColorAt(0, top);
+  gradient.setColorAt(1, Qt::white);
+  p.fillRect(widget->rect(), gradient);
+}
+
 void FadeToWhiteBackground(QWidget* page, const QColor& top) {
   page->setAutoFillBackground(true);
   QPalette pal = page->palette();

@@ -72,6 +72,10 @@ QLabel* PlainLabel(const QString& name, const QString& text, QWidget* parent);
 QColor StatusLineColour();
 void StyleStatusLine(QLabel* panInfo);
 
+// Paints a widget from its top colour down to white over its whole height
+// (from a paintEvent).
+void PaintFadeToWhite(QWidget* widget, const QColor& top);
+
 // Fills a page's background with a colour at the top fading to white 800
 // pixels down.
 void FadeToWhiteBackground(QWidget* page, const QColor& top);
