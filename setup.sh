@@ -13,7 +13,7 @@ packages=(
   qt6-base-dev libqt6opengl6-dev libxkbcommon-dev qt6-charts-dev qt6-multimedia-dev qt6-translations-l10n
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   fonts-liberation2 fonts-dejavu poppler-utils xdg-utils
-  libgtest-dev libbenchmark-dev libsodium-dev libmp3lame-dev e2fsprogs
+  libgtest-dev libbenchmark-dev libsodium-dev libfontconfig-dev libmp3lame-dev e2fsprogs
 )
 
 # The tests read exported files back with a real spreadsheet program and

@@ -1,17 +1,17 @@
 // Domarel: start-up.
 #include "FormSet.h"
 
-#include "common/ProcessInfo.h"
+#include "common/StartupProbe.h"
 #include "ui/Forms.h"
 #include "shell/QtPlatform.h"
 
 #include <QLocale>
-#include <QTimer>
 
-#include <cstdio>
 #include <cstdlib>
 
 int main(int argc, char** argv) {
+  // The font configuration loads while the application object starts.
+  domarel::FontConfigurationLoader fonts;
   // Everything is drawn on the processor: no OpenGL context is ever asked for.
   QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL);
   domarel::GuardedApplication app(argc, argv);
@@ -23,19 +23,14 @@ int main(int argc, char** argv) {
   domarel::QtPlatform desktop;
   domarel::SetPlatform(&desktop);
   domarel::RegisterProgramForms();
+  fonts.wait();
 
   QWidget& login = domarel::GlobalForm(QStringLiteral("frmPassword"));
+  // Start-up probe for the benchmark: report once the login window is drawn,
+  // then leave.
+  if (std::getenv("DOMAREL_STARTUP_PROBE")) domarel::ProbeFirstPaint(login);
   domarel::ShowCentred(login);
 
-  // Start-up probe for the benchmark: report when the login window is on
-  // screen, then leave.
-  if (std::getenv("DOMAREL_STARTUP_PROBE")) {
-    QTimer::singleShot(0, &app, [] {
-      std::printf("shown rss_kb=%ld\n", domarel::ResidentKb());
-      std::fflush(stdout);
-      QCoreApplication::exit(0);
-    });
-  }
   const int rc = app.exec();
   domarel::DestroyGlobalForms();
   return rc;

@@ -119,10 +119,11 @@ int main(int argc, char** argv) {
   current->hide();
   Settle();
 
-  std::printf("screen=%dx%d pages=%zu login_kb=%ld after_kb=%ld holding=%d first_max_ms=%.1f first_median_ms=%.1f "
-              "again_max_ms=%.1f again_median_ms=%.1f\n",
-              screen.width(), screen.height(), std::size(kPages), loginKb, afterKb, holding,
-              *std::max_element(first.begin(), first.end()), Median(first),
+  const auto slowest = std::max_element(first.begin(), first.end());
+  std::printf("screen=%dx%d pages=%zu login_kb=%ld after_kb=%ld holding=%d first_max_ms=%.1f first_slowest=%s "
+              "first_median_ms=%.1f again_max_ms=%.1f again_median_ms=%.1f\n",
+              screen.width(), screen.height(), std::size(kPages), loginKb, afterKb, holding, *slowest,
+              kPages[slowest - first.begin()], Median(first),
               *std::max_element(again.begin(), again.end()), Median(again));
   domarel::DestroyGlobalForms();
   return 0;

@@ -29,11 +29,12 @@ awk '
     n++; login[n] = f["login_kb"]; after[n] = f["after_kb"]
     per[n] = (f["after_kb"] - f["login_kb"]) / f["pages"]
     held[n] = f["holding"]; fm[n] = f["first_max_ms"]; am[n] = f["again_max_ms"]; amed[n] = f["again_median_ms"]
-    pages = f["pages"]; size = f["screen"]
+    pages = f["pages"]; size = f["screen"]; slow[f["first_slowest"]]++
   }
   END {
     printf "pages at %s: rss %.1f MB at the login window, %.1f MB after showing and hiding %d pages: %.2f MB a page (target under 3); hidden pages holding a drawing buffer: %d\n",
            size, median(login, n) / 1024, median(after, n) / 1024, pages, median(per, n) / 1024, median(held, n)
-    printf "page open: slowest %.1f ms the first time, slowest %.1f ms (median %.1f ms) when shown again (target 50; medians of %d runs)\n",
-           median(fm, n), median(am, n), median(amed, n), n
+    for (p in slow) if (slow[p] > most) { most = slow[p]; slowest = p }
+    printf "page open: slowest %.1f ms the first time (most often %s), slowest %.1f ms (median %.1f ms) when shown again (target 50; medians of %d runs)\n",
+           median(fm, n), slowest, median(am, n), median(amed, n), n
   }' "$results"

@@ -20,6 +20,8 @@ function(domarel_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} domarel_testmain GTest::gtest)
+  # Whatever a test prints goes through the print module of the program's folder.
+  add_dependencies(${name} domarel-print)
   gtest_discover_tests(${name}
     PROPERTIES TIMEOUT 300
     DISCOVERY_TIMEOUT 60)

@@ -14,7 +14,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPainter>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
@@ -248,27 +248,20 @@ void StatisticsPage::btnStampaClick() {
     ShowWarning(QStringLiteral("Attenzione: indicare un numero di copie da 1 a 99."));
     return;
   }
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setCopyCount(copies);
-  if (!platform().printDialog(printer)) return;
-  printer.setPageOrientation(QPageLayout::Landscape);
-  const int count = printer.copyCount();
-  printer.setCopyCount(1);  // each copy is drawn as its own page
+  report::PrintRequest request;
+  request.copies = copies;
+  // Landscape whatever the dialog chose, and each copy drawn as a page of its own.
+  request.orientationAfterDialog = QPageLayout::Landscape;
+  request.copiesAsPages = true;
   try {
-    report::PdfFileOutput file(printer);
-    QPainter painter;
-    if (!painter.begin(&printer)) {
-      ShowError(report::kPrintFailed);
-      return;
-    }
-    for (int i = 0; i < count; ++i) {
-      if (i > 0) printer.newPage();
-      report::DrawChart(painter, printer.pageLayout().paintRectPixels(printer.resolution()).translated(
-                                     -printer.pageLayout().paintRectPixels(printer.resolution()).topLeft()),
-                        ChartView::Look(), ChartStats->points, ChartStats->kind);
-    }
-    painter.end();
-    file.finish();
+    report::Print(request, [&](QPainter& painter, QPagedPaintDevice& printer, const report::PrintChoice& choice) {
+      const QRect paper = printer.pageLayout().paintRectPixels(printer.logicalDpiX());
+      for (int i = 0; i < choice.copies; ++i) {
+        if (i > 0) printer.newPage();
+        report::DrawChart(painter, paper.translated(-paper.topLeft()), ChartView::Look(), ChartStats->points,
+                          ChartStats->kind);
+      }
+    });
   } catch (const report::ReportError& e) {
     ShowError(e.message());
   }

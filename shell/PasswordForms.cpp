@@ -18,13 +18,19 @@ namespace {
 constexpr Qt::WindowFlags kFixedWindow =
     Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint;
 
+// A masked entry, in bold. The bold face is loaded with the first character:
+// an empty entry draws no text, and the login window opens without waiting
+// for a second font.
 QLineEdit* PasswordEntry(const QString& name, QWidget* parent) {
   auto* edit = new QLineEdit(parent);
   edit->setObjectName(name);
   edit->setEchoMode(QLineEdit::Password);
-  QFont f = edit->font();
-  f.setBold(true);
-  edit->setFont(f);
+  QObject::connect(edit, &QLineEdit::textChanged, edit, [edit](const QString& text) {
+    if (text.isEmpty() || edit->font().bold()) return;
+    QFont f = edit->font();
+    f.setBold(true);
+    edit->setFont(f);
+  });
   return edit;
 }
 

@@ -1,5 +1,6 @@
 #include "QtPlatform.h"
 
+#include "common/report/PrintBackend.h"
 #include "sound/SoundPlayer.h"
 
 #include <QDesktopServices>
@@ -9,10 +10,9 @@
 #include <QLibraryInfo>
 #include <QLibrary>
 #include <QMessageBox>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QTranslator>
+
+#include <fontconfig/fontconfig.h>
 
 namespace domarel {
 namespace {
@@ -69,8 +69,9 @@ std::optional<QString> QtPlatform::openFileName(const QString& title, const QStr
 }
 
 bool QtPlatform::printDialog(QPrinter& printer) {
-  QPrintDialog dialog(&printer, Owner());
-  return dialog.exec() == QDialog::Accepted;
+  // The printer comes from the print module, which is loaded by now.
+  report::PrintBackend* backend = report::LoadedPrintBackend();
+  return backend && backend->runDialog(printer, Owner());
 }
 
 bool QtPlatform::openUrl(const QUrl& url) { return QDesktopServices::openUrl(url); }
@@ -88,6 +89,14 @@ void QtPlatform::playSound(const QString& path) {
 
 void QtPlatform::stopSound() {
   if (sound_) sound_->stop();
+}
+
+FontConfigurationLoader::FontConfigurationLoader() : thread_([] { FcInit(); }) {}
+
+FontConfigurationLoader::~FontConfigurationLoader() { wait(); }
+
+void FontConfigurationLoader::wait() {
+  if (thread_.joinable()) thread_.join();
 }
 
 bool InstallQtTranslations() {

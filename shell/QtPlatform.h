@@ -5,7 +5,9 @@
 #include "common/Platform.h"
 
 #include <QApplication>
+
 #include <memory>
+#include <thread>
 
 
 namespace domarel {
@@ -30,6 +32,23 @@ class QtPlatform : public Platform {
  private:
   std::unique_ptr<SoundPlayer> sound_;
   bool soundTried_ = false;
+};
+
+// Loads the system's font configuration on a thread of its own while the
+// program starts: it is what the first text of any window waits for, and the
+// slowest part of showing one. Waits for the thread on wait() or at the end.
+class FontConfigurationLoader {
+ public:
+  FontConfigurationLoader();
+  ~FontConfigurationLoader();
+  FontConfigurationLoader(const FontConfigurationLoader&) = delete;
+  FontConfigurationLoader& operator=(const FontConfigurationLoader&) = delete;
+  // Returns once the configuration is loaded; called before the first window
+  // is built, so the toolkit finds it ready instead of loading it again.
+  void wait();
+
+ private:
+  std::thread thread_;
 };
 
 // The application object: an exception that escapes an event handler becomes

@@ -212,9 +212,7 @@ RecordCard::RecordCard(const CardSpec& spec)
   column->setSpacing(6);
   buildCommandBar(container, column);
   if (!spec.sections.empty()) column->addWidget(buildSections(container));
-  auto* panel = new QFrame(container);
-  panel->setObjectName(QString::fromLatin1(spec.panel));
-  panel->setStyleSheet(QStringLiteral("QFrame#%1 { background: white; border-radius: 4px; }").arg(panel->objectName()));
+  auto* panel = new RoundedPanel(QString::fromLatin1(spec.panel), container);
   column->addWidget(panel, 1);
   buildFields(panel);
   panInfo = new QLabel(QStringLiteral("Pronto per archiviare una nuova scheda..."), container);
@@ -233,9 +231,7 @@ void RecordCard::buildCommandBar(QWidget* parent, QVBoxLayout* outer) {
   QFrame* frame = nullptr;
   QHBoxLayout* group = nullptr;
   const auto newFrame = [&] {
-    frame = new QFrame(parent);
-    frame->setObjectName(QStringLiteral("frmComandi%1").arg(bar->count() + 1));
-    frame->setStyleSheet(QStringLiteral("QFrame { background: white; border-radius: 4px; }"));
+    frame = new RoundedPanel(QStringLiteral("frmComandi%1").arg(bar->count() + 1), parent);
     frame->installEventFilter(this);
     group = new QHBoxLayout(frame);
     group->setContentsMargins(6, 4, 6, 4);
@@ -407,6 +403,9 @@ QWidget* RecordCard::makeEdit(const CardEdit& e, int width, QWidget* parent) {
   if (items) {
     auto* combo = new QComboBox(parent);
     combo->setObjectName(name);
+    // The font first: a font change once the list exists lays every item
+    // out again.
+    combo->setFont(f);
     combo->setEditable(true);
     combo->setLineEdit(edit);
     combo->addItems(*items);
@@ -415,7 +414,6 @@ QWidget* RecordCard::makeEdit(const CardEdit& e, int width, QWidget* parent) {
     combo->setCurrentIndex(-1);
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setCompleter(nullptr);  // one or two characters stay as typed
-    combo->setFont(f);
     widget = combo;
     // About to take the focus: no list item selected, the text kept.
     combo->installEventFilter(this);
@@ -597,9 +595,7 @@ void RecordCard::buildFields(QWidget* panel) {
 
 QWidget* RecordCard::buildSections(QWidget* parent) {
   // The tabs, two to a row, on a white frame with the section picture beside them.
-  auto* frame = new QFrame(parent);
-  frame->setObjectName(QStringLiteral("frmSezioni"));
-  frame->setStyleSheet(QStringLiteral("QFrame#frmSezioni { background: white; border-radius: 4px; }"));
+  auto* frame = new RoundedPanel(QStringLiteral("frmSezioni"), parent);
   frame->installEventFilter(this);
   auto* line = new QHBoxLayout(frame);
   line->setContentsMargins(6, 4, 6, 4);

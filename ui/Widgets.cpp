@@ -271,11 +271,9 @@ void AmountKeyFilter(QLineEdit* edit, const QString& extra, std::function<void()
 }
 
 HighlightFrame::HighlightFrame(QWidget* field, const QString& name, QColor colour)
-    : QFrame(field->parentWidget()), field_(field) {
+    : QFrame(field->parentWidget()), field_(field), colour_(colour) {
   setObjectName(name);
   setAttribute(Qt::WA_TransparentForMouseEvents);
-  setStyleSheet(QStringLiteral("QFrame#%1 { border: 2px solid %2; border-radius: 3px; background: transparent; }")
-                    .arg(name, colour.name()));
   field->installEventFilter(this);
   follow();
   hide();
@@ -284,6 +282,15 @@ HighlightFrame::HighlightFrame(QWidget* field, const QString& name, QColor colou
 void HighlightFrame::follow() {
   setGeometry(field_->geometry().adjusted(-3, -3, 3, 3));
   stackUnder(field_);
+}
+
+void HighlightFrame::paintEvent(QPaintEvent*) {
+  // A 2-pixel border with rounded corners; inside it the field shows through.
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(colour_, 2));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 3, 3);
 }
 
 bool HighlightFrame::eventFilter(QObject* watched, QEvent* event) {
@@ -305,6 +312,25 @@ bool HighlightFrame::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return QFrame::eventFilter(watched, event);
+}
+
+RoundedPanel::RoundedPanel(const QString& name, QWidget* parent, QColor fill, int radius, QColor border)
+    : QFrame(parent), fill_(fill), radius_(radius), border_(border) {
+  setObjectName(name);
+}
+
+void RoundedPanel::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  QRectF area(rect());
+  if (border_.isValid()) {
+    painter.setPen(QPen(border_, 1));
+    area.adjust(0.5, 0.5, -0.5, -0.5);
+  } else {
+    painter.setPen(Qt::NoPen);
+  }
+  painter.setBrush(fill_);
+  painter.drawRoundedRect(area, radius_, radius_);
 }
 
 ClickLabel::ClickLabel(const QString& name, QWidget* parent) : QLabel(parent) {

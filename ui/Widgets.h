@@ -115,18 +115,43 @@ void AmountKeyFilter(QLineEdit* edit, const QString& extra, std::function<void()
                      std::function<void()> onAnyKey = {});
 
 // A highlight frame: a coloured rectangle around a field, shown while the
-// field has the focus and hidden otherwise.
+// field has the focus and hidden otherwise. It paints its own border (no
+// style sheet), so a card with many fields opens without the style-sheet
+// machinery.
 class HighlightFrame : public QFrame {
   Q_OBJECT
  public:
   HighlightFrame(QWidget* field, const QString& name, QColor colour = QColor(30, 144, 255));
+  QColor colour() const { return colour_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   void follow();
   QWidget* field_;
+  QColor colour_;
+};
+
+// A panel painted in one colour with rounded corners, and an optional
+// border, behind the controls it holds. It paints itself rather than through
+// a style sheet: a style sheet on a container sends every control inside it
+// through the style-sheet machinery, which makes a page with many fields slow
+// to open.
+class RoundedPanel : public QFrame {
+  Q_OBJECT
+ public:
+  RoundedPanel(const QString& name, QWidget* parent, QColor fill = Qt::white, int radius = 4,
+               QColor border = QColor());
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QColor fill_;
+  int radius_;
+  QColor border_;
 };
 
 // A picture or text that acts as a button: clicked, and pressed/released for

@@ -7,17 +7,12 @@
 #include <QBuffer>
 #include <QDateTime>
 #include <QDir>
-#include <QFileInfo>
 #include <QPainter>
 #include <QPageSize>
+#include <QPagedPaintDevice>
 #include <QPdfWriter>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
-#include <QTemporaryFile>
-
-#include <filesystem>
 
 namespace domarel::report {
 namespace {
@@ -89,80 +84,46 @@ void AddDocumentInfo(QByteArray& pdf, const ReportInfo& info) {
 
 }  // namespace
 
+bool Print(const PrintRequest& request, const DrawOnPrinter& draw) {
+  PrintBackend* backend = LoadedPrintBackend();
+  if (!backend) throw ReportError(kPrintFailed);
+  QString file;
+  switch (backend->print(request, platform(), draw, file)) {
+    case PrintOutcome::Printed:
+      return true;
+    case PrintOutcome::Cancelled:
+      return false;
+    case PrintOutcome::NoPrinter:
+      throw ReportError(kNoPrinter);
+    case PrintOutcome::CannotStart:
+      break;
+    case PrintOutcome::CannotWrite:
+      throw ReportError(CannotWrite(file));
+  }
+  throw ReportError(kPrintFailed);
+}
+
 bool PrintReport(const Report& report) {
   const PreparedReport prepared = report.prepare();
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setDocName(DocumentName(prepared.info));
-  printer.setCreator(prepared.info.creator);
+  PrintRequest request;
+  request.docName = DocumentName(prepared.info);
+  request.creator = prepared.info.creator;
   // Paper and orientation only: the page is painted from the paper's corner,
   // whatever margins the printer keeps.
-  printer.setPageSize(LayoutOf(prepared.pages.front()).pageSize());
-  printer.setPageOrientation(prepared.pages.front().orientation);
-  printer.setFullPage(true);
-  printer.setFromTo(1, int(prepared.pages.size()));
-  if (!platform().printDialog(printer)) return false;
-
-  const bool noPrinters = QPrinterInfo::availablePrinters().isEmpty();
-  if (printer.outputFormat() == QPrinter::NativeFormat && (noPrinters || printer.printerName().isEmpty()))
-    throw ReportError(kNoPrinter);
-  if (printer.outputFormat() == QPrinter::PdfFormat &&
-      (printer.outputFileName().isEmpty() || QFileInfo(printer.outputFileName()).isDir()))
-    throw ReportError(noPrinters ? kNoPrinter : kPrintFailed);
-
-  int first = 1;
-  int last = int(prepared.pages.size());
-  if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
-    first = std::max(first, printer.fromPage());
-    last = std::min(last, std::max(printer.toPage(), first));
-  }
-  PdfFileOutput file(printer);
-  QPainter painter;
-  if (!painter.begin(&printer)) throw ReportError(noPrinters ? kNoPrinter : kPrintFailed);
-  for (int n = first; n <= last; ++n) {
-    const PreparedPage& page = prepared.pages[size_t(n - 1)];
-    if (n > first) {
-      if (page.orientation != printer.pageLayout().orientation()) printer.setPageOrientation(page.orientation);
-      if (!printer.newPage()) {
-        painter.end();
-        throw ReportError(kPrintFailed);
+  request.pageSize = LayoutOf(prepared.pages.front()).pageSize();
+  request.orientation = prepared.pages.front().orientation;
+  request.fullPage = true;
+  request.pages = int(prepared.pages.size());
+  return Print(request, [&](QPainter& painter, QPagedPaintDevice& printer, const PrintChoice& choice) {
+    for (int n = choice.first; n <= choice.last; ++n) {
+      const PreparedPage& page = prepared.pages[size_t(n - 1)];
+      if (n > choice.first) {
+        if (page.orientation != printer.pageLayout().orientation()) printer.setPageOrientation(page.orientation);
+        if (!printer.newPage()) throw ReportError(kPrintFailed);
       }
+      RenderPage(painter, page, PaperPixels(page, printer.logicalDpiX()));
     }
-    RenderPage(painter, page, PaperPixels(page, printer.resolution()));
-  }
-  if (!painter.end()) throw ReportError(kPrintFailed);
-  file.finish();
-  return true;
-}
-
-PdfFileOutput::PdfFileOutput(QPrinter& printer) {
-  if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty()) return;
-  target_ = printer.outputFileName();
-  temp_ = std::make_unique<QTemporaryFile>(target_ + QStringLiteral(".XXXXXX"));
-  if (!temp_->open()) throw ReportError(CannotWrite(target_));
-  temp_->close();
-  printer.setOutputFileName(temp_->fileName());
-}
-
-PdfFileOutput::~PdfFileOutput() = default;  // an unfinished temporary file is removed
-
-void PdfFileOutput::finish() {
-  if (!temp_) return;
-  QFile written(temp_->fileName());
-  const qint64 size = written.size();
-  bool whole = false;
-  if (size > 0 && written.open(QIODevice::ReadOnly) && written.seek(std::max<qint64>(0, size - 32)))
-    whole = written.readAll().trimmed().endsWith("%%EOF");
-  written.close();
-  // The file keeps the permissions of the one it replaces.
-  const QFile::Permissions permissions =
-      QFile::exists(target_) ? QFile::permissions(target_)
-                             : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser |
-                                   QFile::ReadGroup | QFile::ReadOther;
-  if (!whole || !QFile::setPermissions(temp_->fileName(), permissions)) throw ReportError(CannotWrite(target_));
-  std::error_code error;
-  std::filesystem::rename(std::filesystem::path(temp_->fileName().toStdU16String()),
-                          std::filesystem::path(target_.toStdU16String()), error);
-  if (error) throw ReportError(CannotWrite(target_));
+  });
 }
 
 QByteArray PdfDocument(const PreparedReport& prepared) {

@@ -1,15 +1,11 @@
 #pragma once
 // Printing a report and writing it as a PDF file.
 
+#include "common/report/PrintBackend.h"
 #include "common/report/Report.h"
 
 #include <QByteArray>
 #include <QString>
-
-#include <memory>
-
-class QPrinter;
-class QTemporaryFile;
 
 namespace domarel::report {
 
@@ -22,27 +18,13 @@ inline const QString kPrintFailed = QStringLiteral("Impossibile avviare la stamp
 // print cannot start.
 bool PrintReport(const Report& report);
 
-// A print that the print dialog sends to a PDF file is drawn into a
-// temporary file beside it and put in the file's place only when it is whole
-// (not empty, ending with the PDF end marker): a full disk never leaves an
-// empty or cut PDF where a previous one was. A print on paper is left alone.
-class PdfFileOutput {
- public:
-  // Points printer at the temporary file; throws ReportError when it cannot
-  // be made.
-  explicit PdfFileOutput(QPrinter& printer);
-  ~PdfFileOutput();
-  PdfFileOutput(const PdfFileOutput&) = delete;
-  PdfFileOutput& operator=(const PdfFileOutput&) = delete;
-  // After the painter has ended: checks the file and puts it in place;
-  // throws ReportError, with the previous file left whole, when it is not
-  // whole or cannot take the place of the old one.
-  void finish();
-
- private:
-  QString target_;
-  std::unique_ptr<QTemporaryFile> temp_;
-};
+// Prints through the print module: sets the printer up from request, shows
+// the platform's print dialog and has draw paint the chosen pages. False when
+// the dialog was cancelled. Throws ReportError when there is no printer to
+// print on, the print cannot start, or the PDF file chosen in the dialog
+// cannot be written (a previous file is then left as it was); an exception
+// from draw passes through.
+bool Print(const PrintRequest& request, const DrawOnPrinter& draw);
 
 // Prepares the report and writes it as a PDF at path, replacing the file
 // whole: on any failure a ReportError is thrown and a previous file is left

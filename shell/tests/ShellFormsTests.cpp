@@ -89,9 +89,26 @@ TEST_F(Shell, LoginAcceptsTheStoredPasswordInAnyCaseAndRefusesOthers) {
   auto& login = Login();
   EXPECT_EQ(VisibleWindows(), QStringList{QStringLiteral("frmPassword")});
   EXPECT_FALSE(login.cmdOK->isEnabled());
+  const QSize formSize = login.size();
+  const QRect entryPlace = login.txtPassword->geometry();
   login.txtPassword->setFocus();
+  const QString shots = qEnvironmentVariable("DOMAREL_SHOTS");
+  if (!shots.isEmpty()) {
+    QDir().mkpath(shots);
+    login.grab().save(shots + QStringLiteral("/frmPassword-empty.png"));
+  }
   domarel::testing::TypeToFocus(QStringLiteral("   "));
   EXPECT_FALSE(login.cmdOK->isEnabled());  // blanks only
+  // What is typed shows in bold, and nothing moves when the bold face comes in.
+  EXPECT_TRUE(login.txtPassword->font().bold());
+  QApplication::processEvents();
+  EXPECT_EQ(login.size(), formSize);
+  EXPECT_EQ(login.txtPassword->geometry(), entryPlace);
+  if (!shots.isEmpty()) {
+    domarel::testing::TypeToFocus(QStringLiteral("abc"));
+    login.grab().save(shots + QStringLiteral("/frmPassword-typed.png"));
+    login.txtPassword->clear();
+  }
   domarel::testing::KeyToFocus(Qt::Key_Return);
   EXPECT_TRUE(ui.boxes.empty());  // Enter on an empty entry does nothing
   login.txtPassword->clear();
@@ -147,6 +164,8 @@ TEST_F(Shell, ChangePasswordFollowsItsChecksAndTheNewPasswordLogsIn) {
   };
   fill(QStringLiteral("a"), QStringLiteral("b"), QString());
   EXPECT_FALSE(change.cmdOK->isEnabled());
+  EXPECT_TRUE(change.txtPasswordOld->font().bold());
+  EXPECT_TRUE(change.txtPasswordNew->font().bold());
   fill(QStringLiteral("errata"), QStringLiteral("Nuova123"), QStringLiteral("Nuova123"));
   change.cmdOK->click();
   EXPECT_EQ(ui.last().text, passwordmsg::kOldWrong);
