@@ -11,6 +11,7 @@
 #include "properties/PropertyPicker.h"
 #include "ui/Artwork.h"
 #include "ui/FillInInputs.h"
+#include "ui/Widgets.h"
 #include "shell/HelpWindows.h"
 #include "ui/RecordCard.h"
 #include "ui/ReportPreview.h"
@@ -27,12 +28,7 @@
 namespace domarel {
 namespace {
 
-QFrame* Tile(const QString& name, QWidget* parent) {
-  auto* tile = new QFrame(parent);
-  tile->setObjectName(name);
-  tile->setStyleSheet(QStringLiteral("QFrame#%1 { background: white; border-radius: 4px; }").arg(name));
-  return tile;
-}
+QFrame* Tile(const QString& name, QWidget* parent) { return new RoundedPanel(name, parent); }
 
 QLabel* Caption(const QString& text, QWidget* parent, bool wrap = false) {
   auto* label = new QLabel(text, parent);

@@ -134,10 +134,7 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget* owner)
   grey.setColor(QPalette::Text, QColor(0x70, 0x70, 0x70));
 
   for (int i = 0; i < kSlots; ++i) {
-    auto* band = new QFrame(this);
-    band->setObjectName(SlotName("panFile", i));
-    band->setStyleSheet(QStringLiteral("QFrame#%1 { background: white; border: 1px solid #c9d3dd; border-radius: 4px; }")
-                            .arg(band->objectName()));
+    auto* band = new RoundedPanel(SlotName("panFile", i), this, QColor(0xC9, 0xD3, 0xDD));
     auto* grid = new QGridLayout(band);
     grid->setContentsMargins(10, 6, 10, 8);
     grid->setHorizontalSpacing(6);

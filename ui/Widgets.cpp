@@ -314,9 +314,9 @@ bool HighlightFrame::eventFilter(QObject* watched, QEvent* event) {
   return QFrame::eventFilter(watched, event);
 }
 
-RoundedPanel::RoundedPanel(const QString& name, QWidget* parent, QColor fill, int radius, QColor border)
-    : QFrame(parent), fill_(fill), radius_(radius), border_(border) {
+RoundedPanel::RoundedPanel(const QString& name, QWidget* parent, QColor border) : QFrame(parent), border_(border) {
   setObjectName(name);
+  if (border_.isValid()) setContentsMargins(1, 1, 1, 1);  // what is inside stays clear of the border
 }
 
 void RoundedPanel::paintEvent(QPaintEvent*) {
@@ -329,8 +329,8 @@ void RoundedPanel::paintEvent(QPaintEvent*) {
   } else {
     painter.setPen(Qt::NoPen);
   }
-  painter.setBrush(fill_);
-  painter.drawRoundedRect(area, radius_, radius_);
+  painter.setBrush(Qt::white);
+  painter.drawRoundedRect(area, 4, 4);
 }
 
 ClickLabel::ClickLabel(const QString& name, QWidget* parent) : QLabel(parent) {

@@ -134,23 +134,19 @@ class HighlightFrame : public QFrame {
   QColor colour_;
 };
 
-// A panel painted in one colour with rounded corners, and an optional
-// border, behind the controls it holds. It paints itself rather than through
-// a style sheet: a style sheet on a container sends every control inside it
-// through the style-sheet machinery, which makes a page with many fields slow
-// to open.
+// A white panel with rounded corners, and an optional border, behind the
+// controls it holds. It paints itself rather than through a style sheet: a
+// style sheet on a container sends every control inside it through the
+// style-sheet machinery, which makes a page with many fields slow to open.
 class RoundedPanel : public QFrame {
   Q_OBJECT
  public:
-  RoundedPanel(const QString& name, QWidget* parent, QColor fill = Qt::white, int radius = 4,
-               QColor border = QColor());
+  RoundedPanel(const QString& name, QWidget* parent, QColor border = QColor());
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  QColor fill_;
-  int radius_;
   QColor border_;
 };
 

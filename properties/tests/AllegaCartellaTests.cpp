@@ -8,6 +8,7 @@
 
 #include "properties/tests/PropertyTest.h"
 #include "common/testing/Keys.h"
+#include "common/testing/Shots.h"
 
 #include <gtest/gtest.h>
 
@@ -87,6 +88,10 @@ TEST_F(Allega, TheCardPresetsTheDialogWithItsTokenAndTrimmedLabels) {
     };
     for (std::size_t i = 0; i + 1 < std::size(expected); ++i)
       EXPECT_EQ(nextTabStop(expected[i]), expected[i + 1]) << i;
+    if (const QString dir = qEnvironmentVariable("DOMAREL_SHOTS"); !dir.isEmpty()) {
+      QDir().mkpath(dir);
+      domarel::testing::SaveOnScreens(d, dir, QStringLiteral("allega-file"));
+    }
   });
   EXPECT_EQ(ui.dialogsShown, QStringList{QStringLiteral("frmAllegaCartella")});
 }
