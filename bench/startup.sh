@@ -11,7 +11,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${DOMAREL_BUILD:-build}
-runs=${RUNS:-30}
+runs=${RUNS:-60}
 export QT_QPA_PLATFORM=offscreen
 
 # One run of a program -> "us_to_shown us_to_exit rss_kb"
