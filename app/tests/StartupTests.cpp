@@ -1,8 +1,12 @@
 // The program as it starts: the login window is drawn without the print and
 // media libraries, which load with their modules the first time something is
 // printed or a sound plays.
+#include "common/report/PrintBackend.h"
+
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
+#include <QLibrary>
 #include <QProcess>
 #include <QProcessEnvironment>
 
@@ -22,4 +26,13 @@ TEST(Startup, TheLoginWindowIsDrawnWithoutThePrintAndMediaLibraries) {
   ASSERT_TRUE(loaded.contains("file=libQt6Widgets"));
   for (const char* library : {"libQt6PrintSupport", "libcups", "libQt6Multimedia", "libdomarel-print", "libdomarel-sound"})
     EXPECT_FALSE(loaded.contains(library)) << library;
+}
+
+// Where the program looks for it: the folder it was started from.
+TEST(Startup, ThePrintModuleStandsBesideTheProgram) {
+  QLibrary module(QFileInfo(QStringLiteral(DOMAREL_PROGRAM)).absolutePath() + u'/' +
+                  QString::fromLatin1(domarel::report::kPrintModule));
+  const auto make = reinterpret_cast<domarel::report::PrintBackendFn>(module.resolve(domarel::report::kPrintFactory));
+  ASSERT_NE(make, nullptr) << module.errorString().toStdString();
+  EXPECT_NE(make(), nullptr);
 }
