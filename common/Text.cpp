@@ -64,4 +64,18 @@ bool ContainsAsciiCaseless(const QString& haystack, const QString& needle) {
   return false;
 }
 
+QString FillPlaceholders(const QString& pattern, const std::function<QString(const QString& name)>& value) {
+  QString out;
+  for (qsizetype i = 0; i < pattern.size(); ++i) {
+    const qsizetype close = pattern.at(i) == u'{' ? pattern.indexOf(u'}', i) : -1;
+    if (close < 0) {
+      out += pattern.at(i);
+      continue;
+    }
+    out += value(pattern.mid(i + 1, close - i - 1));
+    i = close;
+  }
+  return out;
+}
+
 }  // namespace domarel

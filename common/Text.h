@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace domarel {
 
 // Removes every leading and trailing character whose code is 32 or lower.
@@ -26,5 +28,10 @@ QString RightStr(const QString& text, qsizetype n);
 
 // Case-insensitive for the letters A-Z only; every other character exactly.
 bool ContainsAsciiCaseless(const QString& haystack, const QString& needle);
+
+// Puts value(name) in the place of every "{name}" in pattern, in one pass, so
+// a value put in is never read as a pattern itself. A "{" with no "}" after it
+// stays as it is.
+QString FillPlaceholders(const QString& pattern, const std::function<QString(const QString& name)>& value);
 
 }  // namespace domarel

@@ -244,19 +244,9 @@ report::Report Base(const SlipConfig& config, QPageLayout::Orientation orientati
   return report;
 }
 
-// The value of "{control}" patterns, substituted in one pass.
+// The value of "{control}" patterns, each value trimmed.
 QString Compose(const QString& pattern, const SlipValues& values) {
-  QString out;
-  for (qsizetype i = 0; i < pattern.size(); ++i) {
-    const qsizetype close = pattern.at(i) == u'{' ? pattern.indexOf(u'}', i) : -1;
-    if (close < 0) {
-      out += pattern.at(i);
-      continue;
-    }
-    out += Trim(values(pattern.mid(i + 1, close - i - 1)));
-    i = close;
-  }
-  return out;
+  return FillPlaceholders(pattern, [&](const QString& control) { return Trim(values(control)); });
 }
 
 }  // namespace

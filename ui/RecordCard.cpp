@@ -1119,24 +1119,11 @@ void RecordCard::runCardCommand(const QString& command) {
 }
 
 QString RecordCard::fillTemplate(const char* text) const {
-  // Substitute {control} in one pass, so a value is never read as a template;
-  // a check box reads "Sì" or "No".
-  const QString pattern = QString::fromUtf8(text);
-  QString out;
-  for (qsizetype i = 0; i < pattern.size(); ++i) {
-    const qsizetype close = pattern.at(i) == u'{' ? pattern.indexOf(u'}', i) : -1;
-    if (close < 0) {
-      out += pattern.at(i);
-      continue;
-    }
-    const QString control = pattern.mid(i + 1, close - i - 1);
-    if (auto* box = qobject_cast<QCheckBox*>(fields_.value(control)))
-      out += box->isChecked() ? kYes : kNo;
-    else
-      out += fieldText(control);
-    i = close;
-  }
-  return out;
+  // A check box reads "Sì" or "No".
+  return FillPlaceholders(QString::fromUtf8(text), [this](const QString& control) {
+    if (auto* box = qobject_cast<QCheckBox*>(fields_.value(control))) return box->isChecked() ? kYes : kNo;
+    return fieldText(control);
+  });
 }
 
 std::array<QString, 24> RecordCard::sheetValues() const {

@@ -75,6 +75,25 @@ TEST(Text, TrimUpperDigits) {
   EXPECT_FALSE(IsAllDigits(QStringLiteral("\u0663")));  // Arabic-Indic three is not 0-9
 }
 
+TEST(Text, PlaceholdersAreFilledInOnePass) {
+  const auto value = [](const QString& name) {
+    if (name == QLatin1String("a")) return QStringLiteral("{b}");  // put in, never read again
+    if (name == QLatin1String("b")) return QStringLiteral("B");
+    return QStringLiteral("<%1>").arg(name);
+  };
+  const std::pair<const char*, const char*> cases[] = {
+      {"", ""},
+      {"no braces", "no braces"},
+      {"{a} and {b}", "{b} and B"},
+      {"{}", "<>"},
+      {"x{b", "x{b"},             // no closing brace: left as it is
+      {"}{b}}", "}B}"},
+      {"{{b}", "<{b>"},           // the name runs to the first closing brace
+  };
+  for (const auto& [pattern, filled] : cases)
+    EXPECT_EQ(FillPlaceholders(QString::fromUtf8(pattern), value), QString::fromUtf8(filled)) << pattern;
+}
+
 TEST(Text, ValidDatesAreExactlyDdMmYyyyOnADayThatExists) {
   struct Case {
     const char* text;
