@@ -4,7 +4,10 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 #if defined(Q_OS_WIN)
 #include <io.h>
@@ -79,30 +82,36 @@ void SyncFolder(const QString& path) {
 // to finish before it starts its own. The lock sits on the archive itself, so
 // a folder that takes no new file still saves. A file system that knows no
 // locks saves unlocked, as before.
+//
+// The wait is bounded: a copy stopped or hung in the middle of a save keeps
+// its lock for as long as it lives, and this one would hang with it. A lock
+// held past kLockWait ends the operation with an archive failure, which every
+// caller reports; a save of the other copy, a matter of milliseconds, is
+// still waited for.
 class ExclusiveLock {
  public:
   explicit ExclusiveLock(QFile& file) : handle_(file.handle()) {
-#if defined(Q_OS_WIN)
-    // A byte far past any archive, so that reads and writes stay free.
-    OVERLAPPED at{};
-    at.Offset = 0xFFFFFFFE;
-    at.OffsetHigh = 0x7FFFFFFF;
-    locked_ = ::LockFileEx(reinterpret_cast<HANDLE>(::_get_osfhandle(handle_)), LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0,
-                           &at) != 0;
-#else
-    int result;
-    do result = ::flock(handle_, LOCK_EX);
-    while (result != 0 && errno == EINTR);
-    locked_ = result == 0;
-#endif
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline = Clock::now() + ArchiveFile::kLockWait;
+    auto pause = std::chrono::milliseconds(2);
+    for (;;) {
+      const Attempt attempt = tryLock();
+      if (attempt == Attempt::Locked) {
+        locked_ = true;
+        return;
+      }
+      if (attempt == Attempt::Unsupported) return;
+      const Clock::time_point now = Clock::now();
+      if (now >= deadline) throw ArchiveError("the archive is locked by another program");
+      std::this_thread::sleep_for(std::min<Clock::duration>(pause, deadline - now));
+      pause = std::min(pause * 2, std::chrono::milliseconds(50));
+    }
   }
   ~ExclusiveLock() {
     if (!locked_) return;
 #if defined(Q_OS_WIN)
-    OVERLAPPED at{};
-    at.Offset = 0xFFFFFFFE;
-    at.OffsetHigh = 0x7FFFFFFF;
-    ::UnlockFileEx(reinterpret_cast<HANDLE>(::_get_osfhandle(handle_)), 0, 1, 0, &at);
+    OVERLAPPED at = LockedByte();
+    ::UnlockFileEx(osHandle(), 0, 1, 0, &at);
 #else
     ::flock(handle_, LOCK_UN);
 #endif
@@ -111,6 +120,35 @@ class ExclusiveLock {
   ExclusiveLock& operator=(const ExclusiveLock&) = delete;
 
  private:
+  enum class Attempt { Locked, Held, Unsupported };
+
+  Attempt tryLock() {
+#if defined(Q_OS_WIN)
+    OVERLAPPED at = LockedByte();
+    if (::LockFileEx(osHandle(), LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at))
+      return Attempt::Locked;
+    const DWORD error = ::GetLastError();
+    return error == ERROR_LOCK_VIOLATION || error == ERROR_IO_PENDING ? Attempt::Held : Attempt::Unsupported;
+#else
+    int result;
+    do result = ::flock(handle_, LOCK_EX | LOCK_NB);
+    while (result != 0 && errno == EINTR);
+    if (result == 0) return Attempt::Locked;
+    return errno == EWOULDBLOCK ? Attempt::Held : Attempt::Unsupported;
+#endif
+  }
+
+#if defined(Q_OS_WIN)
+  // A byte far past any archive, so that reads and writes stay free.
+  static OVERLAPPED LockedByte() {
+    OVERLAPPED at{};
+    at.Offset = 0xFFFFFFFE;
+    at.OffsetHigh = 0x7FFFFFFF;
+    return at;
+  }
+  HANDLE osHandle() const { return reinterpret_cast<HANDLE>(::_get_osfhandle(handle_)); }
+#endif
+
   int handle_;
   bool locked_ = false;
 };

@@ -16,12 +16,14 @@
 // Two copies of the program may work on one folder: an append (count and
 // write), a replacement (journal, record, journal removed) and a replay hold
 // an exclusive lock on the archive, so the second waits for the first and
-// neither loses the other's record.
+// neither loses the other's record. A lock still held after kLockWait (a copy
+// stopped or hung inside a save) fails the operation with an ArchiveError.
 
 #include <QByteArray>
 #include <QFile>
 #include <QString>
 
+#include <chrono>
 #include <stdexcept>
 
 namespace domarel {
@@ -35,6 +37,10 @@ class ArchiveError : public std::runtime_error {
 
 class ArchiveFile {
  public:
+  // How long an append, a replacement or a replay waits for another
+  // program's lock on the archive before it fails.
+  static constexpr std::chrono::seconds kLockWait{5};
+
   // Opens fileName in the program folder for reading and writing, creating it
   // empty when missing. An existing file is never truncated. A journal left by
   // an interrupted save is replayed or discarded first.

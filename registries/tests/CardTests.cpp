@@ -7,6 +7,7 @@
 #include "common/Messages.h"
 #include "common/RecordLayouts.h"
 #include "common/testing/Keys.h"
+#include "common/testing/LockHolder.h"
 #include "common/testing/ReadOnly.h"
 #include "common/testing/ScriptedPlatform.h"
 #include "common/testing/Files.h"
@@ -17,10 +18,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
 
 using namespace domarel;
+using domarel::testing::LockHolder;
 using domarel::testing::ReadOnlyGuard;
 using domarel::testing::ScriptedPlatform;
 using domarel::testing::ReadAll;
@@ -155,6 +158,57 @@ TEST_F(Cards, SaveAndBrowseFailCleanlyWithoutWriteAccess) {
   EXPECT_EQ(card.lblPosizione->text(), QStringLiteral("1"));
   EXPECT_EQ(card.fieldText(QStringLiteral("txtCognomeLoc01")), QStringLiteral("Cambiato"));
   EXPECT_EQ(ReadAll(folder.file(QString::fromLatin1(kLandlordFile))), before);
+}
+
+// Another copy of the program stopped or hung inside a save keeps the
+// archive's lock: Salva gives up after a bounded wait with the archive
+// failure and writes nothing, both for a changed card and for a new one. A
+// lock held for a moment, as by the other copy's own save, is waited for.
+TEST_F(Cards, SaveWaitsABoundedTimeForAnotherProgramsLock) {
+  using namespace std::chrono_literals;
+  Landlords(2);
+  const QString path = folder.file(QString::fromLatin1(kLandlordFile));
+  auto& card = OpenCard("frmLocatori");
+  card.command(QStringLiteral("Primo"))->click();
+  const QByteArray before = ReadAll(path);
+  const auto bound = std::chrono::duration_cast<std::chrono::milliseconds>(ArchiveFile::kLockWait).count();
+  {
+    LockHolder hung(path, 60s);
+    ASSERT_TRUE(hung.held());
+    for (const char* position : {"1", ""}) {  // an overwrite, then an append
+      card.lblPosizione->setText(QString::fromLatin1(position));
+      card.setFieldText(QStringLiteral("txtCognomeLoc01"), QStringLiteral("Cambiato"));
+      ui.clear();
+      QElapsedTimer waited;
+      waited.start();
+      card.command(QStringLiteral("Salva"))->click();
+      EXPECT_LT(waited.elapsed(), bound + 2000) << position;
+      EXPECT_GE(waited.elapsed(), bound - 100) << position;
+      ASSERT_EQ(ui.boxes.size(), 1u) << position;
+      EXPECT_EQ(ui.last().kind, BoxKind::Warning);
+      EXPECT_EQ(ui.last().text, msg::kArchiveFailure);
+      EXPECT_EQ(card.lblPosizione->text(), QString::fromLatin1(position));
+      EXPECT_TRUE(ReadAll(path) == before) << "the archive changed, at '" << position << "'";
+    }
+  }
+  {
+    LockHolder brief(path, 500ms);
+    ASSERT_TRUE(brief.held());
+    ui.clear();
+    QElapsedTimer waited;
+    waited.start();
+    card.command(QStringLiteral("Salva"))->click();
+    EXPECT_GE(waited.elapsed(), 300);
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(ui.last().text, msg::kRecordAppended);
+    EXPECT_EQ(card.lblPosizione->text(), QStringLiteral("3"));
+  }
+  ArchiveFile file(QString::fromLatin1(kLandlordFile), LandlordRecord().recordSize());
+  ASSERT_EQ(file.count(), 3);
+  Record r(LandlordRecord());
+  file.read(3, r.bytes());
+  EXPECT_EQ(r.text("CognomeLoc01"), QStringLiteral("Cambiato"));
+  file.close();
 }
 
 TEST_F(Cards, ShowingTheCardEmptiesItAndTenantFieldsKeepLoadedText) {
