@@ -383,8 +383,7 @@ void TfrmScadenzario::showStartPanel() {
 
 void TfrmScadenzario::FormShow() {
   showStartPanel();
-  txtAnno->setTextQuietly(QStringLiteral("%1").arg(Today().year(), 4, 10, QChar(u'0')));
-  txtAnno->setFocus();
+  txtAnno->propose(QStringLiteral("%1").arg(Today().year(), 4, 10, QChar(u'0')));
   signalImminentDeadlines();
 }
 

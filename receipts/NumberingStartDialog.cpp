@@ -96,8 +96,7 @@ void NumberingStartDialog::showEvent(QShowEvent* event) {
   if (event->spontaneous()) return;
   Guarded([this] {
     if (ownToken()) txtInizio->setTextQuietly(ReadNumberingStartText(section_));
-    if (Trim(txtInizio->text()).isEmpty()) txtInizio->setTextQuietly(QStringLiteral("1"));
-    txtInizio->setFocus();
+    txtInizio->propose(Trim(txtInizio->text()).isEmpty() ? QStringLiteral("1") : txtInizio->text());
   });
 }
 

@@ -97,6 +97,9 @@ StatisticsPage::StatisticsPage(const StatisticsConfig& config)
   grid->setContentsMargins(28, 20, 28, 20);
   auto* lblApri = PlainLabel(QStringLiteral("lblApri"), QStringLiteral("Indicare l'anno solare e premere Apri."), box);
   lblApri->setFont(QFont(QStringLiteral("Verdana"), 11));
+  // One line: a wrapping label makes the grid guess its height short, and
+  // the rows below it (the tiles) are cut.
+  lblApri->setWordWrap(false);
   txtAnno = new TEdit(QStringLiteral("txtAnno"), box);
   txtAnno->setTypingLimit(4);
   QFont yf(QStringLiteral("Verdana"), 14);
@@ -187,10 +190,9 @@ bool StatisticsPage::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void StatisticsPage::FormShow() {
-  txtAnno->setTextQuietly(Today().toString(QStringLiteral("yyyy")));
   ChartStats->points.clear();
   static_cast<QStackedLayout*>(layout())->setCurrentWidget(panAvvio);
-  txtAnno->setFocus();
+  txtAnno->propose(Today().toString(QStringLiteral("yyyy")));
 }
 
 void StatisticsPage::btnApriClick() {

@@ -127,10 +127,8 @@ YearMenu::YearMenu(const YearSection& section)
 }
 
 void YearMenu::FormShow() {
-  txtAnnoFatture->setTextQuietly(Today().toString(QStringLiteral("yyyy")));
   lblMemory()->setText(QStringLiteral("avvio"));
-  txtAnnoFatture->selectAll();  // typing replaces the proposed year
-  txtAnnoFatture->setFocus();
+  txtAnnoFatture->propose(Today().toString(QStringLiteral("yyyy")));
 }
 
 void YearMenu::btnApriFattureClick() {

@@ -84,6 +84,12 @@ void TEdit::setTextQuietly(const QString& text) {
   setCursorPosition(0);
 }
 
+void TEdit::propose(const QString& text) {
+  setTextQuietly(text);
+  selectAll();
+  setFocus();
+}
+
 QString TEdit::admit(const QString& candidate, int& cursor) {
   if (byCode_ || candidate == accepted_) {
     accepted_ = candidate;

@@ -41,6 +41,10 @@ class TEdit : public QLineEdit {
   Shape typedShape() const { return shape_; }
   // Writes text as code does: shown whole, no typing or Enter handlers run.
   void setTextQuietly(const QString& text);
+  // Proposes a value: writes it as code does, selected, and gives the field
+  // the focus, so that typing replaces it as it does in a field entered by
+  // Tab. A proposal that fills the field would otherwise refuse every key.
+  void propose(const QString& text);
 
   // The text a user's change leaves, given the text it would produce and the
   // cursor after it; moves the cursor to where it belongs in the result.

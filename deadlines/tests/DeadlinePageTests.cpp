@@ -48,9 +48,13 @@ TEST_F(DeadlinePage, ShowsTheStartPanelAndOpensAFourDigitYear) {
   }
   EXPECT_EQ(QDir(folder.path()).entryList({QStringLiteral("*.sca")}), QStringList{QStringLiteral("2024.sca")});
 
-  // Typing: digits only, four at most; Enter goes to Apri.
-  page.txtAnno->clear();
-  Type(page.txtAnno, QStringLiteral("2a0x25-7"));
+  // Typing on showing replaces the proposed year: digits only, four at most;
+  // Enter goes to Apri.
+  page.close();
+  Show();
+  ASSERT_EQ(page.txtAnno->text(), QStringLiteral("2024"));
+  ASSERT_TRUE(page.txtAnno->hasFocus());
+  domarel::testing::TypeToFocus(QStringLiteral("2a0x25-7"));
   EXPECT_EQ(page.txtAnno->text(), QStringLiteral("2025"));
   domarel::testing::KeyToFocus(Qt::Key_Return);
   EXPECT_TRUE(page.btnApri->hasFocus());

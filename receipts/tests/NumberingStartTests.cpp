@@ -72,8 +72,7 @@ TEST_F(NumberingStart, DialogShowsTypesAndApplies) {
     shown = d.txtInizio->text();
     EXPECT_EQ(d.focusWidget(), d.txtInizio);
     EXPECT_TRUE(d.effInizio->isVisible());
-    d.txtInizio->selectAll();
-    domarel::testing::TypeToFocus(QStringLiteral("0a0-2,5.07"));  // letters and signs are dropped; five at most
+    domarel::testing::TypeToFocus(QStringLiteral("0a0-2,5.07"));  // replaces the proposed "1"  // letters and signs are dropped; five at most
     EXPECT_EQ(d.txtInizio->text(), QStringLiteral("00250"));
     domarel::testing::KeyToFocus(Qt::Key_Return);  // Enter moves to "Applica e chiudi"
     EXPECT_EQ(d.focusWidget(), d.btnApplica);

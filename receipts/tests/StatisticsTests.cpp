@@ -4,6 +4,7 @@
 #include "common/Clock.h"
 #include "common/ArchiveFile.h"
 #include "common/RecordLayouts.h"
+#include "common/testing/Keys.h"
 #include "common/testing/PdfReader.h"
 #include "common/testing/ScriptedPlatform.h"
 #include "common/testing/TempFolder.h"
@@ -74,6 +75,19 @@ TEST_F(Statistics, ReachedFromTheYearMenuAndTheYearIsCheckedFirst) {
   ASSERT_TRUE(page.isVisible());
   EXPECT_EQ(page.txtAnno->text(), QStringLiteral("2031"));
   Shot(page, QStringLiteral("statistiche-avvio"));
+  // A year typed on showing replaces the proposed one, and Apri opens it.
+  QApplication::setActiveWindow(&page);
+  ASSERT_EQ(QApplication::focusWidget(), page.txtAnno);
+  domarel::testing::TypeToFocus(QStringLiteral("2025"));
+  EXPECT_EQ(page.txtAnno->text(), QStringLiteral("2025"));
+  page.btnApri->click();
+  EXPECT_TRUE(page.panContainer->isVisible());
+  EXPECT_EQ(page.lblTitolo->text(), QStringLiteral("Rappresentazione grafica delle ricevute emesse nell'anno 2025."));
+  EXPECT_EQ(QDir(folder.path()).entryList({QStringLiteral("*.ric")}), QStringList{QStringLiteral("2025.ric")});
+  QFile::remove(folder.file(QStringLiteral("2025.ric")));
+  page.close();
+  ShowPage(menu);
+  menu.btnApriRiepStatsClick();
   for (const char* bad : {"24", "2O24", " 202", "../1"}) {
     page.txtAnno->setTextQuietly(QString::fromLatin1(bad));
     page.btnApri->click();
@@ -89,6 +103,27 @@ TEST_F(Statistics, ReachedFromTheYearMenuAndTheYearIsCheckedFirst) {
   for (QLabel* m : page.memMesi) EXPECT_EQ(m->text(), QStringLiteral("0"));
   page.close();
   EXPECT_FALSE(page.isVisible());
+}
+
+// The prompt, the year, Apri and both tiles of the start panel get their
+// whole size inside the panel on a small screen and on a common one.
+TEST_F(Statistics, TheStartPanelShowsItsPromptAndTilesWhole) {
+  auto& page = Page();
+  for (const QSize screen : {QSize(1024, 600), QSize(1366, 768)}) {
+    page.setWindowState(Qt::WindowNoState);
+    page.resize(screen);
+    QApplication::processEvents();
+    for (const char* name : {"lblApri", "txtAnno", "btnApri", "imgGuida", "imgEsci"}) {
+      const auto* w = page.panAvvio->findChild<QWidget*>(QString::fromLatin1(name));
+      ASSERT_NE(w, nullptr) << name;
+      const QSize wanted = w->sizeHint().boundedTo(w->maximumSize()).expandedTo(w->minimumSize());
+      const int height = w->hasHeightForWidth() ? w->heightForWidth(w->width()) : wanted.height();
+      const QString where = QStringLiteral("%1 at %2x%3").arg(QString::fromLatin1(name)).arg(screen.width()).arg(screen.height());
+      EXPECT_GE(w->width(), wanted.width()) << where.toStdString();
+      EXPECT_GE(w->height(), height) << where.toStdString();
+      EXPECT_TRUE(w->parentWidget()->contentsRect().contains(w->geometry())) << where.toStdString();
+    }
+  }
 }
 
 TEST_F(Statistics, MonthTotalsAreRoundedWholeEurosOfTheStoredTotals) {
