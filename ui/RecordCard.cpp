@@ -572,14 +572,14 @@ void RecordCard::buildFields(QWidget* panel) {
     }
     QWidget* target = LineOf(here);
     if (spec_.edits[i].keys == KeyRule::Digits)
-      DigitKeyFilter(LineOf(here), [next] { next->setFocus(); });
+      DigitKeyFilter(LineOf(here), [next] { FocusInView(next); });
     else if (spec_.edits[i].amountDecimals > 0)
-      AmountKeyFilter(LineOf(here), QStringLiteral(","), [next] { next->setFocus(); });
+      AmountKeyFilter(LineOf(here), QStringLiteral(","), [next] { FocusInView(next); });
     else
-      OnEnter(target, [next] { next->setFocus(); });
+      OnEnter(target, [next] { FocusInView(next); });
     // A drop-down hands its keys to its edit without passing the edit's
     // filters: it watches Enter itself.
-    if (target != here) OnEnter(here, [next] { next->setFocus(); });
+    if (target != here) OnEnter(here, [next] { FocusInView(next); });
   }
   // Tab follows the rows of each section, check boxes included.
   QWidget* previous = nullptr;

@@ -13,6 +13,7 @@
 #include "ui/FillInInputs.h"
 #include "ui/Artwork.h"
 #include "shell/HelpWindows.h"
+#include "ui/testing/ScrolledView.h"
 
 #include <QDate>
 #include <QFrame>
@@ -163,6 +164,18 @@ TEST_F(Frame, EveryPageHasItsInputsNamedFramedAndInAWrappingEnterRing) {
     // the whole ring back to the first input.
     page.field(QString::fromLatin1(fields.front().control))->setFocus();
     EXPECT_EQ(EnterWalk(c.inputs + 1), RingFromFirst(fields)) << c.token;
+    page.close();
+  }
+}
+
+// On a 1024x600 screen the pages scroll, and the input the focus goes to
+// shows whole: at each step of the Enter ring, at the wrap back to the first
+// input, and when Nuovo or a new showing puts the focus back on the first.
+TEST_F(Frame, OnASmallScreenEveryInputTheFocusGoesToShowsWhole) {
+  for (const PageCase& c : kPages) {
+    LetterPage& page = OpenPage(c.token);
+    ASSERT_EQ(FocusName(), QStringLiteral("txtLocatore01")) << c.token;
+    EXPECT_EQ(FocusOutOfViewOnSmallScreen(page, c.inputs), QStringList()) << c.token;
     page.close();
   }
 }
@@ -685,6 +698,15 @@ TEST_F(Menu, Pictures) {
       page.findChild<QWidget*>(QStringLiteral("panPagina01"))
           ->grab()
           .save(dir + u'/' + QString::fromLatin1(page.kind().page) + QStringLiteral("_all") + suffix);
+      if (QLatin1String(token) == QLatin1String("riparazioni")) {
+        // Enter down the letter to the new instalment at the page's end, then
+        // around to the first input.
+        const std::size_t inputs = page.spec().fields.size();
+        for (std::size_t i = 1; i < inputs && FocusName() != u"txtNuovaRata"; ++i) KeyToFocus(Qt::Key_Return);
+        page.grab().save(dir + QStringLiteral("/frmRiparazioni_txtNuovaRata") + suffix);
+        for (std::size_t i = 0; i < inputs && FocusName() != u"txtLocatore01"; ++i) KeyToFocus(Qt::Key_Return);
+        page.grab().save(dir + QStringLiteral("/frmRiparazioni_wrap") + suffix);
+      }
       if (size.width() == 1024 && QLatin1String(token) == QLatin1String("locazione")) {
         ui.dialogScripts.push_back([&](QDialog& d) { d.grab().save(dir + QStringLiteral("/frmLocazioneInfo.png")); });
         page.command(QStringLiteral("cmdInfo"))->click();
