@@ -412,6 +412,23 @@ int ShowingSpan(int value, int room, int from, int to, int margin) {
   if (to >= value + room) return to - room + 1;
   return value;
 }
+
+// The wheel passes over the control while it lacks the focus: ignored here,
+// the event travels on to the page around it.
+class WheelWhenFocused : public QObject {
+ public:
+  explicit WheelWhenFocused(QWidget* control) : QObject(control), control_(control) {}
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::Wheel || control_->hasFocus()) return false;
+    event->ignore();
+    return true;
+  }
+
+ private:
+  QWidget* control_;
+};
 }  // namespace
 
 void FocusInView(QWidget* control) {
@@ -435,6 +452,11 @@ void FocusInView(QWidget* control) {
       down->setValue(ShowingSpan(down->value(), room.height(), at.top(), at.bottom(), kMargin));
     }
   }
+}
+
+void WheelOnlyWhenFocused(QWidget* control) {
+  control->setFocusPolicy(Qt::StrongFocus);
+  control->installEventFilter(new WheelWhenFocused(control));
 }
 
 namespace {

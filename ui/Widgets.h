@@ -209,4 +209,9 @@ void OnEnter(QWidget* widget, std::function<void()> handler);
 // control below the view where it was.
 void FocusInView(QWidget* control);
 
+// A drop-down (or a spin box) that the wheel turns only while it holds the
+// focus: over one without it the wheel scrolls the page around it, and the
+// wheel never gives it the focus.
+void WheelOnlyWhenFocused(QWidget* control);
+
 }  // namespace domarel

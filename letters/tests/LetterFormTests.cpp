@@ -1,7 +1,8 @@
 // The letters menu and the letter pages, driven as a user drives them: the
 // two dispatch tables, the rows, the page's life cycle and its place of
-// writing, the Enter ring, typing, the property import of every tenant
-// letter and the commands that open the picker and the export dialog.
+// writing, the Enter ring and the wheel on a small screen, typing, the
+// property import of every tenant letter and the commands that open the
+// picker and the export dialog.
 #include "letters/tests/LetterTest.h"
 #include "letters/LetterExport.h"
 #include "properties/PropertyImportMap.h"
@@ -10,6 +11,7 @@
 #include "common/RecordLayouts.h"
 #include "common/testing/Keys.h"
 #include "common/testing/ReadOnly.h"
+#include "common/testing/Wheel.h"
 #include "ui/FillInInputs.h"
 #include "ui/Artwork.h"
 #include "shell/HelpWindows.h"
@@ -19,6 +21,7 @@
 #include <QFrame>
 #include <QLayout>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include <algorithm>
@@ -176,6 +179,38 @@ TEST_F(Frame, OnASmallScreenEveryInputTheFocusGoesToShowsWhole) {
     LetterPage& page = OpenPage(c.token);
     ASSERT_EQ(FocusName(), QStringLiteral("txtLocatore01")) << c.token;
     EXPECT_EQ(FocusOutOfViewOnSmallScreen(page, c.inputs), QStringList()) << c.token;
+    page.close();
+  }
+}
+
+// The wheel over a drop-down that does not hold the focus scrolls the page
+// and leaves the drop-down as it stood, its list, its text and the focus;
+// over one that holds the focus it steps through the list as usual.
+TEST_F(Frame, TheWheelScrollsPastADropDownAndTurnsOnlyTheFocusedOne) {
+  const std::pair<const char*, const char*> cases[] = {{"disdetta", "txtProvDom"}, {"visita", "txtVisitatori"}};
+  for (const auto& [token, control] : cases) {
+    LetterPage& page = OpenPage(token);
+    OnSmallScreen(page);
+    auto* combo = qobject_cast<QComboBox*>(page.field(QString::fromLatin1(control)));
+    ASSERT_NE(combo, nullptr) << control;
+    QScrollArea* area = ScrollAreaAround(combo);
+    area->ensureWidgetVisible(combo);
+    const auto shownAt = [&] { return combo->mapTo(area->viewport(), QPoint(0, 0)).y(); };
+    const int before = shownAt();
+    const int notches = area->verticalScrollBar()->value() > 0 ? 3 : -3;  // towards the room there is
+    WheelOver(combo, notches);
+    EXPECT_EQ(combo->currentIndex(), -1) << control;
+    EXPECT_EQ(combo->currentText(), QString()) << control;
+    EXPECT_EQ(FocusName(), QStringLiteral("txtLocatore01")) << control;
+    EXPECT_NE(shownAt(), before) << control << ": the page did not scroll";
+
+    combo->setFocus();
+    area->ensureWidgetVisible(combo);
+    const int focusedAt = shownAt();
+    WheelOver(combo, -1);
+    EXPECT_EQ(combo->currentIndex(), 0) << control;
+    EXPECT_EQ(combo->currentText(), combo->itemText(0)) << control;
+    EXPECT_EQ(shownAt(), focusedAt) << control;
     page.close();
   }
 }
