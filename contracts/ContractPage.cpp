@@ -220,7 +220,7 @@ QWidget* ContractPage::buildFields(QWidget* parent) {
   for (std::size_t i = 0; i < fs.size(); ++i) {
     QWidget* here = fields_.value(QString::fromLatin1(fs[i].control));
     QWidget* next = fields_.value(QString::fromLatin1(fs[(i + 1) % fs.size()].control));
-    OnEnter(FillInLine(here), [next] { next->setFocus(); });
+    OnEnter(FillInLine(here), [next] { FocusInView(next); });
     if (i + 1 < fs.size()) QWidget::setTabOrder(here, next);
   }
   QWidget* previous = fields_.value(QString::fromLatin1(fs.back().control));
@@ -260,7 +260,7 @@ void ContractPage::ClearContractForm() {
     if (auto* combo = qobject_cast<QComboBox*>(w)) ClearListSelection(combo);
 }
 
-void ContractPage::focusFirst() { fields_.value(QString::fromLatin1(spec_.fields.front().control))->setFocus(); }
+void ContractPage::focusFirst() { FocusInView(fields_.value(QString::fromLatin1(spec_.fields.front().control))); }
 
 void ContractPage::FormShow() {
   edit(QStringLiteral("txtLuogo"))

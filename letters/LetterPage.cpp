@@ -328,7 +328,7 @@ QWidget* LetterPage::buildInputs(QWidget* parent) {
     QWidget* here = fields_.value(QString::fromLatin1(fs[i].control));
     QWidget* next = fields_.value(QString::fromLatin1(fs[(i + 1) % fs.size()].control));
     if (!here || !next) throw std::logic_error(std::string("letter input not placed: ") + fs[i].control);
-    OnEnter(FillInLine(here), [next] { next->setFocus(); });
+    OnEnter(FillInLine(here), [next] { FocusInView(next); });
     if (i + 1 < fs.size()) QWidget::setTabOrder(here, next);
   }
   return panPagina01;
@@ -367,7 +367,7 @@ void LetterPage::FormShow() {
       ->setTextQuietly(IniReadString(QString::fromLatin1(kSettingsFile), QString::fromLatin1(kLettersSection),
                                      QStringLiteral("Luogo")));
   ClearLetterForm();
-  fields_.value(QStringLiteral("txtLocatore01"))->setFocus();
+  FocusInView(fields_.value(QStringLiteral("txtLocatore01")));
 }
 
 void LetterPage::FormClose() {
@@ -386,7 +386,7 @@ void LetterPage::FormClose() {
 void LetterPage::cmdNuovoClick() {
   try {
     ClearLetterForm();
-    fields_.value(QStringLiteral("txtLocatore01"))->setFocus();
+    FocusInView(fields_.value(QStringLiteral("txtLocatore01")));
   } catch (...) {
     // Emptying the page never reports anything.
   }

@@ -147,9 +147,9 @@ TfrmCambiaPassword::TfrmCambiaPassword() : QWidget(nullptr, kFixedWindow) {
   cmdOK->setEnabled(false);
 
   for (QLineEdit* e : entries) connect(e, &QLineEdit::textChanged, this, [this] { updateOk(); });
-  OnEnter(txtPasswordOld, [this] { txtPasswordNew->setFocus(); });
-  OnEnter(txtPasswordNew, [this] { txtConferma->setFocus(); });
-  OnEnter(txtConferma, [this] { txtPasswordOld->setFocus(); });
+  OnEnter(txtPasswordOld, [this] { FocusInView(txtPasswordNew); });
+  OnEnter(txtPasswordNew, [this] { FocusInView(txtConferma); });
+  OnEnter(txtConferma, [this] { FocusInView(txtPasswordOld); });
   connect(cmdOK, &QPushButton::clicked, this, Safe([this] { cmdOKClick(); }));
   connect(cmdEsci, &QPushButton::clicked, this, Safe([this] { close(); }));
   adjustSize();

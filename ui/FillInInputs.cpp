@@ -127,6 +127,7 @@ QWidget* MakeFillInInput(const FillInInput& f, QWidget* parent) {
     combo->installEventFilter(clearer);
     edit->installEventFilter(clearer);
     combo->installEventFilter(new EnterToEdit(combo));
+    WheelOnlyWhenFocused(combo);
     widget = combo;
   } else {
     edit->setParent(parent);

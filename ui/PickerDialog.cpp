@@ -170,7 +170,7 @@ void PickerDialog::buildCriteria() {
     if (const char* name = spec.criteria[i].next)
       for (TEdit* e : criteria_)
         if (e->objectName() == QLatin1String(name)) next = e;
-    OnEnter(criteria_[i], [next] { next->setFocus(); });
+    OnEnter(criteria_[i], [next] { FocusInView(next); });
   }
   lblConta = Text(QStringLiteral("lblConta"), QStringLiteral("0"), panAvvio);
   lblConta->hide();

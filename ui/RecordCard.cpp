@@ -414,6 +414,7 @@ QWidget* RecordCard::makeEdit(const CardEdit& e, int width, QWidget* parent) {
     combo->setCurrentIndex(-1);
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setCompleter(nullptr);  // one or two characters stay as typed
+    WheelOnlyWhenFocused(combo);
     widget = combo;
     // About to take the focus: no list item selected, the text kept.
     combo->installEventFilter(this);
@@ -572,14 +573,14 @@ void RecordCard::buildFields(QWidget* panel) {
     }
     QWidget* target = LineOf(here);
     if (spec_.edits[i].keys == KeyRule::Digits)
-      DigitKeyFilter(LineOf(here), [next] { next->setFocus(); });
+      DigitKeyFilter(LineOf(here), [next] { FocusInView(next); });
     else if (spec_.edits[i].amountDecimals > 0)
-      AmountKeyFilter(LineOf(here), QStringLiteral(","), [next] { next->setFocus(); });
+      AmountKeyFilter(LineOf(here), QStringLiteral(","), [next] { FocusInView(next); });
     else
-      OnEnter(target, [next] { next->setFocus(); });
+      OnEnter(target, [next] { FocusInView(next); });
     // A drop-down hands its keys to its edit without passing the edit's
     // filters: it watches Enter itself.
-    if (target != here) OnEnter(here, [next] { next->setFocus(); });
+    if (target != here) OnEnter(here, [next] { FocusInView(next); });
   }
   // Tab follows the rows of each section, check boxes included.
   QWidget* previous = nullptr;

@@ -16,6 +16,8 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTextEdit>
 #include <QValidator>
 
@@ -402,6 +404,65 @@ class EnterFilter : public QObject {
 
 void OnEnter(QWidget* widget, std::function<void()> handler) {
   widget->installEventFilter(new EnterFilter(widget, std::move(handler)));
+}
+
+namespace {
+// The value of a scroll bar over a view of room pixels that shows the span
+// from..to (content coordinates) whole, moving as little as it can, with up
+// to margin pixels on either side where the view has room for them.
+int ShowingSpan(int value, int room, int from, int to, int margin) {
+  margin = std::clamp((room - (to - from + 1)) / 2, 0, margin);
+  from -= margin;
+  to += margin;
+  if (from < value) return from;
+  if (to >= value + room) return to - room + 1;
+  return value;
+}
+
+// The wheel passes over the control while it lacks the focus: ignored here,
+// the event travels on to the page around it.
+class WheelWhenFocused : public QObject {
+ public:
+  explicit WheelWhenFocused(QWidget* control) : QObject(control), control_(control) {}
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::Wheel || control_->hasFocus()) return false;
+    event->ignore();
+    return true;
+  }
+
+ private:
+  QWidget* control_;
+};
+}  // namespace
+
+void FocusInView(QWidget* control) {
+  control->setFocus();
+  // The area's ensureWidgetVisible measures an edit by its text cursor and
+  // leaves the rest of the edit cut by the view's edge: scroll to the whole
+  // control, in each scroll area around it from the innermost out.
+  constexpr int kMargin = 50;  // as Tab keeps
+  for (QWidget* p = control->parentWidget(); p; p = p->parentWidget()) {
+    auto* area = qobject_cast<QScrollArea*>(p);
+    if (!area || !area->widget() || !area->widget()->isAncestorOf(control)) continue;
+    const QRect at(control->mapTo(area->widget(), QPoint(0, 0)), control->size());
+    const QSize room = area->viewport()->size();
+    // An area that never scrolls one way is not scrolled that way.
+    if (area->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff) {
+      QScrollBar* across = area->horizontalScrollBar();
+      across->setValue(ShowingSpan(across->value(), room.width(), at.left(), at.right(), kMargin));
+    }
+    if (area->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff) {
+      QScrollBar* down = area->verticalScrollBar();
+      down->setValue(ShowingSpan(down->value(), room.height(), at.top(), at.bottom(), kMargin));
+    }
+  }
+}
+
+void WheelOnlyWhenFocused(QWidget* control) {
+  control->setFocusPolicy(Qt::StrongFocus);
+  control->installEventFilter(new WheelWhenFocused(control));
 }
 
 namespace {

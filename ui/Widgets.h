@@ -207,4 +207,15 @@ auto Safe(F handler) {
 // swallowed.
 void OnEnter(QWidget* widget, std::function<void()> handler);
 
+// Moves the focus to control, as the Enter chains of the pages and cards do,
+// and scrolls every scroll area around it until the control shows whole,
+// with a margin about it where the view has room: setFocus() alone leaves a
+// control below the view where it was.
+void FocusInView(QWidget* control);
+
+// A drop-down (or a spin box) that the wheel turns only while it holds the
+// focus: over one without it the wheel scrolls the page around it, and the
+// wheel never gives it the focus.
+void WheelOnlyWhenFocused(QWidget* control);
+
 }  // namespace domarel

@@ -14,6 +14,7 @@
 #include "ui/Artwork.h"
 #include "shell/HelpWindows.h"
 #include "ui/PickerDialog.h"
+#include "ui/testing/ScrolledView.h"
 
 #include <QDate>
 #include <QMouseEvent>
@@ -132,6 +133,18 @@ TEST_F(Frame, EnterOnTheFocusedInputWalksTheRingInTableOrder) {
     page.field(QStringLiteral("txtRateCauzione"))->setFocus();
     KeyToFocus(Qt::Key_Return);
     EXPECT_EQ(FocusName(), QString::fromLatin1(c.afterRateCauzione)) << c.token;
+    page.close();
+  }
+}
+
+// On a 1024x600 screen the input the focus goes to shows whole: at each step
+// of the Enter ring, at the wrap back to the first input, and when Nuovo or a
+// new showing puts the focus back on the first.
+TEST_F(Frame, OnASmallScreenEveryInputTheFocusGoesToShowsWhole) {
+  for (const ContractKind& kind : ContractKinds()) {
+    ContractPage& page = OpenPage(kind.menuToken);
+    ASSERT_EQ(FocusName(), QStringLiteral("txtLocatore01")) << kind.menuToken;
+    EXPECT_EQ(FocusOutOfViewOnSmallScreen(page, int(page.spec().fields.size())), QStringList()) << kind.menuToken;
     page.close();
   }
 }

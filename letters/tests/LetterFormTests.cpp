@@ -1,7 +1,8 @@
 // The letters menu and the letter pages, driven as a user drives them: the
 // two dispatch tables, the rows, the page's life cycle and its place of
-// writing, the Enter ring, typing, the property import of every tenant
-// letter and the commands that open the picker and the export dialog.
+// writing, the Enter ring and the wheel on a small screen, typing, the
+// property import of every tenant letter and the commands that open the
+// picker and the export dialog.
 #include "letters/tests/LetterTest.h"
 #include "letters/LetterExport.h"
 #include "properties/PropertyImportMap.h"
@@ -10,14 +11,17 @@
 #include "common/RecordLayouts.h"
 #include "common/testing/Keys.h"
 #include "common/testing/ReadOnly.h"
+#include "common/testing/Wheel.h"
 #include "ui/FillInInputs.h"
 #include "ui/Artwork.h"
 #include "shell/HelpWindows.h"
+#include "ui/testing/ScrolledView.h"
 
 #include <QDate>
 #include <QFrame>
 #include <QLayout>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include <algorithm>
@@ -163,6 +167,50 @@ TEST_F(Frame, EveryPageHasItsInputsNamedFramedAndInAWrappingEnterRing) {
     // the whole ring back to the first input.
     page.field(QString::fromLatin1(fields.front().control))->setFocus();
     EXPECT_EQ(EnterWalk(c.inputs + 1), RingFromFirst(fields)) << c.token;
+    page.close();
+  }
+}
+
+// On a 1024x600 screen the pages scroll, and the input the focus goes to
+// shows whole: at each step of the Enter ring, at the wrap back to the first
+// input, and when Nuovo or a new showing puts the focus back on the first.
+TEST_F(Frame, OnASmallScreenEveryInputTheFocusGoesToShowsWhole) {
+  for (const PageCase& c : kPages) {
+    LetterPage& page = OpenPage(c.token);
+    ASSERT_EQ(FocusName(), QStringLiteral("txtLocatore01")) << c.token;
+    EXPECT_EQ(FocusOutOfViewOnSmallScreen(page, c.inputs), QStringList()) << c.token;
+    page.close();
+  }
+}
+
+// The wheel over a drop-down that does not hold the focus scrolls the page
+// and leaves the drop-down as it stood, its list, its text and the focus;
+// over one that holds the focus it steps through the list as usual.
+TEST_F(Frame, TheWheelScrollsPastADropDownAndTurnsOnlyTheFocusedOne) {
+  const std::pair<const char*, const char*> cases[] = {{"disdetta", "txtProvDom"}, {"visita", "txtVisitatori"}};
+  for (const auto& [token, control] : cases) {
+    LetterPage& page = OpenPage(token);
+    OnSmallScreen(page);
+    auto* combo = qobject_cast<QComboBox*>(page.field(QString::fromLatin1(control)));
+    ASSERT_NE(combo, nullptr) << control;
+    QScrollArea* area = ScrollAreaAround(combo);
+    area->ensureWidgetVisible(combo);
+    const auto shownAt = [&] { return combo->mapTo(area->viewport(), QPoint(0, 0)).y(); };
+    const int before = shownAt();
+    const int notches = area->verticalScrollBar()->value() > 0 ? 3 : -3;  // towards the room there is
+    WheelOver(combo, notches);
+    EXPECT_EQ(combo->currentIndex(), -1) << control;
+    EXPECT_EQ(combo->currentText(), QString()) << control;
+    EXPECT_EQ(FocusName(), QStringLiteral("txtLocatore01")) << control;
+    EXPECT_NE(shownAt(), before) << control << ": the page did not scroll";
+
+    combo->setFocus();
+    area->ensureWidgetVisible(combo);
+    const int focusedAt = shownAt();
+    WheelOver(combo, -1);
+    EXPECT_EQ(combo->currentIndex(), 0) << control;
+    EXPECT_EQ(combo->currentText(), combo->itemText(0)) << control;
+    EXPECT_EQ(shownAt(), focusedAt) << control;
     page.close();
   }
 }
@@ -685,6 +733,15 @@ TEST_F(Menu, Pictures) {
       page.findChild<QWidget*>(QStringLiteral("panPagina01"))
           ->grab()
           .save(dir + u'/' + QString::fromLatin1(page.kind().page) + QStringLiteral("_all") + suffix);
+      if (QLatin1String(token) == QLatin1String("riparazioni")) {
+        // Enter down the letter to the new instalment at the page's end, then
+        // around to the first input.
+        const std::size_t inputs = page.spec().fields.size();
+        for (std::size_t i = 1; i < inputs && FocusName() != u"txtNuovaRata"; ++i) KeyToFocus(Qt::Key_Return);
+        page.grab().save(dir + QStringLiteral("/frmRiparazioni_txtNuovaRata") + suffix);
+        for (std::size_t i = 0; i < inputs && FocusName() != u"txtLocatore01"; ++i) KeyToFocus(Qt::Key_Return);
+        page.grab().save(dir + QStringLiteral("/frmRiparazioni_wrap") + suffix);
+      }
       if (size.width() == 1024 && QLatin1String(token) == QLatin1String("locazione")) {
         ui.dialogScripts.push_back([&](QDialog& d) { d.grab().save(dir + QStringLiteral("/frmLocazioneInfo.png")); });
         page.command(QStringLiteral("cmdInfo"))->click();

@@ -1,11 +1,13 @@
 // What reaches a card's fields: pasted and typed text through the field rules
-// (typing limit, refused characters, trimming and capitals), and text written
-// by code (pickers, imports) shown whole and kept whole by the next key.
+// (typing limit, refused characters, trimming and capitals), text written by
+// code (pickers, imports) shown whole and kept whole by the next key, and the
+// wheel, which turns only the drop-down that holds the focus.
 #include "registries/tests/RegistryTest.h"
 
 #include "ui/Forms.h"
 #include "common/RecordLayouts.h"
 #include "common/testing/Keys.h"
+#include "common/testing/Wheel.h"
 
 #include <gtest/gtest.h>
 
@@ -216,6 +218,30 @@ TEST_F(FieldInput, EmailButtonOpensABareMailtoWhenTheAddressIsEmpty) {
   ASSERT_EQ(ui.opened.size(), 2u);
   EXPECT_EQ(ui.opened[0].toString(), QStringLiteral("mailto:"));
   EXPECT_EQ(ui.opened[1].toString(), QStringLiteral("mailto:anna@example.it"));
+}
+
+}  // namespace
+
+namespace {
+
+// The wheel turns a card's drop-down only while it holds the focus: passing
+// over one leaves its list, its text and the focus as they were.
+TEST_F(FieldInput, TheWheelTurnsOnlyTheDropDownThatHoldsTheFocus) {
+  RecordCard& card = OpenCard("frmLocatori");
+  auto* combo = qobject_cast<QComboBox*>(card.field(QStringLiteral("txtProvLoc01")));
+  ASSERT_NE(combo, nullptr);
+  ASSERT_TRUE(combo->isVisible());
+  QWidget* other = card.field(QStringLiteral("txtComuneLoc01"));
+  other->setFocus();
+  domarel::testing::WheelOver(combo, -3);
+  EXPECT_EQ(combo->currentIndex(), -1);
+  EXPECT_EQ(combo->currentText(), QString());
+  EXPECT_TRUE(other->hasFocus());
+
+  combo->setFocus();
+  domarel::testing::WheelOver(combo, -1);
+  EXPECT_EQ(combo->currentIndex(), 0);
+  EXPECT_EQ(combo->currentText(), combo->itemText(0));
 }
 
 }  // namespace
