@@ -13,15 +13,18 @@
 #include <QPainter>
 #include <QPaintEvent>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <array>
+#include <functional>
 
 namespace domarel {
 
@@ -218,6 +221,7 @@ TReportPreview::TReportPreview(QWidget* owner, const report::Report& report, rep
   connect(btnSchermoIntero, &QPushButton::toggled, this, [this](bool on) { Guarded([&] { toggleFullScreen(on); }); });
   connect(btnChiudi, &QPushButton::clicked, this, Safe([this] { reject(); }));
   connect(scrPagine->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int) {
+    if (movingToPage_) return;
     Guarded([&] {
       const QScrollBar* bar = scrPagine->verticalScrollBar();
       int page = view_->pageAt(bar->value() + scrPagine->viewport()->height() / 3);
@@ -235,6 +239,16 @@ TReportPreview::TReportPreview(QWidget* owner, const report::Report& report, rep
     connect(btnUltimaPagina, &QPushButton::clicked, this, Safe([this] { goToPage(pageCount() - 1); }));
     connect(txtPagina, &QSpinBox::valueChanged, this, [this](int value) { Guarded([&] { goToPage(value - 1); }); });
   }
+  // The page keys turn the pages wherever the focus stands in the window
+  // (the pages and the thumbnails would otherwise scroll by a screenful).
+  const auto pageKey = [this](Qt::Key key, std::function<int()> target) {
+    auto* shortcut = new QShortcut(QKeySequence(key), this);
+    connect(shortcut, &QShortcut::activated, this, Safe([this, target] { goToPage(target()); }));
+  };
+  pageKey(Qt::Key_PageDown, [this] { return currentPage() + 1; });
+  pageKey(Qt::Key_PageUp, [this] { return currentPage() - 1; });
+  pageKey(Qt::Key_Home, [] { return 0; });
+  pageKey(Qt::Key_End, [this] { return pageCount() - 1; });
   if (lstMiniature)
     connect(lstMiniature, &QListWidget::currentRowChanged, this, [this](int row) {
       Guarded([&] {
@@ -273,11 +287,14 @@ void TReportPreview::fitWidth() {
 
 void TReportPreview::goToPage(int index) {
   index = std::clamp(index, 0, pageCount() - 1);
+  current_ = index;
   {
-    const QSignalBlocker block(scrPagine->verticalScrollBar());
+    // The view follows its scroll bar's signal, so the signal must go out;
+    // only the page it lands on is not read back, so that the page asked for
+    // stays the one in use even where the view cannot bring it to the top.
+    const QScopedValueRollback<bool> moving(movingToPage_, true);
     scrPagine->verticalScrollBar()->setValue(view_->pageRect(index).top() - kGap);
   }
-  current_ = index;
   pageChanged();
 }
 
@@ -315,18 +332,6 @@ void TReportPreview::keyPressEvent(QKeyEvent* event) {
   bool handled = true;
   Guarded([&] {
     switch (event->key()) {
-      case Qt::Key_PageDown:
-        goToPage(currentPage() + 1);
-        break;
-      case Qt::Key_PageUp:
-        goToPage(currentPage() - 1);
-        break;
-      case Qt::Key_Home:
-        goToPage(0);
-        break;
-      case Qt::Key_End:
-        goToPage(pageCount() - 1);
-        break;
       case Qt::Key_Plus:
         btnZoomPiu->click();
         break;

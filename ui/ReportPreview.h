@@ -66,6 +66,7 @@ class TReportPreview : public QDialog {
   report::PreparedReport prepared_;
   PreviewPages* view_;
   int current_ = 0;
+  bool movingToPage_ = false;  // the scroll bar is being set to a page's top
 };
 
 // Shows a report's pages in the preview window, modally.
