@@ -110,6 +110,12 @@ int RunNamedDialog(const QString& name, QWidget* owner, const std::vector<std::p
 // Shows a fixed-size window (login, change password) centred.
 void ShowCentred(QWidget& window);
 
+// Fixes a window's outer size (its frame included, as far as the frame can be
+// known before the window is shown) within the screen's available area and
+// centres it there. Called before the window is shown, so that nothing places
+// it from another size.
+void FixCentred(QWidget& window, QSize outer);
+
 // Ends the program: closes every window and leaves the event loop.
 void Terminate();
 // True once Terminate ran (tests; the event loop may not be running).
