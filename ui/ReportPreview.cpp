@@ -122,6 +122,12 @@ QPushButton* Button(const QString& name, const QString& text, const QString& tip
   auto* button = NamedButton(name, text, parent);
   button->setToolTip(tip);
   button->setFocusPolicy(Qt::TabFocus);
+  // A sign (zoom, page arrows) takes the room of the sign, not that of a
+  // word, so that the bar fits a small screen.
+  if (text.size() <= 2) {
+    const QFontMetrics metrics = button->fontMetrics();
+    button->setFixedWidth(metrics.horizontalAdvance(text) + metrics.height() + 8);
+  }
   return button;
 }
 }  // namespace
@@ -220,8 +226,15 @@ TReportPreview::TReportPreview(QWidget* owner, const report::Report& report, rep
   connect(btnAdattaLarghezza, &QPushButton::clicked, this, Safe([this] { fitWidth(); }));
   connect(btnSchermoIntero, &QPushButton::toggled, this, [this](bool on) { Guarded([&] { toggleFullScreen(on); }); });
   connect(btnChiudi, &QPushButton::clicked, this, Safe([this] { reject(); }));
+  // Scrolled by the user, the view makes the page in sight the one in use;
+  // brought to a page, it keeps that page at its top while its room changes
+  // (a scroll bar coming or going, a new size of the window).
+  connect(scrPagine->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] {
+    if (atPageTop_) Guarded([&] { showPageTop(); });
+  });
   connect(scrPagine->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int) {
     if (movingToPage_) return;
+    atPageTop_ = false;
     Guarded([&] {
       const QScrollBar* bar = scrPagine->verticalScrollBar();
       int page = view_->pageAt(bar->value() + scrPagine->viewport()->height() / 3);
@@ -286,16 +299,18 @@ void TReportPreview::fitWidth() {
 }
 
 void TReportPreview::goToPage(int index) {
-  index = std::clamp(index, 0, pageCount() - 1);
-  current_ = index;
-  {
-    // The view follows its scroll bar's signal, so the signal must go out;
-    // only the page it lands on is not read back, so that the page asked for
-    // stays the one in use even where the view cannot bring it to the top.
-    const QScopedValueRollback<bool> moving(movingToPage_, true);
-    scrPagine->verticalScrollBar()->setValue(view_->pageRect(index).top() - kGap);
-  }
+  current_ = std::clamp(index, 0, pageCount() - 1);
+  atPageTop_ = true;
+  showPageTop();
   pageChanged();
+}
+
+void TReportPreview::showPageTop() {
+  // The view follows its scroll bar's signal, so the signal must go out; only
+  // the page it lands on is not read back, so that the page asked for stays
+  // the one in use even where the pages end before it reaches the top.
+  const QScopedValueRollback<bool> moving(movingToPage_, true);
+  scrPagine->verticalScrollBar()->setValue(view_->pageRect(current_).top() - kGap);
 }
 
 void TReportPreview::pageChanged() {

@@ -175,8 +175,17 @@ TEST(ReportPreview, KeysButtonsPageBoxThumbnailsAndZoomBringTheNamedPageToTheTop
     std::vector<int> tops = PageTops(pages);
     ASSERT_EQ(tops.size(), 3u);
     ASSERT_NE(QApplication::focusWidget(), nullptr);
+    // The page named stands at the top of the view or, where the pages end
+    // before it can, the view stands at its end with the page's top in sight.
     const auto expectAtTop = [&](int expected, const std::string& move) {
-      EXPECT_EQ(PageAtTopOfView(preview, tops), expected) << move;
+      const QScrollBar* bar = preview.scrPagine->verticalScrollBar();
+      if (bar->value() == bar->maximum() && PageAtTopOfView(preview, tops) != expected) {
+        const int shownFrom = -pages->mapTo(preview.scrPagine->viewport(), QPoint(0, 0)).y();
+        EXPECT_GE(tops[size_t(expected)], shownFrom) << move;
+        EXPECT_LT(tops[size_t(expected)], shownFrom + preview.scrPagine->viewport()->height()) << move;
+      } else {
+        EXPECT_EQ(PageAtTopOfView(preview, tops), expected) << move;
+      }
       EXPECT_EQ(preview.scrPagine->verticalScrollBar()->value(),
                 -pages->mapTo(preview.scrPagine->viewport(), QPoint(0, 0)).y())
           << move << ": view and scroll bar disagree";
@@ -239,6 +248,15 @@ TEST(ReportPreview, KeysButtonsPageBoxThumbnailsAndZoomBringTheNamedPageToTheTop
       tops = PageTops(pages);
       ASSERT_EQ(tops.size(), 3u) << button;
       expectAtTop(1, button);
+    }
+    // So does a new size of the window.
+    while (preview.zoom() < 100) Control(dialog, "btnZoomPiu")->click();
+    tops = PageTops(pages);
+    expectAtTop(1, "back to 100%");
+    for (const char* size : {"full screen", "window"}) {
+      Control(dialog, "btnSchermoIntero")->click();
+      QApplication::processEvents();
+      expectAtTop(1, size);
     }
   });
   PreviewReport(nullptr, list, {true, true});
