@@ -148,19 +148,6 @@ void DestroyGlobalForms() {
   for (auto& [name, form] : instances) delete form.data();
 }
 
-void ShowPage(QWidget& page) {
-  // Fill the screen also where no window manager maximises windows.
-  if (const QScreen* screen = page.screen()) page.setGeometry(screen->availableGeometry());
-  page.showMaximized();
-  page.raise();
-  page.activateWindow();
-}
-
-void HandOver(QWidget* from, const QString& targetPage) {
-  ShowPage(GlobalForm(targetPage));
-  if (from) from->hide();
-}
-
 namespace {
 
 // The frame the window system puts around a top-level window, as far as it
@@ -181,6 +168,24 @@ QMargins ExpectedFrame(QWidget& window) {
 }
 
 }  // namespace
+
+void FillScreen(QWidget& window) {
+  if (const QScreen* screen = window.screen())
+    window.setGeometry(screen->availableGeometry().marginsRemoved(ExpectedFrame(window)));
+  window.setWindowState((window.windowState() & ~(Qt::WindowMinimized | Qt::WindowFullScreen)) | Qt::WindowMaximized);
+}
+
+void ShowPage(QWidget& page) {
+  FillScreen(page);
+  page.show();
+  page.raise();
+  page.activateWindow();
+}
+
+void HandOver(QWidget* from, const QString& targetPage) {
+  ShowPage(GlobalForm(targetPage));
+  if (from) from->hide();
+}
 
 void FixCentred(QWidget& window, QSize outer) {
   const QScreen* screen = window.screen();

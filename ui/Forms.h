@@ -86,6 +86,11 @@ void RegisterPageCaption(const QString& name, const QString& caption);
 void HandOver(QWidget* from, const QString& targetPage);
 // Shows a global page maximised.
 void ShowPage(QWidget& page);
+// Gives a window the screen's available area (less its frame, as far as it can
+// be known before the window is shown) and asks for it maximised, so that it
+// fills the screen also where no window manager maximises it: the full-screen
+// pages and dialogs, before they are shown.
+void FillScreen(QWidget& window);
 
 // Dialog use: a new dialog owned by the caller, preset, shown modally through
 // the platform, freed when it returns. Returns the dialog's result code.

@@ -2,7 +2,8 @@
 // run without a display and never block; prints go through the print module
 // the program ships with. DOMAREL_TEST_SCREEN=WIDTHxHEIGHT (set by ctest for
 // the tests that look at windows on given screens) gives the offscreen
-// platform one screen of that size instead of its default one.
+// platform one screen of that size instead of its default one, as a bare
+// display shows it: no window manager draws frames around the windows.
 #include "common/report/PrintBackend.h"
 
 #include <gtest/gtest.h>
@@ -19,26 +20,30 @@ namespace {
 
 // Writes the offscreen platform's configuration for one screen of the size
 // asked and returns the file's path; empty when no size is asked or the
-// platform is not the offscreen one.
+// platform is another one. A size that cannot be given ends the run: the
+// tests would look at the windows on a screen nobody asked for.
 std::string OffscreenScreenConfig() {
   const char* size = std::getenv("DOMAREL_TEST_SCREEN");
   const char* platform = std::getenv("QT_QPA_PLATFORM");
+  if (!size || (platform && std::string(platform) != "offscreen")) return {};
   int width = 0;
   int height = 0;
-  if (!size || std::sscanf(size, "%dx%d", &width, &height) != 2 || width <= 0 || height <= 0) return {};
-  if (platform && std::string(platform) != "offscreen") return {};
   char path[] = "/tmp/domarel-screen-XXXXXX";
-  const int fd = mkstemp(path);
-  if (fd < 0) return {};
-  const QByteArray json = QStringLiteral(R"({"screens": [{"name": "test", "x": 0, "y": 0, "width": %1, "height": %2}]})")
-                              .arg(width)
-                              .arg(height)
-                              .toUtf8();
-  const bool written = write(fd, json.constData(), size_t(json.size())) == json.size();
-  close(fd);
+  const int fd = std::sscanf(size, "%dx%d", &width, &height) == 2 && width > 0 && height > 0 ? mkstemp(path) : -1;
+  bool written = false;
+  if (fd >= 0) {
+    const QByteArray json =
+        QStringLiteral(R"({"windowFrameMargins": false, "screens": [{"name": "test", "width": %1, "height": %2}]})")
+            .arg(width)
+            .arg(height)
+            .toUtf8();
+    written = write(fd, json.constData(), size_t(json.size())) == json.size();
+    close(fd);
+    if (!written) unlink(path);
+  }
   if (!written) {
-    unlink(path);
-    return {};
+    std::fprintf(stderr, "DOMAREL_TEST_SCREEN=%s: cannot give the offscreen platform that screen\n", size);
+    std::exit(2);
   }
   return path;
 }
