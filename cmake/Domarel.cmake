@@ -13,16 +13,26 @@ function(domarel_ship target source name)
     VERBATIM)
 endfunction()
 
-# domarel_test(<name> SOURCES ... LIBS ...): a GoogleTest binary run by ctest.
-# The tests that read documents back through a word processor take a minute or
-# more on a loaded two-core machine, hence the generous time limit.
+# domarel_test(<name> SOURCES ... LIBS ... [SCREENS <WxH>...]): a GoogleTest
+# binary run by ctest. The tests that read documents back through a word
+# processor take a minute or more on a loaded two-core machine, hence the
+# generous time limit. With SCREENS, every test runs once on an offscreen
+# screen of each size given, named with the size after a slash.
 function(domarel_test name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS;SCREENS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} domarel_testmain GTest::gtest)
   # Whatever a test prints goes through the print module of the program's folder.
   add_dependencies(${name} domarel-print)
-  gtest_discover_tests(${name}
-    PROPERTIES TIMEOUT 300
-    DISCOVERY_TIMEOUT 60)
+  if(NOT T_SCREENS)
+    gtest_discover_tests(${name}
+      PROPERTIES TIMEOUT 300
+      DISCOVERY_TIMEOUT 60)
+  endif()
+  foreach(screen IN LISTS T_SCREENS)
+    gtest_discover_tests(${name}
+      TEST_SUFFIX /${screen}
+      PROPERTIES TIMEOUT 300 ENVIRONMENT DOMAREL_TEST_SCREEN=${screen}
+      DISCOVERY_TIMEOUT 60)
+  endforeach()
 endfunction()

@@ -206,7 +206,6 @@ void UnpaidListDialog::showEvent(QShowEvent* event) {
 
 PeriodSummaryDialog::PeriodSummaryDialog(QWidget* owner, const PaymentListsConfig& config, const SummaryTexts& texts)
     : PickerDialog(owner, SummarySpec(config, texts)), config_(config), texts_(texts) {
-  resize(1000, 640);
   // The summary heading, above the list.
   auto* lblTipologia = Label(QStringLiteral("lblTipologia"), QStringLiteral("Tipologia riepilogo:"), panContainer);
   lblTipologia->setFont(Bold(12));
@@ -271,7 +270,7 @@ PeriodSummaryDialog::PeriodSummaryDialog(QWidget* owner, const PaymentListsConfi
   }
   connect(imgGuida, &ClickLabel::clicked, this,
           Safe([this] { ShowHelp(this, QString::fromUtf8(kSummaryHelpTopic), SummaryHelpText()); }));
-  setWindowState(Qt::WindowMaximized);
+  FillScreen(*this);  // full screen, as the pages
 }
 
 void PeriodSummaryDialog::showEvent(QShowEvent* event) {

@@ -79,9 +79,14 @@ void TfrmGuida::lnkWebClick() {
   TMisc::OpenFile(ProgramPath(QString::fromLatin1(kUserGuideFile)));
 }
 
+void TfrmGuida::setVisible(bool visible) {
+  // Sized before it is shown, so that it is placed at its own size.
+  if (visible && !isVisible()) FixCentred(*this, QSize(676, 598));
+  Dialog::setVisible(visible);
+}
+
 void TfrmGuida::showEvent(QShowEvent* event) {
   Dialog::showEvent(event);
-  setFixedSize(676, 598);
   txtGuida->moveCursor(QTextCursor::Start);
 }
 

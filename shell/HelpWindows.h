@@ -24,6 +24,7 @@ class TfrmGuida : public Dialog {
   QLabel* imgLogo;
 
   void lnkWebClick();
+  void setVisible(bool visible) override;
 
  protected:
   void showEvent(QShowEvent* event) override;

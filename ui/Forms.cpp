@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <map>
 
@@ -147,10 +148,36 @@ void DestroyGlobalForms() {
   for (auto& [name, form] : instances) delete form.data();
 }
 
+namespace {
+
+// The frame the window system puts around a top-level window, as far as it
+// is known before the window is shown: the platform's own for the window
+// where it knows it, or else the frame of the window it was opened from.
+QMargins ExpectedFrame(QWidget& window) {
+  window.winId();  // the native window, which knows the platform's frame where it can
+  QMargins frame = window.windowHandle() ? window.windowHandle()->frameMargins() : QMargins();
+  if (frame.isNull() && window.parentWidget()) {
+    const QWidget* owner = window.parentWidget()->window();
+    const QRect outer = owner->frameGeometry();
+    const QRect inner = owner->geometry();
+    if (owner->isVisible())
+      frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                       outer.bottom() - inner.bottom());
+  }
+  return frame;
+}
+
+}  // namespace
+
+void FillScreen(QWidget& window) {
+  if (const QScreen* screen = window.screen())
+    window.setGeometry(screen->availableGeometry().marginsRemoved(ExpectedFrame(window)));
+  window.setWindowState((window.windowState() & ~(Qt::WindowMinimized | Qt::WindowFullScreen)) | Qt::WindowMaximized);
+}
+
 void ShowPage(QWidget& page) {
-  // Fill the screen also where no window manager maximises windows.
-  if (const QScreen* screen = page.screen()) page.setGeometry(screen->availableGeometry());
-  page.showMaximized();
+  FillScreen(page);
+  page.show();
   page.raise();
   page.activateWindow();
 }
@@ -158,6 +185,16 @@ void ShowPage(QWidget& page) {
 void HandOver(QWidget* from, const QString& targetPage) {
   ShowPage(GlobalForm(targetPage));
   if (from) from->hide();
+}
+
+void FixCentred(QWidget& window, QSize outer) {
+  const QScreen* screen = window.screen();
+  const QRect area = screen ? screen->availableGeometry() : QRect(QPoint(), outer);
+  outer = outer.boundedTo(area.size());
+  window.setFixedSize(outer.shrunkBy(ExpectedFrame(window)));
+  QRect placed(QPoint(), outer);
+  placed.moveCenter(area.center());
+  window.move(placed.topLeft());  // a window's position is that of its frame
 }
 
 void ShowCentred(QWidget& window) {

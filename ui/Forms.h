@@ -86,6 +86,11 @@ void RegisterPageCaption(const QString& name, const QString& caption);
 void HandOver(QWidget* from, const QString& targetPage);
 // Shows a global page maximised.
 void ShowPage(QWidget& page);
+// Gives a window the screen's available area (less its frame, as far as it can
+// be known before the window is shown) and asks for it maximised, so that it
+// fills the screen also where no window manager maximises it: the full-screen
+// pages and dialogs, before they are shown.
+void FillScreen(QWidget& window);
 
 // Dialog use: a new dialog owned by the caller, preset, shown modally through
 // the platform, freed when it returns. Returns the dialog's result code.
@@ -109,6 +114,12 @@ int RunNamedDialog(const QString& name, QWidget* owner, const std::vector<std::p
 
 // Shows a fixed-size window (login, change password) centred.
 void ShowCentred(QWidget& window);
+
+// Fixes a window's outer size (its frame included, as far as the frame can be
+// known before the window is shown) within the screen's available area and
+// centres it there. Called before the window is shown, so that nothing places
+// it from another size.
+void FixCentred(QWidget& window, QSize outer);
 
 // Ends the program: closes every window and leaves the event loop.
 void Terminate();

@@ -13,15 +13,18 @@
 #include <QPainter>
 #include <QPaintEvent>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <array>
+#include <functional>
 
 namespace domarel {
 
@@ -119,6 +122,12 @@ QPushButton* Button(const QString& name, const QString& text, const QString& tip
   auto* button = NamedButton(name, text, parent);
   button->setToolTip(tip);
   button->setFocusPolicy(Qt::TabFocus);
+  // A sign (zoom, page arrows) takes the room of the sign, not that of a
+  // word, so that the bar fits a small screen.
+  if (text.size() <= 2) {
+    const QFontMetrics metrics = button->fontMetrics();
+    button->setFixedWidth(metrics.horizontalAdvance(text) + metrics.height() + 8);
+  }
   return button;
 }
 }  // namespace
@@ -217,7 +226,15 @@ TReportPreview::TReportPreview(QWidget* owner, const report::Report& report, rep
   connect(btnAdattaLarghezza, &QPushButton::clicked, this, Safe([this] { fitWidth(); }));
   connect(btnSchermoIntero, &QPushButton::toggled, this, [this](bool on) { Guarded([&] { toggleFullScreen(on); }); });
   connect(btnChiudi, &QPushButton::clicked, this, Safe([this] { reject(); }));
+  // Scrolled by the user, the view makes the page in sight the one in use;
+  // brought to a page, it keeps that page at its top while its room changes
+  // (a scroll bar coming or going, a new size of the window).
+  connect(scrPagine->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] {
+    if (atPageTop_) Guarded([&] { showPageTop(); });
+  });
   connect(scrPagine->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int) {
+    if (movingToPage_) return;
+    atPageTop_ = false;
     Guarded([&] {
       const QScrollBar* bar = scrPagine->verticalScrollBar();
       int page = view_->pageAt(bar->value() + scrPagine->viewport()->height() / 3);
@@ -235,6 +252,16 @@ TReportPreview::TReportPreview(QWidget* owner, const report::Report& report, rep
     connect(btnUltimaPagina, &QPushButton::clicked, this, Safe([this] { goToPage(pageCount() - 1); }));
     connect(txtPagina, &QSpinBox::valueChanged, this, [this](int value) { Guarded([&] { goToPage(value - 1); }); });
   }
+  // The page keys turn the pages wherever the focus stands in the window
+  // (the pages and the thumbnails would otherwise scroll by a screenful).
+  const auto pageKey = [this](Qt::Key key, std::function<int()> target) {
+    auto* shortcut = new QShortcut(QKeySequence(key), this);
+    connect(shortcut, &QShortcut::activated, this, Safe([this, target] { goToPage(target()); }));
+  };
+  pageKey(Qt::Key_PageDown, [this] { return currentPage() + 1; });
+  pageKey(Qt::Key_PageUp, [this] { return currentPage() - 1; });
+  pageKey(Qt::Key_Home, [] { return 0; });
+  pageKey(Qt::Key_End, [this] { return pageCount() - 1; });
   if (lstMiniature)
     connect(lstMiniature, &QListWidget::currentRowChanged, this, [this](int row) {
       Guarded([&] {
@@ -272,13 +299,18 @@ void TReportPreview::fitWidth() {
 }
 
 void TReportPreview::goToPage(int index) {
-  index = std::clamp(index, 0, pageCount() - 1);
-  {
-    const QSignalBlocker block(scrPagine->verticalScrollBar());
-    scrPagine->verticalScrollBar()->setValue(view_->pageRect(index).top() - kGap);
-  }
-  current_ = index;
+  current_ = std::clamp(index, 0, pageCount() - 1);
+  atPageTop_ = true;
+  showPageTop();
   pageChanged();
+}
+
+void TReportPreview::showPageTop() {
+  // The view follows its scroll bar's signal, so the signal must go out; only
+  // the page it lands on is not read back, so that the page asked for stays
+  // the one in use even where the pages end before it reaches the top.
+  const QScopedValueRollback<bool> moving(movingToPage_, true);
+  scrPagine->verticalScrollBar()->setValue(view_->pageRect(current_).top() - kGap);
 }
 
 void TReportPreview::pageChanged() {
@@ -315,18 +347,6 @@ void TReportPreview::keyPressEvent(QKeyEvent* event) {
   bool handled = true;
   Guarded([&] {
     switch (event->key()) {
-      case Qt::Key_PageDown:
-        goToPage(currentPage() + 1);
-        break;
-      case Qt::Key_PageUp:
-        goToPage(currentPage() - 1);
-        break;
-      case Qt::Key_Home:
-        goToPage(0);
-        break;
-      case Qt::Key_End:
-        goToPage(pageCount() - 1);
-        break;
       case Qt::Key_Plus:
         btnZoomPiu->click();
         break;

@@ -61,11 +61,14 @@ class TReportPreview : public QDialog {
   void print();
   void toggleFullScreen(bool on);
   void pageChanged();
+  void showPageTop();
 
   const report::Report& report_;
   report::PreparedReport prepared_;
   PreviewPages* view_;
   int current_ = 0;
+  bool movingToPage_ = false;  // the scroll bar is being set to a page's top
+  bool atPageTop_ = true;      // brought to the current page, not scrolled since
 };
 
 // Shows a report's pages in the preview window, modally.

@@ -367,7 +367,7 @@ TEST_F(Shell, ProgramHelpShowsTopicAndTextAndOpensTheGuide) {
     auto& help = static_cast<TfrmGuida&>(dialog);
     title = help.lblTitolo->text();
     text = help.txtGuida->toPlainText();
-    size = help.size();
+    size = help.frameGeometry().size();
     // The window's background runs from its colour at the top towards white.
     const QImage picture = help.grab().toImage();
     top = picture.pixelColor(2, 2);

@@ -4,6 +4,7 @@
 #include "common/report/CardSheet.h"
 #include "common/testing/PdfReader.h"
 #include "common/report/tests/ReportFixtures.h"
+#include "common/testing/Keys.h"
 #include "common/testing/ScriptedPlatform.h"
 #include "common/testing/TempFolder.h"
 
@@ -16,6 +17,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QTest>
 
 using namespace domarel;
 using domarel::testing::NumberedLines;
@@ -24,6 +26,7 @@ using domarel::testing::SampleListReport;
 using domarel::testing::NoPrinterPlatform;
 using domarel::testing::ScriptedPlatform;
 using domarel::testing::TempProgramFolder;
+using domarel::testing::KeyToFocus;
 
 namespace {
 
@@ -128,6 +131,135 @@ TEST(ReportPreview, PagesThumbnailsAndZoomOfAListThatFillsThreePages) {
   PreviewReport(nullptr, list, {true, true});
   EXPECT_TRUE(ran);
   EXPECT_EQ(ui.dialogsShown, QStringList{QStringLiteral("frmAnteprima")});
+  EXPECT_EQ(ui.unscripted, 0);
+}
+
+// Where each page begins in the pages view, read from its picture: the rows
+// where the grey background gives way to paper down the middle.
+std::vector<int> PageTops(QWidget* pages) {
+  const QImage shot = pages->grab().toImage();
+  const int x = shot.width() / 2;
+  const QColor background = shot.pixelColor(x, 0);  // the gap above the first page
+  std::vector<int> tops;
+  int backgroundRows = 0;
+  for (int y = 0; y < shot.height(); ++y) {
+    if (shot.pixelColor(x, y) == background) {
+      ++backgroundRows;
+      continue;
+    }
+    if (backgroundRows >= 4) tops.push_back(y);
+    backgroundRows = 0;
+  }
+  return tops;
+}
+
+// The page whose top edge shows in the first rows of the viewport, read from
+// where the pages view stands in it; -1 when no page begins there.
+int PageAtTopOfView(TReportPreview& preview, const std::vector<int>& tops) {
+  QWidget* pages = preview.scrPagine->widget();
+  const int shownFrom = -pages->mapTo(preview.scrPagine->viewport(), QPoint(0, 0)).y();
+  for (size_t i = 0; i < tops.size(); ++i)
+    if (tops[i] >= shownFrom && tops[i] - shownFrom <= 16) return int(i);
+  return -1;
+}
+
+TEST(ReportPreview, KeysButtonsPageBoxThumbnailsAndZoomBringTheNamedPageToTheTopOfTheView) {
+  ScriptedPlatform ui;
+  const report::Report list = SampleListReport(NumberedLines(150), QStringLiteral("Riepilogo Anagrafica Locatori"));
+  ui.dialogScripts.push_back([&](QDialog& dialog) {
+    auto& preview = dynamic_cast<TReportPreview&>(dialog);
+    ASSERT_EQ(preview.pageCount(), 3);
+    auto* page = Control<QSpinBox>(dialog, "txtPagina");
+    auto* thumbnails = Control<QListWidget>(dialog, "lstMiniature");
+    QWidget* pages = preview.scrPagine->widget();
+    std::vector<int> tops = PageTops(pages);
+    ASSERT_EQ(tops.size(), 3u);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    // The page named stands at the top of the view or, where the pages end
+    // before it can, the view stands at its end with the page's top in sight.
+    const auto expectAtTop = [&](int expected, const std::string& move) {
+      const QScrollBar* bar = preview.scrPagine->verticalScrollBar();
+      if (bar->value() == bar->maximum() && PageAtTopOfView(preview, tops) != expected) {
+        const int shownFrom = -pages->mapTo(preview.scrPagine->viewport(), QPoint(0, 0)).y();
+        EXPECT_GE(tops[size_t(expected)], shownFrom) << move;
+        EXPECT_LT(tops[size_t(expected)], shownFrom + preview.scrPagine->viewport()->height()) << move;
+      } else {
+        EXPECT_EQ(PageAtTopOfView(preview, tops), expected) << move;
+      }
+      EXPECT_EQ(preview.scrPagine->verticalScrollBar()->value(),
+                -pages->mapTo(preview.scrPagine->viewport(), QPoint(0, 0)).y())
+          << move << ": view and scroll bar disagree";
+      EXPECT_EQ(preview.currentPage(), expected) << move;
+      EXPECT_EQ(page->value(), expected + 1) << move;
+      EXPECT_EQ(thumbnails->currentRow(), expected) << move;
+    };
+    expectAtTop(0, "opening");
+
+    const std::vector<std::tuple<std::string, std::function<void()>, int>> moves = {
+        {"PageDown", [] { KeyToFocus(Qt::Key_PageDown); }, 1},
+        {"PageDown", [] { KeyToFocus(Qt::Key_PageDown); }, 2},
+        {"PageUp", [] { KeyToFocus(Qt::Key_PageUp); }, 1},
+        {"Home", [] { KeyToFocus(Qt::Key_Home); }, 0},
+        {"End", [] { KeyToFocus(Qt::Key_End); }, 2},
+        {"first", [&] { Control(dialog, "btnPrimaPagina")->click(); }, 0},
+        {"next", [&] { Control(dialog, "btnPaginaSuccessiva")->click(); }, 1},
+        {"last", [&] { Control(dialog, "btnUltimaPagina")->click(); }, 2},
+        {"previous", [&] { Control(dialog, "btnPaginaPrecedente")->click(); }, 1},
+        {"page box", [&] {
+           page->setFocus();
+           page->selectAll();
+           KeyToFocus(Qt::Key_3);
+         }, 2},
+        {"page box", [&] {
+           page->selectAll();
+           KeyToFocus(Qt::Key_1);
+         }, 0},
+        {"thumbnail", [&] { thumbnails->setCurrentRow(2); }, 2},
+        {"thumbnail", [&] { thumbnails->setCurrentRow(1); }, 1},
+    };
+    for (const auto& [name, move, expected] : moves) {
+      move();
+      expectAtTop(expected, name);
+    }
+    // The keys turn the pages wherever the focus stands: on the pages, once
+    // clicked, and on the thumbnails.
+    for (QWidget* holder : {static_cast<QWidget*>(preview.scrPagine->viewport()), static_cast<QWidget*>(thumbnails)}) {
+      QTest::mouseClick(holder, Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+      const std::string where = holder == thumbnails ? " on the thumbnails" : " on the pages";
+      ASSERT_TRUE(QApplication::focusWidget()) << where;
+      KeyToFocus(Qt::Key_Home);
+      expectAtTop(0, "Home" + where);
+      KeyToFocus(Qt::Key_PageDown);
+      expectAtTop(1, "PageDown" + where);
+      KeyToFocus(Qt::Key_End);
+      expectAtTop(2, "End" + where);
+      KeyToFocus(Qt::Key_PageUp);
+      expectAtTop(1, "PageUp" + where);
+    }
+
+    // A new zoom keeps the page in use at the top of the view.
+    const std::vector<std::pair<const char*, int>> zooms = {
+        {"btnZoomPiu", 125}, {"btnZoomMeno", 100}, {"btnZoomMeno", 75}, {"btnAdattaLarghezza", 0}};
+    for (const auto& [button, percent] : zooms) {
+      Control(dialog, button)->click();
+      if (percent) {
+        EXPECT_EQ(preview.zoom(), percent);
+      }
+      tops = PageTops(pages);
+      ASSERT_EQ(tops.size(), 3u) << button;
+      expectAtTop(1, button);
+    }
+    // So does a new size of the window.
+    while (preview.zoom() < 100) Control(dialog, "btnZoomPiu")->click();
+    tops = PageTops(pages);
+    expectAtTop(1, "back to 100%");
+    for (const char* size : {"full screen", "window"}) {
+      Control(dialog, "btnSchermoIntero")->click();
+      QApplication::processEvents();
+      expectAtTop(1, size);
+    }
+  });
+  PreviewReport(nullptr, list, {true, true});
   EXPECT_EQ(ui.unscripted, 0);
 }
 
