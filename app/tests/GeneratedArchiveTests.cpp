@@ -37,8 +37,8 @@ const QString kYear = QStringLiteral("2024");
 struct Kind {
   const char* key;
   const char* page;
-  const char* yearMenu = nullptr;  // the payments' year menu and statistics page
-  const char* chart = nullptr;
+  const char* yearMenu = nullptr;  // receipts and notices: their year menu
+  const char* chart = nullptr;     // and their statistics page
 };
 const Kind kKinds[] = {
     {"landlord", "frmLocatori"},
