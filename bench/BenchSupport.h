@@ -23,14 +23,17 @@ namespace domarel::bench {
 
 // The raw figures the ratios are taken against. A sequential read of a whole
 // file in 1 MiB blocks:
+inline void RawRead(const QString& path) {
+  static std::vector<char> buffer(1 << 20);
+  std::FILE* f = std::fopen(path.toLocal8Bit().constData(), "rb");
+  std::size_t got, sum = 0;
+  while ((got = std::fread(buffer.data(), 1, buffer.size(), f)) > 0) sum += static_cast<unsigned char>(buffer[got - 1]);
+  std::fclose(f);
+  benchmark::DoNotOptimize(sum);
+}
+
 inline void RawReadOfFile(benchmark::State& state, const QString& path) {
-  QByteArray buffer(1 << 20, '\0');
-  for (auto _ : state) {
-    std::FILE* f = std::fopen(path.toLocal8Bit().constData(), "rb");
-    while (std::fread(buffer.data(), 1, buffer.size(), f) > 0) {
-    }
-    std::fclose(f);
-  }
+  for (auto _ : state) RawRead(path);
 }
 
 // A write of as many bytes through a temporary file and a rename, as every
@@ -143,6 +146,35 @@ inline Paired AlternateInBenchmark(benchmark::State& state, int pairs, const std
 // How a paired ratio names its floor in the printed figures.
 inline std::string PairedFloor(const Paired& p, const char* floor) {
   return "median of " + std::to_string(p.pairs) + " pairs, each against the " + floor + " run next to it";
+}
+
+// A count with its thousands separated: "200,000".
+inline std::string Thousands(long long n) {
+  std::string digits = std::to_string(n);
+  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<std::size_t>(at), ",");
+  return digits;
+}
+
+// A pass paired with its raw read at a smaller and a larger size: each
+// size's times and ratio with the cost of one record, then how much the cost
+// of a record grows from the smaller size to the larger (the raw read's own
+// growth beside it, to tell the machine's drift from the pass's).
+struct SizedPass {
+  long long records;
+  Paired figures;
+};
+inline void PrintGrowth(const char* pass, const char* records, const SizedPass& small, const SizedPass& large,
+                        double ratioTarget, double growthTarget) {
+  for (const SizedPass* s : {&small, &large})
+    std::printf("  %-16s %9s %s: %7.1f ms, raw read %6.1f ms, ratio %.2f (target %.0f); %.2f us a record, raw read "
+                "%.2f us\n",
+                pass, Thousands(s->records).c_str(), records, s->figures.pass, s->figures.floor, s->figures.ratio,
+                ratioTarget, 1000 * s->figures.pass / s->records, 1000 * s->figures.floor / s->records);
+  const auto perRecord = [](const SizedPass& s, double ms) { return ms / s.records; };
+  const double growth = perRecord(large, large.figures.pass) / perRecord(small, small.figures.pass);
+  const double floorGrowth = perRecord(large, large.figures.floor) / perRecord(small, small.figures.floor);
+  std::printf("  %-16s cost a record at %s against %s: ratio %.2f (target %.2f; raw read %.2f)\n", pass,
+              Thousands(large.records).c_str(), Thousands(small.records).c_str(), growth, growthTarget, floorGrowth);
 }
 
 }  // namespace domarel::bench

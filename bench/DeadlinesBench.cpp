@@ -1,7 +1,9 @@
 // The deadline schedule's reads: the imminent check that runs at every
 // showing of the page and the monthly view's fill and sort, over a year file
 // of 50,000 deadlines, each against a raw read of the same bytes in the same
-// run; and the check over a realistic year of 3,000 deadlines.
+// run; the payments-to-make list over 50,000 and 200,000 deadlines, each
+// alternated with a raw read of its file; and the check over a realistic
+// year of 3,000 deadlines.
 #include "deadlines/DeadlineExports.h"
 #include "deadlines/DeadlinePage.h"
 #include "deadlines/DeadlineSearch.h"
@@ -23,6 +25,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <string>
 
 namespace {
 
@@ -38,10 +41,20 @@ QString YearFile(const char* year, qint64 count) {
   return path;
 }
 
+constexpr qint64 kDeadlines = 50000;
+constexpr qint64 kLargeDeadlines = 200000;
+
 const QString& Large() {
-  static const QString path = YearFile("2030", 50000);
+  static const QString path = YearFile("2030", kDeadlines);
   return path;
 }
+
+// A year four times larger, for the growth of the lists.
+const QString& Larger() {
+  static const QString path = YearFile("2032", kLargeDeadlines);
+  return path;
+}
+const QString& FileOf(qint64 deadlines) { return deadlines == kLargeDeadlines ? Larger() : Large(); }
 
 void BM_RawRead50k(benchmark::State& state) {
   qint64 bytes = 0;
@@ -120,14 +133,23 @@ void BM_SearchRealYear(benchmark::State& state) {
   state.counters["listed"] = static_cast<double>(listed);
 }
 
-// The payments to make, as their list fills when shown.
-void BM_ToPayList50k(benchmark::State& state) {
+// Each list alternated with a raw read of its file.
+constexpr int kPairs = 15;
+
+// The payments to make, as their list fills when shown, over the year of
+// state.range(0) deadlines.
+void BM_ToPayList(benchmark::State& state) {
+  const QString& path = FileOf(state.range(0));
   std::size_t listed = 0;
-  for (auto _ : state) {
-    domarel::ListedLines l;
-    domarel::ListDeadlinesInState(Large(), domarel::kToPay, l);
-    listed = l.size();
-  }
+  domarel::bench::PairedTimings()["ToPayList/" + std::to_string(state.range(0))] =
+      domarel::bench::AlternateInBenchmark(
+          state, kPairs,
+          [&] {
+            domarel::ListedLines l;
+            domarel::ListDeadlinesInState(path, domarel::kToPay, l);
+            listed = l.size();
+          },
+          [&path] { domarel::bench::RawRead(path); });
   state.counters["listed"] = static_cast<double>(listed);
 }
 
@@ -181,7 +203,7 @@ BENCHMARK(BM_MonthlyViewFillAndSort50k)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MonthlyViewRealYear)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Search50k)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SearchRealYear)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ToPayList50k)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ToPayList)->Arg(kDeadlines)->Arg(kLargeDeadlines)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ToPayListRealYear)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ToPayDialogShown50k)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ShowPageRealYear)->Unit(benchmark::kMillisecond);
@@ -193,6 +215,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   Large();  // the files are written before anything is timed
+  Larger();
   YearFile("2029", 3000);
   domarel::bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -205,10 +228,17 @@ int main(int argc, char** argv) {
                 t["BM_MonthlyViewFillAndSort50k"], raw, t["BM_MonthlyViewFillAndSort50k"] / raw);
     std::printf("50,000 deadlines: search with two criteria and sorted list %.2f ms, ratio %.2f\n", t["BM_Search50k"],
                 t["BM_Search50k"] / raw);
-    std::printf("50,000 deadlines: payments-to-make list %.2f ms, ratio %.2f\n", t["BM_ToPayList50k"],
-                t["BM_ToPayList50k"] / raw);
     std::printf("50,000 deadlines: payments-to-make dialog shown with its list %.2f ms, ratio %.2f\n",
                 t["BM_ToPayDialogShown50k"], t["BM_ToPayDialogShown50k"] / raw);
+  }
+  auto& paired = domarel::bench::PairedTimings();
+  const auto small = paired.find("ToPayList/" + std::to_string(kDeadlines));
+  const auto large = paired.find("ToPayList/" + std::to_string(kLargeDeadlines));
+  if (small != paired.end() && large != paired.end()) {
+    std::printf("Payments-to-make list, alternated with a raw read of its year file (ratios: %s):\n",
+                domarel::bench::PairedFloor(small->second, "raw read").c_str());
+    domarel::bench::PrintGrowth("ToPayList", "deadlines", {kDeadlines, small->second},
+                                {kLargeDeadlines, large->second}, 3, 1.3);
   }
   return 0;
 }

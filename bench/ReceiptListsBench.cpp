@@ -1,7 +1,9 @@
 // A year of 50,000 receipts: the annual, monthly and quarterly summaries, the
 // unpaid list and the statistics chart's month totals, each one whole pass
 // over the year file, alternated with a raw sequential read of the same file
-// and compared with it pair by pair.
+// and compared with it pair by pair; and the annual summary over a year of
+// 200,000 receipts too, so that its cost per receipt shows whether it grows
+// with the year.
 #include "common/ArchiveFile.h"
 #include "common/ListSearch.h"
 #include "common/PeriodSummary.h"
@@ -16,58 +18,40 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <cstdio>
 #include <functional>
-#include <string_view>
-#include <random>
-#include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace {
 
+// The two years: the year of the benchmark's size and a year four times larger.
 constexpr qint64 kReceipts = 50000;
+constexpr qint64 kLargeReceipts = 200000;
 const QString kYear = QStringLiteral("2026");
+const QString kLargeYear = QStringLiteral("2027");
 
 QTemporaryDir& Dir() {
   static QTemporaryDir dir;
   return dir;
 }
 
-QString YearFile() { return domarel::YearFilePath(domarel::ReceiptsSection(), kYear); }
+QString YearFile(const QString& year = kYear) { return domarel::YearFilePath(domarel::ReceiptsSection(), year); }
+const QString& YearOf(qint64 receipts) { return receipts == kLargeReceipts ? kLargeYear : kYear; }
 const domarel::RecordLayout& Layout() { return domarel::ReceiptRecord(); }
 domarel::DatedTotalFields Fields() { return {Layout().require("Data"), Layout().require("TotRicevuta")}; }
 
-// Synthetic receipts, each dated in the year with a total of either sign,
-// dated in memory and written back whole (a record saved one at a time goes
-// through the journal and waits on the disk).
-void WriteYear() {
-  domarel::SyntheticRecords::WriteArchive(YearFile(), Layout(), kReceipts);
-  QFile file(YearFile());
-  if (!file.open(QIODevice::ReadWrite)) throw std::runtime_error("year file");
-  QByteArray all = file.readAll();
-  domarel::Record r(Layout());
-  std::mt19937 rng(14);
-  for (qint64 n = 0; n < kReceipts; ++n) {
-    char* at = all.data() + n * Layout().recordSize();
-    r.bytes() = QByteArray(at, Layout().recordSize());
-    const int month = std::uniform_int_distribution<int>(1, 12)(rng);
-    const int day = std::uniform_int_distribution<int>(1, 28)(rng);
-    const int cents = std::uniform_int_distribution<int>(-20000, 250000)(rng);
-    r.setText("Data", QStringLiteral("%1/%2/%3").arg(day, 2, 10, QChar(u'0')).arg(month, 2, 10, QChar(u'0')).arg(kYear));
-    r.setText("TotRicevuta", domarel::Money::FromCents(cents).ToText(2));
-    std::copy_n(r.bytes().constData(), Layout().recordSize(), at);
-  }
-  if (!file.seek(0) || file.write(all) != all.size()) throw std::runtime_error("year file");
+// Synthetic receipts of the year, each with its total.
+void WriteYear(const QString& year, qint64 receipts) {
+  domarel::SyntheticRecords::WriteArchive(YearFile(year), Layout(), receipts);
 }
 
 // The passes, each building what its dialog shows.
-std::size_t Summary(domarel::Period::Kind kind, int index) {
-  const domarel::Period period{kind, kYear.toInt(), index};
-  const auto s = domarel::SummarisePeriod(YearFile(), Fields(), period, domarel::ReceiptLineFormat());
+std::size_t Summary(domarel::Period::Kind kind, int index, const QString& year = kYear) {
+  const domarel::Period period{kind, year.toInt(), index};
+  const auto s = domarel::SummarisePeriod(YearFile(year), Fields(), period, domarel::ReceiptLineFormat());
   benchmark::DoNotOptimize(s.total);
   return static_cast<std::size_t>(s.listed.size());
 }
@@ -85,29 +69,25 @@ void ChartPass() {
   benchmark::DoNotOptimize(t.months);
 }
 
-void RawRead() {
-  const QByteArray path = YearFile().toLocal8Bit();
-  static std::vector<char> block(256 * 2314);
-  std::FILE* f = std::fopen(path.constData(), "rb");
-  std::size_t got, sum = 0;
-  while ((got = std::fread(block.data(), 1, block.size(), f)) > 0) sum += static_cast<unsigned char>(block[got - 1]);
-  std::fclose(f);
-  benchmark::DoNotOptimize(sum);
-}
-
 // Each pass alternated with the raw read.
 constexpr int kPairs = 15;
-constexpr const char* kPasses[] = {"AnnualSummary", "MonthlySummary", "QuarterlySummary", "UnpaidList", "ChartTotals"};
+// The passes over the benchmark's year only.
+constexpr const char* kPasses[] = {"MonthlySummary", "QuarterlySummary", "UnpaidList", "ChartTotals"};
 
-void Alternated(benchmark::State& state, const char* name, const std::function<std::size_t()>& pass) {
+void Alternated(benchmark::State& state, const std::string& name, const std::function<std::size_t()>& pass,
+                const QString& year = kYear) {
   std::size_t listed = 0;
-  domarel::bench::PairedTimings()[name] =
-      domarel::bench::AlternateInBenchmark(state, kPairs, [&] { listed = pass(); }, &RawRead);
+  const QString path = YearFile(year);
+  domarel::bench::PairedTimings()[name] = domarel::bench::AlternateInBenchmark(
+      state, kPairs, [&] { listed = pass(); }, [&path] { domarel::bench::RawRead(path); });
   state.counters["listed"] = static_cast<double>(listed);
 }
 
+// The annual summary of the year of state.range(0) receipts.
 void AnnualSummary(benchmark::State& state) {
-  Alternated(state, "AnnualSummary", [] { return Summary(domarel::Period::Kind::Year, 0); });
+  const QString& year = YearOf(state.range(0));
+  Alternated(state, "AnnualSummary/" + std::to_string(state.range(0)),
+             [&year] { return Summary(domarel::Period::Kind::Year, 0, year); }, year);
 }
 void MonthlySummary(benchmark::State& state) {
   Alternated(state, "MonthlySummary", [] { return Summary(domarel::Period::Kind::Month, 3); });
@@ -123,7 +103,7 @@ void ChartTotals(benchmark::State& state) {
   });
 }
 
-BENCHMARK(AnnualSummary)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(AnnualSummary)->Arg(kReceipts)->Arg(kLargeReceipts)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(MonthlySummary)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(QuarterlySummary)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(UnpaidList)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -135,17 +115,23 @@ int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   domarel::SetProgramFolder(Dir().path());
-  WriteYear();
+  WriteYear(kYear, kReceipts);
+  WriteYear(kLargeYear, kLargeReceipts);
   domarel::bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   auto& figures = domarel::bench::PairedTimings();
   if (!figures.empty()) {
-    std::printf("\n50,000 receipts (%.1f MB), each pass alternated with a raw read of the file (ratios: %s):\n",
-                kReceipts * 2314 / 1e6, domarel::bench::PairedFloor(figures.begin()->second, "raw read").c_str());
+    std::printf("\nReceipts, each pass alternated with a raw read of its year file (ratios: %s):\n",
+                domarel::bench::PairedFloor(figures.begin()->second, "raw read").c_str());
+    const auto annual = figures.find("AnnualSummary/" + std::to_string(kReceipts));
+    const auto large = figures.find("AnnualSummary/" + std::to_string(kLargeReceipts));
+    if (annual != figures.end() && large != figures.end())
+      domarel::bench::PrintGrowth("AnnualSummary", "receipts", {kReceipts, annual->second},
+                                  {kLargeReceipts, large->second}, 3, 1.3);
     for (const char* name : kPasses)
       if (const auto it = figures.find(name); it != figures.end())
-        std::printf("  %-17s %7.1f ms, raw read %5.1f ms, ratio %.2f%s\n", name, it->second.pass, it->second.floor,
-                    it->second.ratio, std::string_view(name) == "AnnualSummary" ? " (target 3)" : "");
+        std::printf("  %-16s %9s receipts: %7.1f ms, raw read %6.1f ms, ratio %.2f\n", name,
+                    domarel::bench::Thousands(kReceipts).c_str(), it->second.pass, it->second.floor, it->second.ratio);
   }
   return 0;
 }

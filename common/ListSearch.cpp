@@ -11,7 +11,6 @@
 #include <utility>
 #include <cstdint>
 #include <limits>
-#include <mutex>
 
 
 namespace domarel {
@@ -227,63 +226,13 @@ QString ListLineFormat::build(const char* record) const {
 }
 
 namespace {
-// The blocks the lines are kept in: small enough to come from the heap the
-// program already holds and go back to it.
-constexpr qsizetype kBlockBytes = 60 * 1024;
-
-// The blocks lists gave back, for the next lists: at most enough for the
-// 50,000 lines of a large year.
-class SpareBlocks {
- public:
-  static SpareBlocks& instance() {
-    static SpareBlocks spare;
-    return spare;
-  }
-  std::unique_ptr<char[]> take() {
-    {
-      const std::lock_guard<std::mutex> lock(mutex_);
-      if (!blocks_.empty()) {
-        auto block = std::move(blocks_.back());
-        blocks_.pop_back();
-        return block;
-      }
-    }
-    return std::make_unique_for_overwrite<char[]>(kBlockBytes);
-  }
-  void give(std::unique_ptr<char[]> block) {
-    const std::lock_guard<std::mutex> lock(mutex_);
-    if (blocks_.size() < kKept) blocks_.push_back(std::move(block));
-  }
-
- private:
-  static constexpr std::size_t kKept = 160;  // 9.4 MB
-  std::mutex mutex_;
-  std::vector<std::unique_ptr<char[]>> blocks_;
-};
+// The blocks the lines are kept in: the first small enough to come from the
+// heap the program already holds (the lines of a year of a few hundred
+// documents), each next one twice the last, up to a bound past which a
+// block more costs nothing against the lines that fill it.
+constexpr qsizetype kFirstBlock = 64 * 1024;
+constexpr qsizetype kLargestBlock = 32 << 20;
 }  // namespace
-
-ListedLines::~ListedLines() { release(); }
-
-namespace {
-std::mutex spareEntriesMutex;
-}  // namespace
-
-std::vector<ListedLines::Entry>& ListedLines::spareEntries() {
-  static std::vector<Entry> spare;
-  return spare;
-}
-
-void ListedLines::release() {
-  for (auto& block : blocks_) SpareBlocks::instance().give(std::move(block));
-  blocks_.clear();
-  longLines_.clear();
-  const std::lock_guard<std::mutex> lock(spareEntriesMutex);
-  if (entries_.capacity() > spareEntries().capacity()) {
-    entries_.clear();
-    std::swap(entries_, spareEntries());
-  }
-  entries_ = {};
-}
 
 ListedLines::ListedLines(const ListedLines& other) {
   entries_.reserve(other.entries_.size());
@@ -301,14 +250,11 @@ ListedLines& ListedLines::operator=(const ListedLines& other) {
 
 ListedLines& ListedLines::operator=(ListedLines&& other) noexcept {
   if (this != &other) {
-    release();
     blocks_ = std::move(other.blocks_);
-    longLines_ = std::move(other.longLines_);
     entries_ = std::move(other.entries_);
     next_ = std::exchange(other.next_, nullptr);
     left_ = std::exchange(other.left_, 0);
     other.blocks_.clear();
-    other.longLines_.clear();
     other.entries_.clear();
   }
   return *this;
@@ -316,27 +262,13 @@ ListedLines& ListedLines::operator=(ListedLines&& other) noexcept {
 
 char* ListedLines::room(qsizetype n) {
   if (left_ < n) {
-    if (n > kBlockBytes) {
-      // A line longer than a block has its own.
-      longLines_.push_back(std::make_unique_for_overwrite<char[]>(n));
-      next_ = longLines_.back().get();
-    } else {
-      blocks_.push_back(SpareBlocks::instance().take());
-      next_ = blocks_.back().get();
-    }
-    left_ = std::max(n, kBlockBytes);
+    const qsizetype last = blocks_.empty() ? kFirstBlock / 2 : static_cast<qsizetype>(blocks_.back().get_deleter().bytes);
+    const std::size_t bytes = BulkRoom(static_cast<std::size_t>(std::max(n, std::min(2 * last, kLargestBlock))));
+    blocks_.emplace_back(static_cast<char*>(AllocateBulk(bytes)), Block{bytes});
+    next_ = blocks_.back().get();
+    left_ = static_cast<qsizetype>(bytes);
   }
   return next_;
-}
-
-void ListedLines::keep(qsizetype size, qint64 number) {
-  if (entries_.capacity() == 0) {
-    const std::lock_guard<std::mutex> lock(spareEntriesMutex);
-    std::swap(entries_, spareEntries());
-  }
-  entries_.push_back({next_, size, number});
-  next_ += size;
-  left_ -= size;
 }
 
 void ListedLines::add(const QString& line, qint64 number) {
@@ -413,34 +345,35 @@ constexpr std::array<std::uint8_t, 256> kRank = [] {
 // The sort of ListedLines, a most-significant-first sort on one key of a
 // line at a time: a key is eight bytes ranked as above, the first in the
 // high bits, so that comparing two keys compares eight characters. A part
-// is ordered by its keys with a stable radix sort on their bytes (passing
-// over the bytes every key of the part shares), a part of a few lines by
-// insertion; each run of equal keys then goes on past the keys all its lines
-// share with its first one (a reason or property padded to its width) in one
-// sweep. Lines equal but for trailing NULs come shorter first; equal lines
-// stay in the order they were listed.
+// is split by the first byte its keys differ in, each piece by the next byte
+// its own keys differ in, and so on (a stable counting sort each time, so
+// that a byte every key shares costs no pass); a piece of a few lines is
+// ordered by insertion. Lines of equal keys go on past the bytes they all
+// share (a reason or property padded to its width), found in one sweep. The
+// text is read in the order the lines were listed, a few lines ahead, so
+// that reading it follows the list's memory. Lines equal but for trailing
+// NULs come shorter first; equal lines stay in the order they were listed.
 class LineSorter {
  public:
-  // Lines by their text and length, in the order they were listed.
-  explicit LineSorter(std::size_t count) : items_(count) {}
-  void set(std::size_t i, const char* text, std::size_t size) {
-    items_[i] = {0, reinterpret_cast<const unsigned char*>(text), static_cast<std::uint32_t>(size),
-                 static_cast<std::uint32_t>(i)};
+  // Lines by their text, length and number, in the order they were listed.
+  explicit LineSorter(std::size_t count) : items_(2 * count), count_(count) {}
+  void set(std::size_t i, const char* text, std::size_t size, qint64 number) {
+    items_[i] = {0, reinterpret_cast<const unsigned char*>(text), static_cast<std::uint32_t>(size), number};
   }
-  // Sorts; then the index of the i-th line in order.
-  void sort() {
-    std::vector<Item> spare(items_.size());
-    sort(items_.data(), spare.data(), items_.size(), 0);
-  }
-  std::uint32_t at(std::size_t i) const { return items_[i].line; }
+  // Sorts; then the i-th line in order.
+  void sort() { sort(items_.data(), items_.data() + count_, count_, 0, true); }
+  const char* text(std::size_t i) const { return reinterpret_cast<const char*>(items_[i].text); }
+  std::size_t size(std::size_t i) const { return items_[i].size; }
+  qint64 number(std::size_t i) const { return items_[i].number; }
 
  private:
   static constexpr std::size_t kKey = 8;  // bytes a key
+  // Every step of the sort is stable: equal lines keep the order they came in.
   struct Item {
     std::uint64_t key;  // the line's key at the depth being sorted
     const unsigned char* text;
     std::uint32_t size;
-    std::uint32_t line;  // its index
+    qint64 number;
   };
 
   // The key of a line at depth: bytes depth * 8 on, ranked; past the end of
@@ -478,89 +411,125 @@ class LineSorter {
     return tieLess(a, b);
   }
   bool tieLess(const Item& a, const Item& b) const {
-    return a.size != b.size ? a.size < b.size : a.line < b.line;
+    return a.size < b.size;
   }
 
-  // Stable, by key: counting sorts on the bytes, least significant first.
-  static void radix(Item*& items, Item*& spare, std::size_t n) {
-    std::array<std::array<std::uint32_t, 256>, kKey> counts{};
-    for (std::size_t i = 0; i < n; ++i)
-      for (std::size_t b = 0; b < kKey; ++b) ++counts[b][(items[i].key >> (8 * b)) & 0xFF];
-    for (std::size_t b = 0; b < kKey; ++b) {
-      auto& count = counts[b];
-      if (count[(items[0].key >> (8 * b)) & 0xFF] == n) continue;  // every key has this byte
-      std::uint32_t sum = 0;
-      for (auto& c : count) sum += std::exchange(c, sum);
-      for (std::size_t i = 0; i < n; ++i) spare[count[(items[i].key >> (8 * b)) & 0xFF]++] = items[i];
-      std::swap(items, spare);
+  static constexpr std::size_t kFew = 16;  // lines ordered by insertion
+  static constexpr std::size_t kAhead = 64;  // lines whose text is fetched ahead of its reading
+
+  // Lines equal before depth, ordered by insertion; keyed when their keys
+  // at depth are known.
+  void insertion(Item* items, std::size_t n, std::size_t depth, bool keyed) const {
+    const auto before = [&](const Item& a, const Item& b) {
+      if (!keyed) return less(a, b, depth);
+      return a.key != b.key ? a.key < b.key : less(a, b, depth + 1);
+    };
+    for (std::size_t i = 1; i < n; ++i) {
+      const Item e = items[i];
+      std::size_t j = i;
+      for (; j > 0 && before(e, items[j - 1]); --j) items[j] = items[j - 1];
+      items[j] = e;
     }
   }
 
-  void sort(Item* items, Item* spare, std::size_t n, std::size_t depth) {
-    if (n < 2) return;
-    if (n <= 16) {
-      for (std::size_t i = 1; i < n; ++i) {
-        const Item e = items[i];
-        std::size_t j = i;
-        for (; j > 0 && less(e, items[j - 1], depth); --j) items[j] = items[j - 1];
-        items[j] = e;
+  // The whole keys from depth on that every line has the same as the first,
+  // told by their bytes (equal bytes make equal keys), each line read once
+  // from there.
+  static std::size_t sharedKeys(const Item* items, std::size_t n, std::size_t depth) {
+    const std::size_t at = depth * kKey;
+    const Item& first = items[0];
+    if (first.size <= at) return 0;
+    std::size_t shared = first.size - at;
+    for (std::size_t i = 1; i < n && shared >= kKey; ++i) {
+      if (i + kAhead < n) __builtin_prefetch(items[i + kAhead].text + at);
+      if (items[i].size <= at) return 0;
+      const unsigned char* a = first.text + at;
+      const unsigned char* b = items[i].text + at;
+      const std::size_t length = std::min<std::size_t>(shared, items[i].size - at);
+      std::size_t same = 0;
+      for (std::uint64_t x, y; same + kKey <= length; same += kKey) {
+        std::memcpy(&x, a + same, kKey);
+        std::memcpy(&y, b + same, kKey);
+        if (x != y) break;
       }
-      return;
+      shared = same;
+    }
+    return shared / kKey;
+  }
+
+  // A part of lines equal before depth. It lies at part, with room for it at
+  // other: in the lines themselves (home), or in the room, and then it ends,
+  // sorted, in the lines at other.
+  void sort(Item* part, Item* other, std::size_t n, std::size_t depth, bool home) {
+    if (n <= kFew) {
+      insertion(part, n, depth, false);
+      return settle(part, other, n, home);
     }
     // The keys, each line's text fetched a few lines ahead of its reading.
-    constexpr std::size_t kAhead = 8;
-    for (std::size_t i = 0; i < n; ++i) {
-      if (i + kAhead < n) __builtin_prefetch(items[i + kAhead].text + depth * kKey);
-      items[i].key = keyAt(items[i], depth);
-    }
-    Item* sorted = items;
-    Item* other = spare;
-    radix(sorted, other, n);
-    if (sorted != items) std::copy_n(sorted, n, items);
-    // Each run of equal keys in turn.
-    for (std::size_t begin = 0; begin < n;) {
-      std::size_t end = begin + 1;
-      while (end < n && items[end].key == items[begin].key) ++end;
-      run(items + begin, spare + begin, end - begin, depth + 1);
-      begin = end;
-    }
-  }
-
-  // Lines equal before depth: past the keys they all share, then sorted on.
-  void run(Item* items, Item* spare, std::size_t n, std::size_t depth) {
-    if (n < 2) return;
     std::size_t longest = 0;
-    for (std::size_t i = 0; i < n; ++i) longest = std::max(longest, keys(items[i]));
-    std::size_t common = 0;
-    while (depth + common < longest) {
-      const std::uint64_t k = keyAt(items[0], depth + common);
-      bool shared = true;
-      for (std::size_t i = 1; i < n && shared; ++i) shared = keyAt(items[i], depth + common) == k;
-      if (!shared) break;
-      ++common;
+    for (std::size_t i = 0; i < n; ++i) {
+      if (i + kAhead < n) __builtin_prefetch(part[i + kAhead].text + depth * kKey);
+      part[i].key = keyAt(part[i], depth);
+      longest = std::max(longest, keys(part[i]));
     }
-    depth += common;
     if (depth >= longest) {
       // Equal up to trailing NULs.
-      std::stable_sort(items, items + n, [this](const Item& a, const Item& b) { return tieLess(a, b); });
-      return;
+      std::stable_sort(part, part + n, [this](const Item& a, const Item& b) { return tieLess(a, b); });
+      return settle(part, other, n, home);
     }
-    sort(items, spare, n, depth);
+    split(part, other, n, depth, home);
+  }
+  static void settle(const Item* part, Item* other, std::size_t n, bool home) {
+    if (!home) std::copy_n(part, n, other);
   }
 
-  std::vector<Item> items_;
+  // A part whose keys at depth are known, equal in their bytes above those
+  // any two of them differ in: split by the first byte that differs, stably,
+  // into the room, each piece split on there; lines of equal keys go on past
+  // the key.
+  void split(Item* part, Item* other, std::size_t n, std::size_t depth, bool home) {
+    std::uint64_t differ = 0;
+    for (std::size_t i = 1; i < n; ++i) differ |= part[i].key ^ part[0].key;
+    if (differ == 0) return sort(part, other, n, depth + 1 + sharedKeys(part, n, depth + 1), home);
+    const int shift = (63 - __builtin_clzll(differ)) & ~7;
+    // The pieces' starts, over the byte values the part holds.
+    std::array<std::uint32_t, 257> start{};
+    unsigned low = 0xFF, high = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+      const unsigned b = (part[i].key >> shift) & 0xFF;
+      ++start[b + 1];
+      low = std::min(low, b);
+      high = std::max(high, b);
+    }
+    for (unsigned b = low + 1; b <= high + 1; ++b) start[b] += start[b - 1];
+    std::array<std::uint32_t, 256> next;
+    std::copy(start.begin() + low, start.begin() + high + 1, next.begin() + low);
+    for (std::size_t i = 0; i < n; ++i) other[next[(part[i].key >> shift) & 0xFF]++] = part[i];
+    for (unsigned b = low; b <= high; ++b) {
+      const std::size_t begin = start[b], count = start[b + 1] - begin;
+      if (count > kFew) {
+        split(other + begin, part + begin, count, depth, !home);
+      } else if (count > 0) {
+        insertion(other + begin, count, depth, true);
+        settle(other + begin, part + begin, count, !home);
+      }
+    }
+  }
+
+  std::vector<Item, BulkAllocator<Item>> items_;  // the lines, then the room a split writes into
+  std::size_t count_;
 };
 
 }  // namespace
 
 void ListedLines::sort() {
   if (entries_.size() < 2) return;
-  LineSorter sorter(entries_.size());
-  for (std::size_t i = 0; i < entries_.size(); ++i) sorter.set(i, entries_[i].text, entries_[i].size);
+  const std::size_t n = entries_.size();
+  LineSorter sorter(n);
+  for (std::size_t i = 0; i < n; ++i) sorter.set(i, entries_[i].text, entries_[i].size, entries_[i].number);
   sorter.sort();
-  std::vector<Entry> sorted(entries_.size());
-  for (std::size_t i = 0; i < sorted.size(); ++i) sorted[i] = entries_[sorter.at(i)];
-  entries_ = std::move(sorted);
+  for (std::size_t i = 0; i < n; ++i)
+    entries_[i] = {sorter.text(i), static_cast<qsizetype>(sorter.size(i)), sorter.number(i)};
 }
 
 }  // namespace domarel

@@ -3,6 +3,7 @@
 // fixed-width list lines, their order and the Trova walk over a list.
 
 #include "ArchiveFile.h"
+#include "BulkMemory.h"
 #include "Record.h"
 
 #include <QByteArray>
@@ -141,14 +142,14 @@ class FieldEquals {
 // another in a few large blocks: a list of tens of thousands of records is
 // filled and sorted without a string per line, and a view decodes the lines
 // it shows. Every line is text of the code page, made of stored fields and
-// the program's own words. The blocks of a list that ends are kept, up to a
-// few megabytes, for the next list filled, so that a list filled again (a
-// summary shown again) writes into memory the program holds rather than
-// into fresh pages the system must map one by one.
+// the program's own words. Each block is twice the size of the one before
+// (up to a bound), so a list of any length takes a handful of blocks and
+// each line costs the same to keep; the blocks are bulk memory (BulkMemory.h),
+// given back to the system when the list ends.
 class ListedLines {
  public:
   ListedLines() = default;
-  ~ListedLines();
+  ~ListedLines() = default;
   ListedLines(const ListedLines& other);
   ListedLines& operator=(const ListedLines& other);
   ListedLines(ListedLines&& other) noexcept { *this = std::move(other); }
@@ -178,22 +179,23 @@ class ListedLines {
     qsizetype size;
     qint64 number;
   };
+  struct Block {
+    void operator()(char* memory) const noexcept { FreeBulk(memory, bytes); }
+    std::size_t bytes;
+  };
   // Room for n bytes, in the last block or a new one; then the line of its
   // first size bytes is kept.
   char* room(qsizetype n);
-  void keep(qsizetype size, qint64 number);
+  void keep(qsizetype size, qint64 number) {
+    entries_.push_back({next_, size, number});
+    next_ += size;
+    left_ -= size;
+  }
 
-  // Gives the blocks and the entries' room back for the next list.
-  void release();
-  // The room for entries a list gave back: taken by the first line added,
-  // given back by release().
-  static std::vector<Entry>& spareEntries();
-
-  std::vector<std::unique_ptr<char[]>> blocks_;     // kBlockBytes each
-  std::vector<std::unique_ptr<char[]>> longLines_;  // a line longer than a block
+  std::vector<std::unique_ptr<char[], Block>> blocks_;
   char* next_ = nullptr;  // the free end of the last block
   qsizetype left_ = 0;
-  std::vector<Entry> entries_;
+  std::vector<Entry, BulkAllocator<Entry>> entries_;
 };
 
 // Scans every record of an open archive (ArchiveScan) and lists those whose fields match

@@ -2,6 +2,8 @@
 
 #include "Text.h"
 
+#include <type_traits>
+
 namespace domarel {
 namespace {
 
@@ -77,42 +79,58 @@ __int128 DivRoundHalfAway(__int128 numerator, __int128 denominator) {
   return negative ? -v : v;
 }
 
-std::optional<Money> Money::Parse(const QString& raw) {
-  const QString text = Trim(raw);
-  qsizetype i = 0;
+namespace {
+
+// Money::Parse over characters of any width: the text between begin and end,
+// blanks and controls around it passed over.
+template <typename Char>
+std::optional<Money> ParseAmount(const Char* begin, const Char* end) {
+  using Units = Money::Units;
+  while (begin < end && static_cast<std::make_unsigned_t<Char>>(*begin) <= 32) ++begin;
+  while (end > begin && static_cast<std::make_unsigned_t<Char>>(end[-1]) <= 32) --end;
+  const Char* i = begin;
   bool negative = false;
-  if (i < text.size() && (text.at(i) == u'-' || text.at(i) == u'+')) {
-    negative = text.at(i) == u'-';
+  if (i < end && (*i == '-' || *i == '+')) {
+    negative = *i == '-';
     ++i;
   }
-  constexpr Units kWholeLimit = kMaxUnits / kScale;  // twenty-three whole digits at most
+  constexpr Units kWholeLimit = Money::kMaxUnits / Money::kScale;  // twenty-three whole digits at most
   Units whole = 0;
   Units fraction = 0;
   int fractionDigits = 0;
   bool anyDigit = false;
   bool comma = false;
-  for (; i < text.size(); ++i) {
-    const char16_t c = text.at(i).unicode();
-    if (c == u',') {
+  for (; i < end; ++i) {
+    const auto c = static_cast<std::make_unsigned_t<Char>>(*i);
+    if (c == ',') {
       if (comma) return std::nullopt;
       comma = true;
       continue;
     }
-    if (c < u'0' || c > u'9') return std::nullopt;
+    if (c < '0' || c > '9') return std::nullopt;
     anyDigit = true;
-    const int digit = c - u'0';
+    const int digit = c - '0';
     if (!comma) {
       whole = whole * 10 + digit;
       if (whole >= kWholeLimit) return std::nullopt;
-    } else if (fractionDigits < kScaleDigits) {
+    } else if (fractionDigits < Money::kScaleDigits) {
       fraction = fraction * 10 + digit;
       ++fractionDigits;
     }
   }
   if (!anyDigit) return std::nullopt;
-  const Units units = whole * kScale + fraction * Pow10(kScaleDigits - fractionDigits);
-  return FromUnits(negative ? -units : units);
+  const Units units = whole * Money::kScale + fraction * Pow10(Money::kScaleDigits - fractionDigits);
+  return Money::FromUnits(negative ? -units : units);
 }
+
+}  // namespace
+
+std::optional<Money> Money::Parse(const QString& text) {
+  const char16_t* data = reinterpret_cast<const char16_t*>(text.constData());
+  return ParseAmount(data, data + text.size());
+}
+
+std::optional<Money> Money::Parse(std::string_view text) { return ParseAmount(text.data(), text.data() + text.size()); }
 
 Money Money::Rounded(int decimals) const {
   if (decimals >= kScaleDigits) return *this;

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 
 namespace domarel {
 
@@ -42,6 +43,9 @@ class Money {
   // rounding to fewer decimals gives what the whole text would. Anything else,
   // or a value of 10^23 euros or more (twenty-four whole digits), gives nothing.
   static std::optional<Money> Parse(const QString& text);
+  // The same over stored text of the code page, one byte a character (the
+  // characters an amount holds are the same bytes there).
+  static std::optional<Money> Parse(std::string_view text);
 
   constexpr Units units() const { return units_; }
   // The whole euros, truncated toward zero.

@@ -3,15 +3,17 @@
 #include "ArchiveFile.h"
 #include "ArchiveScan.h"
 
-
 #include <algorithm>
+#include <string_view>
 
 namespace domarel {
 
 void ForEachArchiveRecord(const QString& path, const RecordLayout& layout,
-                          const std::function<void(const Record&, qint64)>& visit) {
+                          const std::function<void(const Record&, qint64)>& visit,
+                          const std::function<void(qint64)>& counted) {
   ArchiveFile file(ArchiveFile::FullPath{path}, layout.recordSize());  // creates a missing file empty
   ArchiveScan scan(file, layout);
+  if (counted) counted(scan.count());
   while (const Record* r = scan.next()) visit(*r, scan.number());
   file.close();
 }
@@ -19,9 +21,12 @@ void ForEachArchiveRecord(const QString& path, const RecordLayout& layout,
 ListedLines ListArchive(const QString& path, const std::function<bool(const Record&)>& keep,
                         const ListLineFormat& listLine) {
   ListedLines listed;
-  ForEachArchiveRecord(path, listLine.layout(), [&](const Record& r, qint64 n) {
-    if (keep(r)) listed.add(listLine, r, n);
-  });
+  ForEachArchiveRecord(
+      path, listLine.layout(),
+      [&](const Record& r, qint64 n) {
+        if (keep(r)) listed.add(listLine, r, n);
+      },
+      [&listed](qint64 count) { listed.reserve(count); });
   return listed;
 }
 
@@ -50,11 +55,11 @@ std::optional<Ymd> RecordDate(const Record& r, int field) {
   return Ymd{v[4] * 1000 + v[5] * 100 + v[6] * 10 + v[7], v[2] * 10 + v[3], v[0] * 10 + v[1]};
 }
 
-// A stored amount, decoded into a buffer the pass reuses.
-std::optional<Money> StoredAmount(const Record& r, int field, QString& buffer) {
-  buffer.truncate(0);
-  r.appendText(field, buffer);
-  return Money::Parse(buffer);
+// A stored amount, read from its bytes.
+std::optional<Money> StoredAmount(const Record& r, int field) {
+  const char* data = r.bytes().constData() + r.layout().offset(field);
+  const int length = std::min<int>(static_cast<unsigned char>(data[0]), r.layout().fields()[field].width);
+  return Money::Parse(std::string_view(data + 1, static_cast<std::size_t>(length)));
 }
 
 }  // namespace
@@ -84,7 +89,6 @@ bool Period::contains(int dateYear, int month) const {
 PeriodSummary SummarisePeriod(const QString& path, DatedTotalFields fields, const Period& period,
                               const ListLineFormat& listLine) {
   PeriodSummary s;
-  QString total;  // each total decoded into the same buffer
   ForEachArchiveRecord(path, listLine.layout(), [&](const Record& r, qint64 n) {
     const auto date = RecordDate(r, fields.date);
     if (!date) return;
@@ -94,20 +98,19 @@ PeriodSummary SummarisePeriod(const QString& path, DatedTotalFields fields, cons
       return;
     }
     if (!period.contains(date->year, date->month)) return;
-    const auto amount = StoredAmount(r, fields.total, total);
+    const auto amount = StoredAmount(r, fields.total);
     if (!amount) {
       ++s.unreadable;
       return;
     }
     s.total += *amount;
     s.listed.add(listLine, r, n);
-  });
+  }, [&s](qint64 count) { s.listed.reserve(count); });
   return s;
 }
 
 MonthTotals TotalsByMonth(const QString& path, const RecordLayout& layout, DatedTotalFields fields, int year) {
   MonthTotals t;
-  QString buffer;
   ForEachArchiveRecord(path, layout, [&](const Record& r, qint64) {
     const auto date = RecordDate(r, fields.date);
     if (!date) return;
@@ -116,7 +119,7 @@ MonthTotals TotalsByMonth(const QString& path, const RecordLayout& layout, Dated
       return;
     }
     if (date->year != year) return;
-    const auto total = StoredAmount(r, fields.total, buffer);
+    const auto total = StoredAmount(r, fields.total);
     if (!total) {
       ++t.unreadable;
       return;

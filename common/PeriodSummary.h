@@ -22,9 +22,11 @@ namespace domarel {
 
 // One pass (the archive scan) over every record of the archive file at path, in file order,
 // creating the file empty when it is missing. visit gets each record and its
-// 1-based number. Throws ArchiveError.
+// 1-based number; counted, when given, the number of records before the
+// first. Throws ArchiveError.
 void ForEachArchiveRecord(const QString& path, const RecordLayout& layout,
-                          const std::function<void(const Record&, qint64)>& visit);
+                          const std::function<void(const Record&, qint64)>& visit,
+                          const std::function<void(qint64)>& counted = {});
 
 // The records of the file that keep() accepts, in file order, each with the
 // line the format writes and its number. Throws ArchiveError.

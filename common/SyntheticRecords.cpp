@@ -1,12 +1,16 @@
 #include "SyntheticRecords.h"
 
+#include "AmountWords.h"
 #include "Clock.h"
+#include "Money.h"
 #include "ProgramFolder.h"
 
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <stdexcept>
+#include <string>
 
 namespace domarel {
 namespace {
@@ -48,6 +52,10 @@ const char* const kTypes[] = {"Appartamento", "Villetta", "Negozio", "Ufficio", 
 const char* const kBanks[] = {"Banca Popolare di Sondrio", "Poste Italiane S.p.A.", "Cassa di Risparmio di Forlì",
                               "Banca Nazionale del Lavoro", "Credito Emiliano", "Banca di Credito Cooperativo"};
 const char* const kTaxCodes[] = {"1500", "1501", "1502", "1503", "1504", "1505", "1506", "1507", "A135"};
+// The lines of a payment document after the rent.
+const char* const kCharges[] = {"Rimborso spese condominiali", "Conguaglio riscaldamento",
+                                "Quota imposta di registro a carico del Conduttore", "Rimborso consumi acqua",
+                                "Spese di pulizia delle scale"};
 
 bool Has(const char* name, const char* part) { return std::string_view(name).find(part) != std::string_view::npos; }
 
@@ -61,13 +69,23 @@ QString SyntheticRecords::digits(int n) {
   return out;
 }
 
+QDate SyntheticRecords::dayOfYear() {
+  const QDate first(year_, 1, 1);
+  return first.addDays(number(0, first.daysInYear() - 1));
+}
+
 QString SyntheticRecords::date() {
+  if (yearFile_) return dayOfYear().toString(QStringLiteral("dd/MM/yyyy"));
   static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   const int month = number(1, 12);
   return QStringLiteral("%1/%2/%3")
       .arg(number(1, kDays[month - 1]), 2, 10, QChar(u'0'))
       .arg(month, 2, 10, QChar(u'0'))
       .arg(number(1940, 2026));
+}
+
+QString SyntheticRecords::amount(int lowEuros, int highEuros) {
+  return QStringLiteral("%1,%2").arg(number(lowEuros, highEuros)).arg(number(0, 99), 2, 10, QChar(u'0'));
 }
 
 QString SyntheticRecords::valueFor(const FieldSpec& f) {
@@ -87,10 +105,14 @@ QString SyntheticRecords::valueFor(const FieldSpec& f) {
   if (exact == "DescrizioneImmobile") return pick(kTypes) + QStringLiteral(" in ") + pick(kStreets);
   if (exact == "Causale") return pick(kReasons);
   if (exact == "ModalitaPagamento") return pick(kPayments);
-  if (exact == "Importo") return QStringLiteral("%1,%2").arg(number(20, 2400)).arg(number(0, 99), 2, 10, QChar(u'0'));
+  if (exact == "Importo" || exact == "Cauzione") return amount(20, 2400);
   if (exact == "EstremiRicevuta") return QStringLiteral("Ricevuta n. %1").arg(number(1, 400));
   if (exact == "CodiceContratto") return QStringLiteral("T") + digits(3) + QStringLiteral("A") + digits(4);
-  if (exact == "InizioLocazione" || exact == "FineLocazione") return date();
+  // Dates of every record: of leases, instalments and taxes due.
+  if (exact == "InizioLocazione" || exact == "FineLocazione" || exact == "DurataDAL" || exact == "DurataAL" ||
+      Has(n, "Scade"))
+    return date();
+  if (Has(n, "AnnoCostruz")) return QString::number(number(1900, 2020));
   if (Has(n, "File")) return number(0, 3) == 0 ? QStringLiteral("Contratto_%1.pdf").arg(digits(4)) : QString();
   if (Has(n, "Desc")) return number(0, 3) == 0 ? QStringLiteral("Copia firmata del contratto") : QString();
   // F24 ELIDE forms: bank and branch, the lease's payment lines.
@@ -99,8 +121,8 @@ QString SyntheticRecords::valueFor(const FieldSpec& f) {
   if (Has(n, "Tipo0")) return QStringLiteral("F");
   if (Has(n, "Elementi")) return QStringLiteral("T") + digits(2) + QStringLiteral("0") + digits(13);
   if (Has(n, "Codice0")) return pick(kTaxCodes);
-  if (Has(n, "AnnoRif")) return QString::number(number(2015, 2026));
-  if (Has(n, "Importo")) return QStringLiteral("%1,%2").arg(number(67, 2400)).arg(number(0, 99), 2, 10, QChar(u'0'));
+  if (Has(n, "Anno")) return QString::number(number(2015, 2026));
+  if (Has(n, "Importo")) return amount(67, 2400);
   if (Has(n, "Cognome")) return pick(kSurnames);
   if (Has(n, "Nome")) return pick(kNames);
   if (Has(n, "Sesso")) return number(0, 1) ? QStringLiteral("M") : QStringLiteral("F");
@@ -132,13 +154,22 @@ QString SyntheticRecords::valueFor(const FieldSpec& f) {
 
 void SyntheticRecords::fill(Record& record) {
   record.clear();
-  const QDate first(year_, 1, 1);
-  deadline_ = first.addDays(number(0, first.daysInYear() - 1));
+  deadline_ = dayOfYear();
   const auto fields = record.layout().fields();
   for (int i = 0; i < static_cast<int>(fields.size()); ++i) record.setText(i, valueFor(fields[i]));
   const RecordLayout& layout = record.layout();
   if (const int time = layout.indexOf("OraAppuntamento"); time >= 0)
     record.setText(time, record.text("Ore") + u':' + record.text("Minuti"));
+  // A lease ends after it begins.
+  for (const auto& [begins, ends] : {std::pair{"InizioLocazione", "FineLocazione"}, std::pair{"DurataDAL", "DurataAL"}}) {
+    if (layout.indexOf(begins) < 0 || layout.indexOf(ends) < 0) continue;
+    const QString first = record.text(begins), last = record.text(ends);
+    const auto day = [](const QString& text) { return QDate::fromString(text, QStringLiteral("dd/MM/yyyy")); };
+    if (day(last) < day(first)) {
+      record.setText(begins, last);
+      record.setText(ends, first);
+    }
+  }
   // A form's final balance is the sum of its two payment lines.
   if (std::string_view(record.layout().typeName()) == "F24ElideRecord") {
     record.setText("Agenzia", QStringLiteral("Filiale di ") + pick(kCities));
@@ -149,6 +180,56 @@ void SyntheticRecords::fill(Record& record) {
     const qint64 total = cents("Importo01") + cents("Importo02");
     record.setText("Totale", QStringLiteral("%1,%2").arg(total / 100).arg(total % 100, 2, 10, QChar(u'0')));
   }
+  if (layout.indexOf("Istat") >= 0) completePayment(record);
+}
+
+void SyntheticRecords::completePayment(Record& record) {
+  const RecordLayout& layout = record.layout();
+  const bool receipt = layout.indexOf("TotRicevuta") >= 0;
+  const QDate issued = dayOfYear();
+  record.setText(receipt ? "NumRic" : "NumAvv", QString::number(++documents_));
+  record.setText("Data", issued.toString(QStringLiteral("dd/MM/yyyy")));
+  if (layout.indexOf("ScadeRata") >= 0) {
+    // The instalment falls due within a month of the notice, in its year.
+    const QDate due = std::min(issued.addDays(number(0, 30)), QDate(issued.year(), 12, 31));
+    record.setText("ScadeRata", due.toString(QStringLiteral("dd/MM/yyyy")));
+  }
+  // The rent of the month, one time in four with its ISTAT update (both
+  // positive: the update rounds half up to the cent, as the card rounds it).
+  const qint64 rent = number(250, 2400) * qint64{100} + number(0, 1) * 50;
+  qint64 total = rent;
+  record.setText("Causale01", QStringLiteral("Canone di locazione ") +
+                                  QString::fromUtf8(kMonths[issued.month() - 1]).toLower() + u' ' +
+                                  QString::number(issued.year()));
+  record.setText("Importo01", Money::FromCents(rent).ToText(2));
+  QString percent, update;
+  if (number(0, 3) == 0) {
+    const qint64 hundredths = number(10, 300);  // 0,10 % to 3,00 %
+    const qint64 cents = (rent * hundredths + 5000) / 10000;
+    percent = Money::FromCents(hundredths).ToText(2);
+    update = Money::FromCents(cents).ToText(2);
+    total += cents;
+  }
+  record.setText("PercIstat", percent);
+  record.setText("Istat", update);
+  // Up to two further charges; the other lines empty.
+  const int charges = number(0, 2);
+  for (int line = 2; line <= 8; ++line) {
+    const std::string n = "0" + std::to_string(line);
+    QString reason, value;
+    if (line - 1 <= charges) {
+      const qint64 cents = number(20, 300) * qint64{100} + number(0, 99);
+      reason = pick(kCharges);
+      value = Money::FromCents(cents).ToText(2);
+      total += cents;
+    }
+    record.setText("Causale" + n, reason);
+    record.setText("Importo" + n, value);
+  }
+  const QString text = Money::FromCents(total).ToText(2);
+  record.setText(receipt ? "TotRicevuta" : "TotAvviso", text);
+  record.setText("Cents", text.right(2));
+  record.setText("ImpLettere", AmountToWords(Money::FromEuros(total / 100)));
 }
 
 void SyntheticRecords::WriteArchive(const QString& path, const RecordLayout& layout, qint64 count, std::uint32_t seed) {

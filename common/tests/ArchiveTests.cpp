@@ -1,4 +1,5 @@
 #include "common/ArchiveFile.h"
+#include "common/Money.h"
 #include "common/RecordLayouts.h"
 #include "common/SyntheticRecords.h"
 #include "common/Text.h"
@@ -158,10 +159,14 @@ TEST(ArchiveFile, FailsCleanlyWithoutWriteAccess) {
   EXPECT_THROW(ArchiveFile(QStringLiteral("../Locatori.pro"), 10), ArchiveError);
 }
 
+// Every field the program reads as a date, an amount or a year holds one; a
+// year file ("2024.ric") holds dates of its year only.
 TEST(SyntheticRecords, WritesValidRecordsOfEveryKind) {
   TempProgramFolder folder;
   for (const auto& kind : ArchiveKinds()) {
-    const QString path = folder.file(QString::fromLatin1(kind.fileName));
+    const QString name = QString::fromLatin1(kind.fileName).replace(QStringLiteral("yyyy"), QStringLiteral("2024"));
+    const bool yearFile = name.startsWith(QStringLiteral("2024."));
+    const QString path = folder.file(name);
     SyntheticRecords::WriteArchive(path, *kind.layout, 50, 7);
     const QByteArray bytes = ReadAll(path);
     ASSERT_EQ(bytes.size(), 50 * kind.layout->recordSize()) << kind.key;
@@ -170,13 +175,20 @@ TEST(SyntheticRecords, WritesValidRecordsOfEveryKind) {
       r.bytes() = bytes.mid(n * kind.layout->recordSize(), kind.layout->recordSize());
       for (int f = 0; f < kind.layout->fieldCount(); ++f) {
         const auto& spec = kind.layout->fields()[f];
-        ASSERT_LE(static_cast<unsigned char>(r.bytes().at(kind.layout->offset(f))), spec.width) << spec.name;
-        if (spec.kind == FieldKind::YesNo) {
-          EXPECT_TRUE(r.flag(f).has_value()) << spec.name;
+        const QByteArray field(spec.name);
+        const QString text = r.text(f);
+        SCOPED_TRACE(std::string(kind.key) + " " + spec.name + " " + text.toStdString());
+        ASSERT_LE(static_cast<unsigned char>(r.bytes().at(kind.layout->offset(f))), spec.width);
+        if (spec.kind == FieldKind::YesNo) EXPECT_TRUE(r.flag(f).has_value());
+        const bool date = field.startsWith("Data") || field.startsWith("Scade") || field.startsWith("Inizio") ||
+                          field.startsWith("Fine") || field == "DurataDAL" || field == "DurataAL";
+        if (date) {
+          EXPECT_TRUE(IsValidDate(text));
+          if (yearFile) EXPECT_TRUE(text.endsWith(QStringLiteral("/2024")));
         }
-        if (QByteArray(spec.name).startsWith("Data")) {
-          EXPECT_TRUE(IsValidDate(r.text(f)) || r.text(f).isEmpty()) << spec.name << " " << r.text(f).toStdString();
-        }
+        if (field.startsWith("Importo") || field.startsWith("Tot") || field == "Cauzione")
+          EXPECT_TRUE(text.isEmpty() || Money::Parse(text));
+        if (field.startsWith("Anno")) EXPECT_TRUE(text.size() == 4 && IsAllDigits(text));
       }
     }
   }

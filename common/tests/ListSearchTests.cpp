@@ -67,6 +67,36 @@ TEST(ListLines, SortIsTheStableOrderOfListLineLess) {
   for (qsizetype i = 0; i < listed.size(); ++i) ASSERT_EQ(listed.number(i), i + 1);
 }
 
+// Lines as the lists write them, fields padded to their widths from a few
+// values each: long beginnings shared by thousands of lines, runs of blanks,
+// case told apart only past them, dates, and lines equal throughout.
+TEST(ListLines, SortOfPaddedLinesIsTheStableOrderOfListLineLess) {
+  const QString reasons[] = {QStringLiteral("Rata canone di locazione mensile"), QStringLiteral("Rata canone"),
+                             QStringLiteral("rata canone"), QStringLiteral("Consegna delle chiavi"),
+                             QStringLiteral("Conguaglio riscaldamento")};
+  const QString places[] = {QStringLiteral("Appartamento in Via Roma"), QStringLiteral("Box in Via Roma"),
+                            QStringLiteral("box in via roma"), QStringLiteral("Negozio in Piazza della Libert\u00e0")};
+  ListedLines listed;
+  std::vector<std::pair<QString, qint64>> expected;
+  unsigned seed = 11;
+  const auto next = [&seed](unsigned n) { return ((seed = seed * 1103515245u + 12345u) >> 16) % n; };
+  for (qint64 n = 1; n <= 20000; ++n) {
+    const QString line = FixedWidth(reasons[next(5)], 30) + QStringLiteral("  ") + FixedWidth(places[next(4)], 30) +
+                         QStringLiteral("  Data: %1/%2/2024").arg(next(3) + 1, 2, 10, QChar(u'0')).arg(next(2) + 1, 2, 10, QChar(u'0')) +
+                         QStringLiteral("  Con. ") + (next(4) ? QStringLiteral("Rossi") : QStringLiteral("ROSSI"));
+    listed.add(line, n);
+    expected.emplace_back(line, n);
+  }
+  std::stable_sort(expected.begin(), expected.end(),
+                   [](const auto& a, const auto& b) { return ListLineLess(a.first, b.first); });
+  listed.sort();
+  ASSERT_EQ(listed.size(), static_cast<qsizetype>(expected.size()));
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    ASSERT_EQ(listed.number(i), expected[i].second) << i;
+    ASSERT_EQ(listed.line(i), expected[i].first) << i;
+  }
+}
+
 TEST(FindNextInList, WalksWrapsAndRemembersTheText) {
   const QStringList lines = {QStringLiteral("Bianchi"), QStringLiteral("Rossi Anna"), QStringLiteral("Verdi"),
                              QStringLiteral("Rossini")};
@@ -148,6 +178,29 @@ TEST(ListLines, WrittenIntoTheListAsBuilt) {
   const ListedLines copy = listed;  // a copy keeps its own text
   listed = ListedLines();
   EXPECT_EQ(copy.line(copy.size() - 1), expected.back());
+}
+
+// A list far larger than its first block, with lines longer than a block
+// among them: every line is kept whole and in order, in the list, in a copy
+// and in a list it is moved into.
+TEST(ListLines, ManyLinesAndLongOnesAreKeptWhole) {
+  ListedLines listed;
+  std::vector<QString> expected;
+  for (qint64 n = 1; n <= 120000; ++n) {
+    QString line = QStringLiteral("%1 Canone di locazione mensile \u20ac").arg(n, 7, 10, QChar(u'0'));
+    if (n == 1 || n % 30000 == 0) line += QString(100000 + n, QChar(u'\u00e8'));  // longer than the first block
+    listed.add(line, n);
+    expected.push_back(line);
+  }
+  const ListedLines copy = listed;
+  const ListedLines moved = std::move(listed);
+  for (const ListedLines* l : {&copy, &moved}) {
+    ASSERT_EQ(l->size(), static_cast<qsizetype>(expected.size()));
+    for (qsizetype i = 0; i < l->size(); ++i) {
+      ASSERT_EQ(l->number(i), i + 1);
+      ASSERT_EQ(l->line(i), expected[i]) << i;
+    }
+  }
 }
 
 // A group of pieces is padded and cut as one: what a group writes beyond its

@@ -25,7 +25,11 @@ TEST(Money, ParsesMoneyTextsWithTheDecimalComma) {
     if (value) {
       EXPECT_EQ(value->ToShortestText(), QString::fromLatin1(c.value)) << c.text;
     }
+    // The same read from stored bytes.
+    EXPECT_EQ(Money::Parse(std::string_view(c.text)), value) << c.text;
   }
+  // A byte of the code page beyond ASCII is no digit, blank or sign.
+  for (const char* stored : {"\xA0" "12", "12\xB2", "\x96" "5"}) EXPECT_FALSE(Money::Parse(std::string_view(stored))) << stored;
 }
 
 // Parsed, optionally summed n times, then rounded once as the caller asks.
