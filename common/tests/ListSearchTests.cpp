@@ -36,6 +36,26 @@ TEST(ListLines, FixedWidthAndOrder) {
   EXPECT_TRUE(ListLineLess(QStringLiteral(" x"), QStringLiteral("a")));
 }
 
+namespace {
+// Lists lines numbered 1, 2, ... in listed, sorts it and expects the stable
+// order of ListLineLess, each line with its own number.
+void ExpectSortedAsListLineLess(ListedLines& listed, const std::vector<QString>& lines) {
+  std::vector<std::pair<QString, qint64>> expected;
+  for (const QString& line : lines) {
+    expected.emplace_back(line, qint64(expected.size()) + 1);
+    listed.add(line, expected.back().second);
+  }
+  std::stable_sort(expected.begin(), expected.end(),
+                   [](const auto& a, const auto& b) { return ListLineLess(a.first, b.first); });
+  listed.sort();
+  ASSERT_EQ(listed.size(), static_cast<qsizetype>(expected.size()));
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    ASSERT_EQ(listed.number(i), expected[i].second) << i;
+    ASSERT_EQ(listed.line(i), expected[i].first) << i;
+  }
+}
+}  // namespace
+
 // The sort of listed records gives what a stable sort by ListLineLess gives:
 // lines sharing long beginnings, differing only in case, in accents, in a
 // character above U+00FF, in length or in a trailing NUL; equal lines in the
@@ -45,24 +65,16 @@ TEST(ListLines, SortIsTheStableOrderOfListLineLess) {
                             QStringLiteral("Rata canone di locazione mensile   "), QStringLiteral("\u00c8 "),
                             QStringLiteral("\u00e8"), QStringLiteral("\u20ac 1.950"), QStringLiteral("_"),
                             QStringLiteral("Z"), QString(QChar(u'\0')), QStringLiteral("  "), QString()};
-  ListedLines listed;
-  std::vector<std::pair<QString, qint64>> expected;
+  std::vector<QString> lines;
   unsigned seed = 7;
   const auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 16; };
   for (qint64 n = 1; n <= 3000; ++n) {
     QString line;
     for (unsigned k = next() % 5; k > 0; --k) line += pieces[next() % std::size(pieces)];
-    listed.add(line, n);
-    expected.emplace_back(line, n);
+    lines.push_back(line);
   }
-  std::stable_sort(expected.begin(), expected.end(),
-                   [](const auto& a, const auto& b) { return ListLineLess(a.first, b.first); });
-  listed.sort();
-  ASSERT_EQ(listed.size(), static_cast<qsizetype>(expected.size()));
-  for (std::size_t i = 0; i < expected.size(); ++i) {
-    EXPECT_EQ(listed.number(i), expected[i].second) << i;
-    EXPECT_EQ(listed.line(i), expected[i].first) << i;
-  }
+  ListedLines listed;
+  ExpectSortedAsListLineLess(listed, lines);
   listed.sortByNumber();
   for (qsizetype i = 0; i < listed.size(); ++i) ASSERT_EQ(listed.number(i), i + 1);
 }
@@ -76,25 +88,15 @@ TEST(ListLines, SortOfPaddedLinesIsTheStableOrderOfListLineLess) {
                              QStringLiteral("Conguaglio riscaldamento")};
   const QString places[] = {QStringLiteral("Appartamento in Via Roma"), QStringLiteral("Box in Via Roma"),
                             QStringLiteral("box in via roma"), QStringLiteral("Negozio in Piazza della Libert\u00e0")};
-  ListedLines listed;
-  std::vector<std::pair<QString, qint64>> expected;
+  std::vector<QString> lines;
   unsigned seed = 11;
   const auto next = [&seed](unsigned n) { return ((seed = seed * 1103515245u + 12345u) >> 16) % n; };
-  for (qint64 n = 1; n <= 20000; ++n) {
-    const QString line = FixedWidth(reasons[next(5)], 30) + QStringLiteral("  ") + FixedWidth(places[next(4)], 30) +
-                         QStringLiteral("  Data: %1/%2/2024").arg(next(3) + 1, 2, 10, QChar(u'0')).arg(next(2) + 1, 2, 10, QChar(u'0')) +
-                         QStringLiteral("  Con. ") + (next(4) ? QStringLiteral("Rossi") : QStringLiteral("ROSSI"));
-    listed.add(line, n);
-    expected.emplace_back(line, n);
-  }
-  std::stable_sort(expected.begin(), expected.end(),
-                   [](const auto& a, const auto& b) { return ListLineLess(a.first, b.first); });
-  listed.sort();
-  ASSERT_EQ(listed.size(), static_cast<qsizetype>(expected.size()));
-  for (std::size_t i = 0; i < expected.size(); ++i) {
-    ASSERT_EQ(listed.number(i), expected[i].second) << i;
-    ASSERT_EQ(listed.line(i), expected[i].first) << i;
-  }
+  for (qint64 n = 1; n <= 20000; ++n)
+    lines.push_back(FixedWidth(reasons[next(5)], 30) + QStringLiteral("  ") + FixedWidth(places[next(4)], 30) +
+                    QStringLiteral("  Data: %1/%2/2024").arg(next(3) + 1, 2, 10, QChar(u'0')).arg(next(2) + 1, 2, 10, QChar(u'0')) +
+                    QStringLiteral("  Con. ") + (next(4) ? QStringLiteral("Rossi") : QStringLiteral("ROSSI")));
+  ListedLines listed;
+  ExpectSortedAsListLineLess(listed, lines);
 }
 
 TEST(FindNextInList, WalksWrapsAndRemembersTheText) {
