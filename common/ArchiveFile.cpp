@@ -1,21 +1,16 @@
 #include "ArchiveFile.h"
 
+#include "FileLock.h"
 #include "ProgramFolder.h"
 
 #include <QFileInfo>
 
-#include <algorithm>
-#include <chrono>
 #include <cstring>
-#include <thread>
 
 #if defined(Q_OS_WIN)
 #include <io.h>
 #include <windows.h>
 #else
-#include <sys/file.h>
-
-#include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
 #endif
@@ -76,81 +71,20 @@ void SyncFolder(const QString& path) {
 #endif
 }
 
-// Holds an exclusive advisory lock on an open archive while it lives, so a
-// second copy of the program that works on the same folder waits for the
-// count-and-write of an append, an overwrite through the journal or a replay
-// to finish before it starts its own. The lock sits on the archive itself, so
-// a folder that takes no new file still saves. A file system that knows no
-// locks saves unlocked, as before.
-//
-// The wait is bounded: a copy stopped or hung in the middle of a save keeps
-// its lock for as long as it lives, and this one would hang with it. A lock
-// held past kLockWait ends the operation with an archive failure, which every
-// caller reports; a save of the other copy, a matter of milliseconds, is
+// Holds the archive's lock while it lives: an append (count and write), an
+// overwrite through the journal and a replay each run under it. The lock sits
+// on the archive itself, so a folder that takes no new file still saves. A
+// lock held past kLockWait ends the operation with an archive failure, which
+// every caller reports; a save of another copy, a matter of milliseconds, is
 // still waited for.
 class ExclusiveLock {
  public:
-  explicit ExclusiveLock(QFile& file) : handle_(file.handle()) {
-    using Clock = std::chrono::steady_clock;
-    const Clock::time_point deadline = Clock::now() + ArchiveFile::kLockWait;
-    auto pause = std::chrono::milliseconds(2);
-    for (;;) {
-      const Attempt attempt = tryLock();
-      if (attempt == Attempt::Locked) {
-        locked_ = true;
-        return;
-      }
-      if (attempt == Attempt::Unsupported) return;
-      const Clock::time_point now = Clock::now();
-      if (now >= deadline) throw ArchiveError("the archive is locked by another program");
-      std::this_thread::sleep_for(std::min<Clock::duration>(pause, deadline - now));
-      pause = std::min(pause * 2, std::chrono::milliseconds(50));
-    }
+  explicit ExclusiveLock(QFile& file) : lock_(file.handle(), ArchiveFile::kLockWait) {
+    if (!lock_.holding()) throw ArchiveError("the archive is locked by another program");
   }
-  ~ExclusiveLock() {
-    if (!locked_) return;
-#if defined(Q_OS_WIN)
-    OVERLAPPED at = LockedByte();
-    ::UnlockFileEx(osHandle(), 0, 1, 0, &at);
-#else
-    ::flock(handle_, LOCK_UN);
-#endif
-  }
-  ExclusiveLock(const ExclusiveLock&) = delete;
-  ExclusiveLock& operator=(const ExclusiveLock&) = delete;
 
  private:
-  enum class Attempt { Locked, Held, Unsupported };
-
-  Attempt tryLock() {
-#if defined(Q_OS_WIN)
-    OVERLAPPED at = LockedByte();
-    if (::LockFileEx(osHandle(), LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at))
-      return Attempt::Locked;
-    const DWORD error = ::GetLastError();
-    return error == ERROR_LOCK_VIOLATION || error == ERROR_IO_PENDING ? Attempt::Held : Attempt::Unsupported;
-#else
-    int result;
-    do result = ::flock(handle_, LOCK_EX | LOCK_NB);
-    while (result != 0 && errno == EINTR);
-    if (result == 0) return Attempt::Locked;
-    return errno == EWOULDBLOCK ? Attempt::Held : Attempt::Unsupported;
-#endif
-  }
-
-#if defined(Q_OS_WIN)
-  // A byte far past any archive, so that reads and writes stay free.
-  static OVERLAPPED LockedByte() {
-    OVERLAPPED at{};
-    at.Offset = 0xFFFFFFFE;
-    at.OffsetHigh = 0x7FFFFFFF;
-    return at;
-  }
-  HANDLE osHandle() const { return reinterpret_cast<HANDLE>(::_get_osfhandle(handle_)); }
-#endif
-
-  int handle_;
-  bool locked_ = false;
+  FileLock lock_;
 };
 
 }  // namespace

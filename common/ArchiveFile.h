@@ -19,6 +19,8 @@
 // neither loses the other's record. A lock still held after kLockWait (a copy
 // stopped or hung inside a save) fails the operation with an ArchiveError.
 
+#include "FileLock.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -39,7 +41,7 @@ class ArchiveFile {
  public:
   // How long an append, a replacement or a replay waits for another
   // program's lock on the archive before it fails.
-  static constexpr std::chrono::seconds kLockWait{5};
+  static constexpr std::chrono::seconds kLockWait = FileLock::kWait;
 
   // Opens fileName in the program folder for reading and writing, creating it
   // empty when missing. An existing file is never truncated. A journal left by

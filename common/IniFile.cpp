@@ -1,6 +1,7 @@
 #include "IniFile.h"
 
 #include "Cp1252.h"
+#include "FileLock.h"
 #include "ProgramFolder.h"
 #include "SaveFile.h"
 #include "Text.h"
@@ -153,9 +154,21 @@ QString IniReadString(const QString& fileName, const QString& section, const QSt
   return IniFile::Load(ProgramPath(fileName)).value(section, key);
 }
 
+QString IniLockPath(const QString& path) { return path + QStringLiteral(".lock"); }
+
 void IniWriteString(const QString& fileName, const QString& section, const QString& key, const QString& value) {
   if (!IsBareFileName(fileName)) throw IniError("settings name is not a bare file name");
   const QString path = ProgramPath(fileName);
+  // Another window may be writing the same file: its read, change and write
+  // end before this one reads. The lock lies on a file of its own, which the
+  // rename of the new settings file leaves in place. A folder that takes no
+  // new file is written unlocked, and the write itself then tells.
+  QFile guard(IniLockPath(path));
+  std::optional<FileLock> lock;
+  if (guard.open(QIODevice::ReadWrite)) {
+    lock.emplace(guard.handle());
+    if (!lock->holding()) throw IniError(("another program keeps " + path + " locked").toStdString());
+  }
   if (QFile::exists(path)) {
     QFile probe(path);
     if (!probe.open(QIODevice::ReadOnly)) throw IniError(("cannot read " + path).toStdString());

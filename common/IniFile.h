@@ -60,7 +60,13 @@ inline constexpr char kSettingsFile[] = "Domarel.ini";
 // Reads one value of a settings file in the program folder; empty when missing.
 QString IniReadString(const QString& fileName, const QString& section, const QString& key);
 // Writes one value, keeping the rest of the file; throws IniError on failure.
+// Two programs writing the same file at once each keep their change: the
+// read, change and write run under a lock (IniLockPath), waited for at most
+// FileLock::kWait; a lock held longer fails the write with the file unchanged.
 void IniWriteString(const QString& fileName, const QString& section, const QString& key, const QString& value);
+
+// The lock file of the settings file at path, kept beside it.
+QString IniLockPath(const QString& path);
 
 // Writes a whole file through a temporary file and a rename; false on failure,
 // with the previous file left whole.

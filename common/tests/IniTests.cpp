@@ -2,12 +2,15 @@
 #include "common/testing/ReadOnly.h"
 #include "common/testing/Files.h"
 #include "common/testing/TempFolder.h"
+#include "common/testing/LockHolder.h"
 
 #include "common/testing/QtPrinters.h"
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 
 using namespace domarel;
 using domarel::testing::ReadOnlyGuard;
@@ -112,4 +115,59 @@ TEST(IniFile, ProgramSettingsRoundTripAndFailWithoutWriteAccess) {
   if (!guard.active()) GTEST_SKIP() << "cannot make a folder read-only here";
   EXPECT_THROW(IniWriteString(name, QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")), IniError);
   EXPECT_EQ(ReadAll(folder.file(name)), kSample);  // the old file is whole
+}
+
+// Two windows writing the settings file at the same moment each keep every
+// change: both keys end with their last values.
+TEST(IniFile, TwoProgramsWritingAtOnceLoseNoChange) {
+  TempProgramFolder folder;
+  const QString name = QString::fromLatin1(kSettingsFile);
+  ASSERT_TRUE(WriteAll(folder.file(name), kSample));
+  constexpr int kWrites = 200;
+  QProcess writers[2];
+  const QString keys[2] = {QStringLiteral("Primo"), QStringLiteral("Secondo")};
+  for (int w = 0; w < 2; ++w) {
+    writers[w].start(QStringLiteral(DOMAREL_SETTINGS_WRITER), {folder.path(), keys[w], QString::number(kWrites)});
+    ASSERT_TRUE(writers[w].waitForStarted(10000));
+  }
+  for (auto& writer : writers) {
+    writer.write("go\n");
+    ASSERT_TRUE(writer.waitForBytesWritten(10000));
+  }
+  for (auto& writer : writers) {
+    ASSERT_TRUE(writer.waitForFinished(60000));
+    ASSERT_EQ(writer.exitCode(), 0) << writer.readAllStandardError().toStdString();
+  }
+  const IniFile ini = IniFile::Load(folder.file(name));
+  for (const QString& key : keys)
+    EXPECT_EQ(ini.value(QStringLiteral("Prova"), key), QString::number(kWrites)) << key.toStdString();
+  // Every other line is as it was.
+  EXPECT_EQ(ini.value(QStringLiteral("Numerazione Ricevute"), QStringLiteral("Inizio")), QStringLiteral("12"));
+  EXPECT_TRUE(ReadAll(folder.file(name)).startsWith(kSample));
+}
+
+// A program stopped in the middle of a settings write keeps its lock: a write
+// waits for it a bounded time, then fails with the file unchanged; a lock
+// held briefly is waited for.
+TEST(IniFile, AWriteWaitsABoundedTimeForAnotherProgramsLock) {
+  TempProgramFolder folder;
+  const QString name = QString::fromLatin1(kSettingsFile);
+  IniWriteString(name, QStringLiteral("Numerazione Ricevute"), QStringLiteral("Inizio"), QStringLiteral("40"));
+  const QByteArray before = ReadAll(folder.file(name));
+  {
+    domarel::testing::LockHolder other(IniLockPath(folder.file(name)), std::chrono::minutes(1));
+    ASSERT_TRUE(other.held());
+    QElapsedTimer waited;
+    waited.start();
+    EXPECT_THROW(IniWriteString(name, QStringLiteral("Numerazione Ricevute"), QStringLiteral("Inizio"),
+                                QStringLiteral("90")),
+                 IniError);
+    EXPECT_GE(waited.elapsed(), 4900);
+    EXPECT_LT(waited.elapsed(), 7000);
+    EXPECT_EQ(ReadAll(folder.file(name)), before);
+  }
+  domarel::testing::LockHolder brief(IniLockPath(folder.file(name)), std::chrono::milliseconds(500));
+  ASSERT_TRUE(brief.held());
+  IniWriteString(name, QStringLiteral("Numerazione Ricevute"), QStringLiteral("Inizio"), QStringLiteral("90"));
+  EXPECT_EQ(IniReadString(name, QStringLiteral("Numerazione Ricevute"), QStringLiteral("Inizio")), QStringLiteral("90"));
 }

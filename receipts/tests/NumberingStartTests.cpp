@@ -5,10 +5,13 @@
 #include "common/IniFile.h"
 #include "common/testing/Files.h"
 #include "common/testing/Keys.h"
+#include "common/testing/LockHolder.h"
 #include "common/testing/ReadOnly.h"
 
 #include <QFile>
 #include <QTest>
+
+#include <optional>
 
 using namespace domarel;
 using domarel::testing::ReadAll;
@@ -104,25 +107,39 @@ TEST_F(NumberingStart, DialogShowsTypesAndApplies) {
   EXPECT_TRUE(ui.boxes.empty());
 }
 
+// Settings that cannot be written, in a read-only folder or locked by another
+// program stopped in the middle of a write: the failure is shown, the old
+// value stays and the dialog stays open.
 TEST_F(NumberingStart, UnwritableSettingsKeepTheDialogOpen) {
   IniWriteString(kIni, kSection, QStringLiteral("Inizio"), QStringLiteral("40"));
   const QByteArray before = ReadAll(folder.file(kIni));
-  ReadOnlyGuard readOnly(folder.path());
-  if (!readOnly.active()) GTEST_SKIP() << "this machine cannot make a folder read-only";
-  bool openAfterFailure = false;
-  Open([&](NumberingStartDialog& d) {
-    d.txtInizio->setText(QStringLiteral("90"));
-    d.btnApplica->click();
-    openAfterFailure = d.isVisible();
-    EXPECT_EQ(d.txtInizio->text(), QStringLiteral("90"));
-    d.btnAnnulla->click();
-    EXPECT_FALSE(d.isVisible());
-  });
-  EXPECT_TRUE(openAfterFailure);
-  ASSERT_EQ(ui.boxes.size(), 1u);
-  EXPECT_EQ(ui.last().kind, BoxKind::Error);
-  EXPECT_EQ(ui.last().text, kSettingsWriteFailure);
-  EXPECT_EQ(ReadAll(folder.file(kIni)), before);
+  for (const bool locked : {true, false}) {
+    SCOPED_TRACE(locked ? "locked by another program" : "read-only folder");
+    std::optional<domarel::testing::LockHolder> other;
+    std::optional<ReadOnlyGuard> readOnly;
+    if (locked) {
+      other.emplace(IniLockPath(folder.file(kIni)), std::chrono::minutes(1));
+      ASSERT_TRUE(other->held());
+    } else {
+      readOnly.emplace(folder.path());
+      if (!readOnly->active()) GTEST_SKIP() << "this machine cannot make a folder read-only";
+    }
+    ui.boxes.clear();
+    bool openAfterFailure = false;
+    Open([&](NumberingStartDialog& d) {
+      d.txtInizio->setText(QStringLiteral("90"));
+      d.btnApplica->click();
+      openAfterFailure = d.isVisible();
+      EXPECT_EQ(d.txtInizio->text(), QStringLiteral("90"));
+      d.btnAnnulla->click();
+      EXPECT_FALSE(d.isVisible());
+    });
+    EXPECT_TRUE(openAfterFailure);
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(ui.last().kind, BoxKind::Error);
+    EXPECT_EQ(ui.last().text, kSettingsWriteFailure);
+    EXPECT_EQ(ReadAll(folder.file(kIni)), before);
+  }
 }
 
 TEST_F(NumberingStart, OnlyItsOwnTokenReadsAndWrites) {
