@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <stdexcept>
 #include <utility>
@@ -342,37 +343,49 @@ constexpr std::array<std::uint8_t, 256> kRank = [] {
   return rank;
 }();
 
-// The sort of ListedLines, a most-significant-first sort on one key of a
-// line at a time: a key is eight bytes ranked as above, the first in the
-// high bits, so that comparing two keys compares eight characters. A part
-// is split by the first byte its keys differ in, each piece by the next byte
-// its own keys differ in, and so on (a stable counting sort each time, so
-// that a byte every key shares costs no pass); a piece of a few lines is
-// ordered by insertion. Lines of equal keys go on past the bytes they all
-// share (a reason or property padded to its width), found in one sweep. The
-// text is read in the order the lines were listed, a few lines ahead, so
-// that reading it follows the list's memory. Lines equal but for trailing
-// NULs come shorter first; equal lines stay in the order they were listed.
+// The sort of ListedLines, a three-way quicksort on one key of a line at a
+// time: a key is eight bytes ranked as above, the first in the high bits,
+// so that comparing two keys compares eight characters, and each line's key
+// at the depth being sorted stands in the line's item, so that ordering the
+// lines by it reads no text. A part is split around one key into the lines
+// whose keys are below, equal to and above it; the lines below and above are
+// split on at the same depth, those of equal keys at the next key, past the
+// bytes they all share (a reason or a property padded to its width), found in
+// one sweep. A part of a few lines is ordered by insertion.
+//
+// The largest of the three pieces is split on in a loop and the two others
+// by recursion, so each call has at most half the lines of its caller: the
+// stack grows with the logarithm of the list's length, never with the length
+// of its lines. Lines that share a long beginning, or are all equal but for
+// a few that branch off at scattered bytes, cost one pass over their part a
+// key, not a pass a byte. Should the chosen keys split a part badly again and
+// again, the part is finished by a comparison sort, so the time stays within
+// n log n comparisons at any input.
+//
+// Lines equal but for trailing NULs come shorter first; equal lines in the
+// order they were listed (every item carries its place in the list).
 class LineSorter {
  public:
-  // Lines by their text, length and number, in the order they were listed.
-  explicit LineSorter(std::size_t count) : items_(2 * count), count_(count) {}
+  explicit LineSorter(std::size_t count) : items_(count) {}
   void set(std::size_t i, const char* text, std::size_t size, qint64 number) {
-    items_[i] = {0, reinterpret_cast<const unsigned char*>(text), static_cast<std::uint32_t>(size), number};
+    items_[i] = {0, reinterpret_cast<const unsigned char*>(text), static_cast<std::uint32_t>(size),
+                 static_cast<std::uint32_t>(i), number};
   }
-  // Sorts; then the i-th line in order.
-  void sort() { sort(items_.data(), items_.data() + count_, count_, 0, true); }
+  void sort() { sort(items_.data(), items_.size(), 0, false, Budget(items_.size())); }
   const char* text(std::size_t i) const { return reinterpret_cast<const char*>(items_[i].text); }
   std::size_t size(std::size_t i) const { return items_[i].size; }
   qint64 number(std::size_t i) const { return items_[i].number; }
 
  private:
   static constexpr std::size_t kKey = 8;  // bytes a key
-  // Every step of the sort is stable: equal lines keep the order they came in.
+  static constexpr std::size_t kFew = 16;  // lines ordered by insertion
+  static constexpr std::size_t kAhead = 32;  // lines whose text is fetched ahead of its reading
+
   struct Item {
     std::uint64_t key;  // the line's key at the depth being sorted
     const unsigned char* text;
     std::uint32_t size;
+    std::uint32_t place;  // in the order listed
     qint64 number;
   };
 
@@ -401,25 +414,54 @@ class LineSorter {
   }
   static std::size_t keys(const Item& i) { return (i.size + kKey - 1) / kKey; }
 
+  // Lines equal to the end of both, or but for trailing NULs: the shorter
+  // first, then the one listed first.
+  static bool tieLess(const Item& a, const Item& b) {
+    return a.size != b.size ? a.size < b.size : a.place < b.place;
+  }
+  // The order of the bytes of a and b from at to length, as their ranks
+  // compare: negative, zero or positive. Equal bytes are passed over eight
+  // at a time; only a byte that differs is ranked.
+  static int compareFrom(const unsigned char* a, const unsigned char* b, std::size_t at, std::size_t length) {
+    std::size_t i = at;
+    while (i < length) {
+      if (i + 8 <= length) {
+        std::uint64_t x, y;
+        std::memcpy(&x, a + i, 8);
+        std::memcpy(&y, b + i, 8);
+        if (x == y) {
+          i += 8;
+          continue;
+        }
+        // The first byte they differ in, the lowest in memory.
+        const std::uint64_t diff = x ^ y;
+        if constexpr (std::endian::native == std::endian::little)
+          i += static_cast<std::size_t>(__builtin_ctzll(diff) / 8);
+        else
+          i += static_cast<std::size_t>(__builtin_clzll(diff) / 8);
+      } else if (a[i] == b[i]) {
+        ++i;
+        continue;
+      }
+      const int ra = kRank[a[i]], rb = kRank[b[i]];
+      if (ra != rb) return ra - rb;
+      ++i;  // the same letter in the other case
+    }
+    return 0;
+  }
   // a before b, both known equal before depth.
-  bool less(const Item& a, const Item& b, std::size_t depth) const {
-    const std::size_t n = std::max(keys(a), keys(b));
-    for (std::size_t d = depth; d < n; ++d) {
-      const std::uint64_t x = keyAt(a, d), y = keyAt(b, d);
-      if (x != y) return x < y;
+  static bool less(const Item& a, const Item& b, std::size_t depth) {
+    const std::size_t length = std::min(a.size, b.size);
+    if (depth * kKey < length) {
+      const int order = compareFrom(a.text, b.text, depth * kKey, length);
+      if (order != 0) return order < 0;
     }
     return tieLess(a, b);
   }
-  bool tieLess(const Item& a, const Item& b) const {
-    return a.size < b.size;
-  }
-
-  static constexpr std::size_t kFew = 16;  // lines ordered by insertion
-  static constexpr std::size_t kAhead = 64;  // lines whose text is fetched ahead of its reading
 
   // Lines equal before depth, ordered by insertion; keyed when their keys
   // at depth are known.
-  void insertion(Item* items, std::size_t n, std::size_t depth, bool keyed) const {
+  static void insertion(Item* items, std::size_t n, std::size_t depth, bool keyed) {
     const auto before = [&](const Item& a, const Item& b) {
       if (!keyed) return less(a, b, depth);
       return a.key != b.key ? a.key < b.key : less(a, b, depth + 1);
@@ -441,7 +483,6 @@ class LineSorter {
     if (first.size <= at) return 0;
     std::size_t shared = first.size - at;
     for (std::size_t i = 1; i < n && shared >= kKey; ++i) {
-      if (i + kAhead < n) __builtin_prefetch(items[i + kAhead].text + at);
       if (items[i].size <= at) return 0;
       const unsigned char* a = first.text + at;
       const unsigned char* b = items[i].text + at;
@@ -457,67 +498,76 @@ class LineSorter {
     return shared / kKey;
   }
 
-  // A part of lines equal before depth. It lies at part, with room for it at
-  // other: in the lines themselves (home), or in the room, and then it ends,
-  // sorted, in the lines at other.
-  void sort(Item* part, Item* other, std::size_t n, std::size_t depth, bool home) {
-    if (n <= kFew) {
-      insertion(part, n, depth, false);
-      return settle(part, other, n, home);
-    }
-    // The keys, each line's text fetched a few lines ahead of its reading.
-    std::size_t longest = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-      if (i + kAhead < n) __builtin_prefetch(part[i + kAhead].text + depth * kKey);
-      part[i].key = keyAt(part[i], depth);
-      longest = std::max(longest, keys(part[i]));
-    }
-    if (depth >= longest) {
-      // Equal up to trailing NULs.
-      std::stable_sort(part, part + n, [this](const Item& a, const Item& b) { return tieLess(a, b); });
-      return settle(part, other, n, home);
-    }
-    split(part, other, n, depth, home);
-  }
-  static void settle(const Item* part, Item* other, std::size_t n, bool home) {
-    if (!home) std::copy_n(part, n, other);
-  }
+  // The splits a part may take on one key before it is finished by a
+  // comparison sort: twice the logarithm of its length.
+  static int Budget(std::size_t n) { return 2 * (std::bit_width(n) + 1); }
 
-  // A part whose keys at depth are known, equal in their bytes above those
-  // any two of them differ in: split by the first byte that differs, stably,
-  // into the room, each piece split on there; lines of equal keys go on past
-  // the key.
-  void split(Item* part, Item* other, std::size_t n, std::size_t depth, bool home) {
-    std::uint64_t differ = 0;
-    for (std::size_t i = 1; i < n; ++i) differ |= part[i].key ^ part[0].key;
-    if (differ == 0) return sort(part, other, n, depth + 1 + sharedKeys(part, n, depth + 1), home);
-    const int shift = (63 - __builtin_clzll(differ)) & ~7;
-    // The pieces' starts, over the byte values the part holds.
-    std::array<std::uint32_t, 257> start{};
-    unsigned low = 0xFF, high = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-      const unsigned b = (part[i].key >> shift) & 0xFF;
-      ++start[b + 1];
-      low = std::min(low, b);
-      high = std::max(high, b);
-    }
-    for (unsigned b = low + 1; b <= high + 1; ++b) start[b] += start[b - 1];
-    std::array<std::uint32_t, 256> next;
-    std::copy(start.begin() + low, start.begin() + high + 1, next.begin() + low);
-    for (std::size_t i = 0; i < n; ++i) other[next[(part[i].key >> shift) & 0xFF]++] = part[i];
-    for (unsigned b = low; b <= high; ++b) {
-      const std::size_t begin = start[b], count = start[b + 1] - begin;
-      if (count > kFew) {
-        split(other + begin, part + begin, count, depth, !home);
-      } else if (count > 0) {
-        insertion(other + begin, count, depth, true);
-        settle(other + begin, part + begin, count, !home);
+  // A part of lines equal before depth; keyed when their keys at depth are
+  // known.
+  static void sort(Item* part, std::size_t n, std::size_t depth, bool keyed, int budget) {
+    for (;;) {
+      if (n <= kFew) return insertion(part, n, depth, keyed);
+      if (!keyed) {
+        std::size_t longest = 0;
+        std::uint64_t differ = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+          // The text of a line some way ahead is fetched while this one is read.
+          if (i + kAhead < n && part[i + kAhead].size > depth * kKey)
+            __builtin_prefetch(part[i + kAhead].text + depth * kKey);
+          part[i].key = keyAt(part[i], depth);
+          differ |= part[i].key ^ part[0].key;
+          longest = std::max(longest, keys(part[i]));
+        }
+        if (depth >= longest) {
+          // Equal up to trailing NULs.
+          std::sort(part, part + n, tieLess);
+          return;
+        }
+        if (differ == 0) {
+          depth += 1 + sharedKeys(part, n, depth + 1);
+          continue;
+        }
+        keyed = true;
+        budget = Budget(n);
       }
+      if (budget-- <= 0) {
+        std::sort(part, part + n, [depth](const Item& a, const Item& b) {
+          return a.key != b.key ? a.key < b.key : less(a, b, depth + 1);
+        });
+        return;
+      }
+      // Around the middle one of three keys: below [0, lt), equal [lt, gt),
+      // above [gt, n).
+      const std::uint64_t x = part[0].key, y = part[n / 2].key, z = part[n - 1].key;
+      const std::uint64_t pivot = std::max(std::min(x, y), std::min(std::max(x, y), z));
+      std::size_t lt = 0, i = 0, gt = n;
+      while (i < gt) {
+        if (part[i].key < pivot) {
+          std::swap(part[lt++], part[i++]);
+        } else if (part[i].key > pivot) {
+          std::swap(part[i], part[--gt]);
+        } else {
+          ++i;
+        }
+      }
+      struct Piece {
+        Item* at;
+        std::size_t n;
+        std::size_t depth;
+        bool keyed;
+      } pieces[3] = {{part, lt, depth, true}, {part + lt, gt - lt, depth + 1, false}, {part + gt, n - gt, depth, true}};
+      std::sort(std::begin(pieces), std::end(pieces), [](const Piece& a, const Piece& b) { return a.n < b.n; });
+      for (int k = 0; k < 2; ++k)
+        if (pieces[k].n > 1) sort(pieces[k].at, pieces[k].n, pieces[k].depth, pieces[k].keyed, budget);
+      // The largest goes on here; the budget starts anew with its keys at a new depth.
+      part = pieces[2].at;
+      n = pieces[2].n;
+      depth = pieces[2].depth;
+      keyed = pieces[2].keyed;
     }
   }
 
-  std::vector<Item, BulkAllocator<Item>> items_;  // the lines, then the room a split writes into
-  std::size_t count_;
+  std::vector<Item, BulkAllocator<Item>> items_;
 };
 
 }  // namespace

@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QThread>
+
 #include <algorithm>
+#include <functional>
 #include <iterator>
+#include <memory>
 
 using namespace domarel;
 
@@ -97,6 +101,85 @@ TEST(ListLines, SortOfPaddedLinesIsTheStableOrderOfListLineLess) {
                     QStringLiteral("  Con. ") + (next(4) ? QStringLiteral("Rossi") : QStringLiteral("ROSSI")));
   ListedLines listed;
   ExpectSortedAsListLineLess(listed, lines);
+}
+
+// Lists that start with empty lines, hold only empty ones or hold them among
+// others sort as ListLineLess orders them, empty lines first.
+TEST(ListLines, SortOfListsWithEmptyLines) {
+  std::vector<std::vector<QString>> lists = {
+      {QString(), QString(), QStringLiteral("Rossi"), QString(), QStringLiteral("a")},
+      {QString(), QString(), QString()},
+      {QStringLiteral("b"), QString(), QString(QChar(u'\0')), QString(), QStringLiteral("B")},
+  };
+  // Many empty lines first, then lines of NULs that rank with them for their
+  // first bytes and go on past them.
+  lists.emplace_back(100);
+  for (int i = 0; i < 100; ++i) lists.back().push_back(QString(9 + i % 3, QChar(u'\0')));
+  for (const auto& lines : lists) {
+    ListedLines listed;
+    ExpectSortedAsListLineLess(listed, lines);
+  }
+}
+
+// Lists already in order, in reverse order, rising then falling, or of two
+// values alternating: the shapes that make a sort choose badly again and
+// again still sort to the stable order.
+TEST(ListLines, SortOfOrderedAndPatternedLists) {
+  constexpr int kCount = 20000;
+  const auto line = [](int v) { return QStringLiteral("Rata %1").arg(v, 6, 10, QChar(u'0')); };
+  const std::pair<const char*, std::function<int(int)>> shapes[] = {
+      {"ascending", [](int i) { return i; }},
+      {"descending", [](int i) { return kCount - i; }},
+      {"rising then falling", [](int i) { return i < kCount / 2 ? i : kCount - i; }},
+      {"two values", [](int i) { return i % 2; }},
+      {"sawtooth", [](int i) { return i % 97; }},
+  };
+  for (const auto& [name, value] : shapes) {
+    SCOPED_TRACE(name);
+    std::vector<QString> lines;
+    for (int i = 0; i < kCount; ++i) lines.push_back(line(value(i)));
+    ListedLines listed;
+    ExpectSortedAsListLineLess(listed, lines);
+  }
+}
+
+// Lines that branch off one long line, each at another of its bytes, upwards,
+// downwards or in case alone, sorted in a thread with a small stack: the sort
+// needs no more stack for long lines than for short ones.
+TEST(ListLines, SortKeepsASmallStackWhateverTheLinesShare) {
+  constexpr int kLength = 8000;
+  QString base;
+  unsigned seed = 5;
+  const auto next = [&seed](unsigned n) { return ((seed = seed * 1103515245u + 12345u) >> 16) % n; };
+  for (int i = 0; i < kLength; ++i) base += QChar(u'B' + next(24));
+  std::vector<QString> lines{base};
+  for (int i = 0; i < kLength; ++i) {
+    QString line = base;
+    const char16_t c = line[i].unicode();
+    switch (i % 3) {
+      case 0: line[i] = QChar(c + 1); break;
+      case 1: line[i] = QChar(c - 1); break;
+      default: line[i] = QChar(c + 32); break;  // the same letter in lower case: an equal line
+    }
+    lines.push_back(line);
+  }
+  std::vector<std::pair<QString, qint64>> expected;
+  ListedLines listed;
+  for (const QString& line : lines) {
+    expected.emplace_back(line, qint64(expected.size()) + 1);
+    listed.add(line, expected.back().second);
+  }
+  std::stable_sort(expected.begin(), expected.end(),
+                   [](const auto& a, const auto& b) { return ListLineLess(a.first, b.first); });
+  std::unique_ptr<QThread> sorting(QThread::create([&listed] { listed.sort(); }));
+  sorting->setStackSize(512 * 1024);
+  sorting->start();
+  ASSERT_TRUE(sorting->wait(QDeadlineTimer(120000)));
+  ASSERT_EQ(listed.size(), static_cast<qsizetype>(expected.size()));
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    ASSERT_EQ(listed.number(i), expected[i].second) << i;
+    ASSERT_EQ(listed.line(i), expected[i].first) << i;
+  }
 }
 
 TEST(FindNextInList, WalksWrapsAndRemembersTheText) {
