@@ -3,7 +3,9 @@
 // of 50,000 deadlines, each against a raw read of the same bytes in the same
 // run; the payments-to-make list over 50,000 and 200,000 deadlines, each
 // alternated with a raw read of its file; and the check over a realistic
-// year of 3,000 deadlines.
+// year of 3,000 deadlines. The payments-to-make list also runs over a year
+// of 200,000 deadlines of one flat, whose lines share their reason, property
+// and parties.
 #include "deadlines/DeadlineExports.h"
 #include "deadlines/DeadlinePage.h"
 #include "deadlines/DeadlineSearch.h"
@@ -25,6 +27,8 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <cstdlib>
+#include <random>
 #include <string>
 
 namespace {
@@ -55,6 +59,49 @@ const QString& Larger() {
   return path;
 }
 const QString& FileOf(qint64 deadlines) { return deadlines == kLargeDeadlines ? Larger() : Large(); }
+
+// A year of 200,000 deadlines of one flat: the same reason, property, tenant
+// and landlord on every line, but for one deadline in sixteen whose reason,
+// property or tenant has one letter changed at a place of its own; the dates
+// and times are the generator's.
+const QString& OneFlat() {
+  static const QString path = [] {
+    const QString p = Folder().filePath(QStringLiteral("2034.sca"));
+    const domarel::RecordLayout& layout = domarel::DeadlineRecord();
+    domarel::SyntheticRecords gen;
+    gen.setYear(2034);
+    std::mt19937 rng(2034);
+    const char* const fields[] = {"Causale", "DescrizioneImmobile", "Conduttore"};
+    const QString values[] = {QStringLiteral("Rata canone di locazione mensile"),
+                              QStringLiteral("Appartamento in Via Garibaldi 12"),
+                              QStringLiteral("Bianchi Giovanna Maria Luisa")};
+    domarel::Record record(layout);
+    QFile file(p);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) std::abort();
+    // Written in pieces of 256 records, as the other year files are, so that
+    // the raw reads of both compare.
+    QByteArray bytes;
+    for (qint64 i = 0; i < kLargeDeadlines; ++i) {
+      gen.fill(record);
+      for (int f = 0; f < 3; ++f) record.setText(fields[f], values[f]);
+      record.setText("Locatore", QStringLiteral("Rossi Mario"));
+      if (rng() % 16 == 0) {
+        const int f = static_cast<int>(rng() % 3);
+        QString changed = values[f];
+        changed[static_cast<qsizetype>(rng() % changed.size())] = QChar(u'A' + static_cast<char16_t>(rng() % 26));
+        record.setText(fields[f], changed);
+      }
+      bytes += record.bytes();
+      if ((i + 1) % 256 == 0 || i + 1 == kLargeDeadlines) {
+        if (file.write(bytes) != bytes.size()) std::abort();
+        bytes.clear();
+      }
+    }
+    if (!file.flush()) std::abort();
+    return p;
+  }();
+  return path;
+}
 
 void BM_RawRead50k(benchmark::State& state) {
   qint64 bytes = 0;
@@ -153,6 +200,21 @@ void BM_ToPayList(benchmark::State& state) {
   state.counters["listed"] = static_cast<double>(listed);
 }
 
+// The same over the year of one flat.
+void BM_ToPayListOneFlat(benchmark::State& state) {
+  const QString& path = OneFlat();
+  std::size_t listed = 0;
+  domarel::bench::PairedTimings()["ToPayListOneFlat"] = domarel::bench::AlternateInBenchmark(
+      state, kPairs,
+      [&] {
+        domarel::ListedLines l;
+        domarel::ListDeadlinesInState(path, domarel::kToPay, l);
+        listed = l.size();
+      },
+      [&path] { domarel::bench::RawRead(path); });
+  state.counters["listed"] = static_cast<double>(listed);
+}
+
 void BM_ToPayListRealYear(benchmark::State& state) {
   std::size_t listed = 0;
   for (auto _ : state) {
@@ -204,6 +266,7 @@ BENCHMARK(BM_MonthlyViewRealYear)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Search50k)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SearchRealYear)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ToPayList)->Arg(kDeadlines)->Arg(kLargeDeadlines)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ToPayListOneFlat)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ToPayListRealYear)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ToPayDialogShown50k)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ShowPageRealYear)->Unit(benchmark::kMillisecond);
@@ -216,6 +279,7 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   Large();  // the files are written before anything is timed
   Larger();
+  OneFlat();
   YearFile("2029", 3000);
   domarel::bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -240,5 +304,9 @@ int main(int argc, char** argv) {
     domarel::bench::PrintGrowth("ToPayList", "deadlines", {kDeadlines, small->second},
                                 {kLargeDeadlines, large->second}, 3, 1.3);
   }
+  if (const auto flat = paired.find("ToPayListOneFlat"); flat != paired.end())
+    std::printf("  %-16s %9s deadlines of one flat: %7.1f ms, raw read %6.1f ms, ratio %.2f (target 3)\n", "ToPayList",
+                domarel::bench::Thousands(kLargeDeadlines).c_str(), flat->second.pass, flat->second.floor,
+                flat->second.ratio);
   return 0;
 }
