@@ -34,6 +34,10 @@ constexpr int kMinZoom = 10;
 constexpr int kMaxZoom = 800;
 constexpr int kGap = 12;  // pixels around and between pages
 constexpr int kThumbnailWidth = 110;
+
+// How far PageDown and PageUp move the view: its height less a tenth, so that
+// the line cut at its edge is read whole after the move.
+int ViewStep(int height) { return std::max(1, height - height / 10); }
 }  // namespace
 
 // The pages one under the other, each painted from an image rendered at the
@@ -227,14 +231,17 @@ TReportPreview::TReportPreview(QWidget* owner, const report::Report& report, rep
   connect(btnSchermoIntero, &QPushButton::toggled, this, [this](bool on) { Guarded([&] { toggleFullScreen(on); }); });
   connect(btnChiudi, &QPushButton::clicked, this, Safe([this] { reject(); }));
   // Scrolled by the user, the view makes the page in sight the one in use;
-  // brought to a page, it keeps that page at its top while its room changes
-  // (a scroll bar coming or going, a new size of the window).
+  // brought to a page or to the end, it keeps that in sight while its room
+  // changes (a scroll bar coming or going, a new size of the window).
   connect(scrPagine->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] {
-    if (atPageTop_) Guarded([&] { showPageTop(); });
+    Guarded([&] {
+      if (hold_ == Hold::PageTop) showPageTop();
+      if (hold_ == Hold::End) setScroll(scrPagine->verticalScrollBar()->maximum());
+    });
   });
   connect(scrPagine->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int) {
-    if (movingToPage_) return;
-    atPageTop_ = false;
+    if (moving_) return;
+    hold_ = Hold::Nothing;
     Guarded([&] {
       const QScrollBar* bar = scrPagine->verticalScrollBar();
       int page = view_->pageAt(bar->value() + scrPagine->viewport()->height() / 3);
@@ -252,16 +259,16 @@ TReportPreview::TReportPreview(QWidget* owner, const report::Report& report, rep
     connect(btnUltimaPagina, &QPushButton::clicked, this, Safe([this] { goToPage(pageCount() - 1); }));
     connect(txtPagina, &QSpinBox::valueChanged, this, [this](int value) { Guarded([&] { goToPage(value - 1); }); });
   }
-  // The page keys turn the pages wherever the focus stands in the window
-  // (the pages and the thumbnails would otherwise scroll by a screenful).
-  const auto pageKey = [this](Qt::Key key, std::function<int()> target) {
+  // The page keys move through the pages wherever the focus stands in the
+  // window (the thumbnails would otherwise move through their own list).
+  const auto pageKey = [this](Qt::Key key, std::function<void()> move) {
     auto* shortcut = new QShortcut(QKeySequence(key), this);
-    connect(shortcut, &QShortcut::activated, this, Safe([this, target] { goToPage(target()); }));
+    connect(shortcut, &QShortcut::activated, this, Safe(std::move(move)));
   };
-  pageKey(Qt::Key_PageDown, [this] { return currentPage() + 1; });
-  pageKey(Qt::Key_PageUp, [this] { return currentPage() - 1; });
-  pageKey(Qt::Key_Home, [] { return 0; });
-  pageKey(Qt::Key_End, [this] { return pageCount() - 1; });
+  pageKey(Qt::Key_PageDown, [this] { pageDown(); });
+  pageKey(Qt::Key_PageUp, [this] { pageUp(); });
+  pageKey(Qt::Key_Home, [this] { goToPage(0); });
+  pageKey(Qt::Key_End, [this] { showEnd(); });
   if (lstMiniature)
     connect(lstMiniature, &QListWidget::currentRowChanged, this, [this](int row) {
       Guarded([&] {
@@ -300,17 +307,99 @@ void TReportPreview::fitWidth() {
 
 void TReportPreview::goToPage(int index) {
   current_ = std::clamp(index, 0, pageCount() - 1);
-  atPageTop_ = true;
+  hold_ = Hold::PageTop;
   showPageTop();
   pageChanged();
 }
 
-void TReportPreview::showPageTop() {
+void TReportPreview::showPageTop() { setScroll(slotTop(current_)); }
+
+// The end of the last page at the bottom of the view.
+void TReportPreview::showEnd() {
+  current_ = pageCount() - 1;
+  hold_ = Hold::End;
+  setScroll(scrPagine->verticalScrollBar()->maximum());
+  pageChanged();
+}
+
+// A part of a page taller than the view, from position down.
+void TReportPreview::showPart(int position, int page) {
+  if (position >= scrPagine->verticalScrollBar()->maximum()) {
+    showEnd();
+    return;
+  }
+  current_ = page;
+  hold_ = Hold::Nothing;
+  setScroll(position);
+  pageChanged();
+}
+
+void TReportPreview::setScroll(int position) {
   // The view follows its scroll bar's signal, so the signal must go out; only
   // the page it lands on is not read back, so that the page asked for stays
   // the one in use even where the pages end before it reaches the top.
-  const QScopedValueRollback<bool> moving(movingToPage_, true);
-  scrPagine->verticalScrollBar()->setValue(view_->pageRect(current_).top() - kGap);
+  const QScopedValueRollback<bool> moving(moving_, true);
+  scrPagine->verticalScrollBar()->setValue(position);
+}
+
+// A page reaches in the view from the gap above it to the end of the gap
+// below it, so that its edges show at either end of the view.
+int TReportPreview::slotTop(int page) const { return view_->pageRect(page).top() - kGap; }
+
+int TReportPreview::slotEnd(int page) const {
+  return page + 1 < pageCount() ? view_->pageRect(page + 1).top() : view_->height();
+}
+
+// The page whose reach begins at or last before position.
+int TReportPreview::slotAt(int position) const {
+  int page = 0;
+  while (page + 1 < pageCount() && slotTop(page + 1) <= position) ++page;
+  return page;
+}
+
+// Down by a view within a page taller than the view until its bottom shows,
+// then to the next page's top; never past a row not yet shown.
+void TReportPreview::pageDown() {
+  const QScrollBar* bar = scrPagine->verticalScrollBar();
+  const int position = bar->value();
+  const int height = scrPagine->viewport()->height();
+  if (position >= bar->maximum()) {
+    // The view shows the end: the next page becomes the one in use, in sight
+    // as far as the view can bring it.
+    if (current_ + 1 < pageCount()) goToPage(current_ + 1);
+    return;
+  }
+  const int page = slotAt(position);
+  if (position + height < slotEnd(page))
+    showPart(std::min(position + ViewStep(height), slotEnd(page) - height), page);
+  else if (page + 1 < pageCount())
+    goToPage(page + 1);
+  else
+    showEnd();
+}
+
+// The way back of PageDown: up by a view within a page until its top shows,
+// then to the last view of the page before (its top when it fits the view).
+void TReportPreview::pageUp() {
+  const QScrollBar* bar = scrPagine->verticalScrollBar();
+  const int position = bar->value();
+  const int height = scrPagine->viewport()->height();
+  if (position <= bar->minimum()) {
+    if (current_ > 0) goToPage(current_ - 1);
+    return;
+  }
+  int page = slotAt(position);
+  int target = 0;
+  if (position > slotTop(page)) {
+    target = std::max(position - ViewStep(height), slotTop(page));
+  } else {
+    --page;
+    target = std::max(slotTop(page), slotEnd(page) - height);
+  }
+  if (target == slotTop(page))
+    goToPage(page);
+  else
+    showPart(target, page);
 }
 
 void TReportPreview::pageChanged() {

@@ -62,13 +62,25 @@ class TReportPreview : public QDialog {
   void toggleFullScreen(bool on);
   void pageChanged();
   void showPageTop();
+  void showEnd();
+  void showPart(int position, int page);
+  void pageDown();
+  void pageUp();
+  void setScroll(int position);
+  int slotTop(int page) const;
+  int slotEnd(int page) const;
+  int slotAt(int position) const;
+
+  // What the view keeps in sight while its room changes (a scroll bar coming
+  // or going, a new size of the window) until the user scrolls by hand.
+  enum class Hold { Nothing, PageTop, End };
 
   const report::Report& report_;
   report::PreparedReport prepared_;
   PreviewPages* view_;
   int current_ = 0;
-  bool movingToPage_ = false;  // the scroll bar is being set to a page's top
-  bool atPageTop_ = true;      // brought to the current page, not scrolled since
+  bool moving_ = false;  // the scroll bar is being set by a move of the window's own
+  Hold hold_ = Hold::PageTop;
 };
 
 // Shows a report's pages in the preview window, modally.

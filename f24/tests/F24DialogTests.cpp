@@ -8,6 +8,7 @@
 #include "common/testing/PdfReader.h"
 #include "common/testing/ReadOnly.h"
 #include "ui/ReportPreview.h"
+#include "ui/tests/PreviewKeys.h"
 #include "f24/tests/F24Fixture.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +23,12 @@ using domarel::testing::PdfInfo;
 using domarel::testing::PdfPages;
 using domarel::testing::PdfWords;
 using domarel::testing::ReadOnlyGuard;
+using domarel::testing::KeyToFocus;
+using domarel::testing::PageTops;
+using domarel::testing::Shown;
+using domarel::testing::ShowsEveryRow;
+using domarel::testing::StopAtPageTop;
+using domarel::testing::WalkWithKey;
 
 namespace {
 
@@ -210,6 +217,59 @@ TEST_F(F24Output, PicturesOfTheCardAndTheDialogs) {
   TfrmCodici_Tributo codes(&card);
   codes.show();
   if (!out.isEmpty()) codes.grab().save(QStringLiteral("%1/frmCodici_Tributo.png").arg(out));
+}
+
+// The three pages at full size are taller than the view on small screens, at
+// half size about as tall or shorter: PageDown shows every part of every page
+// on the way to the bottom of the third and brings each page whose top can
+// reach it to the top of the view in turn, PageUp likewise back; End shows
+// the bottom of the third page and keeps it in sight when the window changes.
+TEST_F(F24Output, PreviewKeysShowEveryPartOfTheThreePages) {
+  auto& card = OpenF24();
+  FillCard(card);
+  bool ran = false;
+  PressAction();
+  ui.dialogScripts.push_back([&](QDialog& dialog) {
+    ran = true;
+    auto& preview = static_cast<TReportPreview&>(dialog);
+    ASSERT_EQ(preview.pageCount(), 3);
+    QWidget* pages = preview.scrPagine->widget();
+    for (const int zoom : {100, 50})
+      for (const QSize screen : {QSize(1024, 600), QSize(1366, 768)}) {
+        const std::string on = " at " + std::to_string(zoom) + "% on " + std::to_string(screen.width()) + "x" +
+                               std::to_string(screen.height());
+        preview.resize(screen);
+        preview.setZoom(zoom);
+        QApplication::processEvents();
+        const int height = pages->height();
+        const int lowestTop = height - preview.scrPagine->viewport()->height();
+        const std::vector<int> tops = PageTops(pages);
+        ASSERT_EQ(tops.size(), 3u) << on;
+        ASSERT_NE(QApplication::focusWidget(), nullptr) << on;
+        KeyToFocus(Qt::Key_Home);
+        const auto down = WalkWithKey(preview, Qt::Key_PageDown);
+        EXPECT_TRUE(ShowsEveryRow(down, height, true)) << "PageDown" << on;
+        const auto up = WalkWithKey(preview, Qt::Key_PageUp);
+        EXPECT_TRUE(ShowsEveryRow(up, height, false)) << "PageUp" << on;
+        for (const auto* walk : {&down, &up}) {
+          int before = walk == &down ? -1 : int(walk->size());
+          for (size_t p = 0; p < tops.size() && tops[p] <= lowestTop + 16; ++p) {
+            const int stop = StopAtPageTop(*walk, tops[p]);
+            EXPECT_NE(stop, -1) << "page " << p + 1 << " never at the top" << on;
+            EXPECT_TRUE(walk == &down ? stop > before : stop < before) << "page " << p + 1 << " out of turn" << on;
+            before = stop;
+          }
+        }
+        KeyToFocus(Qt::Key_End);
+        EXPECT_EQ(Shown(preview).to, height) << "End" << on;
+        EXPECT_EQ(preview.currentPage(), 2) << "End" << on;
+        preview.resize(screen - QSize(0, 100));  // the end stays in sight in less room
+        QApplication::processEvents();
+        EXPECT_EQ(Shown(preview).to, height) << "End, then a lower window" << on;
+      }
+  });
+  card.command(QStringLiteral("Anteprima"))->clicked();
+  EXPECT_TRUE(ran);
 }
 
 TEST_F(F24Output, PreviewShowsThreePagesAtFullSizeAndTheListsPrintThroughTheSeam) {

@@ -7,6 +7,7 @@
 #include "common/testing/Keys.h"
 #include "common/testing/ScriptedPlatform.h"
 #include "common/testing/TempFolder.h"
+#include "ui/tests/PreviewKeys.h"
 
 #include <gtest/gtest.h>
 
@@ -27,6 +28,10 @@ using domarel::testing::NoPrinterPlatform;
 using domarel::testing::ScriptedPlatform;
 using domarel::testing::TempProgramFolder;
 using domarel::testing::KeyToFocus;
+using domarel::testing::PageTops;
+using domarel::testing::Shown;
+using domarel::testing::ShowsEveryRow;
+using domarel::testing::WalkWithKey;
 
 namespace {
 
@@ -134,25 +139,6 @@ TEST(ReportPreview, PagesThumbnailsAndZoomOfAListThatFillsThreePages) {
   EXPECT_EQ(ui.unscripted, 0);
 }
 
-// Where each page begins in the pages view, read from its picture: the rows
-// where the grey background gives way to paper down the middle.
-std::vector<int> PageTops(QWidget* pages) {
-  const QImage shot = pages->grab().toImage();
-  const int x = shot.width() / 2;
-  const QColor background = shot.pixelColor(x, 0);  // the gap above the first page
-  std::vector<int> tops;
-  int backgroundRows = 0;
-  for (int y = 0; y < shot.height(); ++y) {
-    if (shot.pixelColor(x, y) == background) {
-      ++backgroundRows;
-      continue;
-    }
-    if (backgroundRows >= 4) tops.push_back(y);
-    backgroundRows = 0;
-  }
-  return tops;
-}
-
 // The page whose top edge shows in the first rows of the viewport, read from
 // where the pages view stands in it; -1 when no page begins there.
 int PageAtTopOfView(TReportPreview& preview, const std::vector<int>& tops) {
@@ -175,6 +161,12 @@ TEST(ReportPreview, KeysButtonsPageBoxThumbnailsAndZoomBringTheNamedPageToTheTop
     std::vector<int> tops = PageTops(pages);
     ASSERT_EQ(tops.size(), 3u);
     ASSERT_NE(QApplication::focusWidget(), nullptr);
+    // The page in use, as the window tells it.
+    const auto expectInUse = [&](int expected, const std::string& move) {
+      EXPECT_EQ(preview.currentPage(), expected) << move;
+      EXPECT_EQ(page->value(), expected + 1) << move;
+      EXPECT_EQ(thumbnails->currentRow(), expected) << move;
+    };
     // The page named stands at the top of the view or, where the pages end
     // before it can, the view stands at its end with the page's top in sight.
     const auto expectAtTop = [&](int expected, const std::string& move) {
@@ -189,22 +181,16 @@ TEST(ReportPreview, KeysButtonsPageBoxThumbnailsAndZoomBringTheNamedPageToTheTop
       EXPECT_EQ(preview.scrPagine->verticalScrollBar()->value(),
                 -pages->mapTo(preview.scrPagine->viewport(), QPoint(0, 0)).y())
           << move << ": view and scroll bar disagree";
-      EXPECT_EQ(preview.currentPage(), expected) << move;
-      EXPECT_EQ(page->value(), expected + 1) << move;
-      EXPECT_EQ(thumbnails->currentRow(), expected) << move;
+      expectInUse(expected, move);
     };
     expectAtTop(0, "opening");
 
     const std::vector<std::tuple<std::string, std::function<void()>, int>> moves = {
-        {"PageDown", [] { KeyToFocus(Qt::Key_PageDown); }, 1},
-        {"PageDown", [] { KeyToFocus(Qt::Key_PageDown); }, 2},
-        {"PageUp", [] { KeyToFocus(Qt::Key_PageUp); }, 1},
-        {"Home", [] { KeyToFocus(Qt::Key_Home); }, 0},
-        {"End", [] { KeyToFocus(Qt::Key_End); }, 2},
         {"first", [&] { Control(dialog, "btnPrimaPagina")->click(); }, 0},
         {"next", [&] { Control(dialog, "btnPaginaSuccessiva")->click(); }, 1},
         {"last", [&] { Control(dialog, "btnUltimaPagina")->click(); }, 2},
         {"previous", [&] { Control(dialog, "btnPaginaPrecedente")->click(); }, 1},
+        {"Home", [] { KeyToFocus(Qt::Key_Home); }, 0},
         {"page box", [&] {
            page->setFocus();
            page->selectAll();
@@ -221,8 +207,10 @@ TEST(ReportPreview, KeysButtonsPageBoxThumbnailsAndZoomBringTheNamedPageToTheTop
       move();
       expectAtTop(expected, name);
     }
-    // The keys turn the pages wherever the focus stands: on the pages, once
-    // clicked, and on the thumbnails.
+    // The keys move through the pages wherever the focus stands: on the
+    // pages, once clicked, and on the thumbnails. The pages are taller than
+    // the view: PageDown and PageUp move within the page, End shows the end.
+    ASSERT_GT(tops[1] - tops[0], preview.scrPagine->viewport()->height());
     for (QWidget* holder : {static_cast<QWidget*>(preview.scrPagine->viewport()), static_cast<QWidget*>(thumbnails)}) {
       QTest::mouseClick(holder, Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
       const std::string where = holder == thumbnails ? " on the thumbnails" : " on the pages";
@@ -230,12 +218,19 @@ TEST(ReportPreview, KeysButtonsPageBoxThumbnailsAndZoomBringTheNamedPageToTheTop
       KeyToFocus(Qt::Key_Home);
       expectAtTop(0, "Home" + where);
       KeyToFocus(Qt::Key_PageDown);
-      expectAtTop(1, "PageDown" + where);
+      EXPECT_GT(Shown(preview).from, 0) << "PageDown" << where;
+      EXPECT_LE(Shown(preview).to, tops[1]) << "PageDown" << where;
+      expectInUse(0, "PageDown" + where);
       KeyToFocus(Qt::Key_End);
-      expectAtTop(2, "End" + where);
+      EXPECT_EQ(Shown(preview).to, pages->height()) << "End" << where;
+      expectInUse(2, "End" + where);
       KeyToFocus(Qt::Key_PageUp);
-      expectAtTop(1, "PageUp" + where);
+      EXPECT_LT(Shown(preview).to, pages->height()) << "PageUp" << where;
+      EXPECT_GE(Shown(preview).from, tops[2] - 16) << "PageUp" << where;
+      expectInUse(2, "PageUp" + where);
     }
+    Control(dialog, "btnPaginaPrecedente")->click();
+    expectAtTop(1, "previous");
 
     // A new zoom keeps the page in use at the top of the view.
     const std::vector<std::pair<const char*, int>> zooms = {
@@ -260,6 +255,42 @@ TEST(ReportPreview, KeysButtonsPageBoxThumbnailsAndZoomBringTheNamedPageToTheTop
     }
   });
   PreviewReport(nullptr, list, {true, true});
+  EXPECT_EQ(ui.unscripted, 0);
+}
+
+// A one-page sheet at 100% is taller than the view on the small screens: the
+// keys walk down it by views to its bottom and stay there, walk back up to its
+// top, and End and Home show its bottom and top.
+TEST(ReportPreview, PageKeysWalkAOnePageSheetTallerThanTheViewFromTopToBottomAndBack) {
+  ScriptedPlatform ui;
+  const report::Report sheet = CardSheet();
+  ui.dialogScripts.push_back([&](QDialog& dialog) {
+    auto& preview = dynamic_cast<TReportPreview&>(dialog);
+    ASSERT_EQ(preview.pageCount(), 1);
+    ASSERT_EQ(preview.zoom(), 100);
+    const int height = preview.scrPagine->widget()->height();
+    for (const QSize screen : {QSize(1024, 600), QSize(1366, 768)}) {
+      const std::string on = " at " + std::to_string(screen.width()) + "x" + std::to_string(screen.height());
+      preview.resize(screen);
+      QApplication::processEvents();
+      ASSERT_NE(QApplication::focusWidget(), nullptr) << on;
+      ASSERT_GT(height, preview.scrPagine->viewport()->height() * 3 / 2) << on;
+
+      KeyToFocus(Qt::Key_Home);
+      const auto down = WalkWithKey(preview, Qt::Key_PageDown);
+      EXPECT_TRUE(ShowsEveryRow(down, height, true)) << "PageDown" << on;
+
+      const auto up = WalkWithKey(preview, Qt::Key_PageUp);
+      EXPECT_TRUE(ShowsEveryRow(up, height, false)) << "PageUp" << on;
+
+      KeyToFocus(Qt::Key_End);
+      EXPECT_EQ(Shown(preview).to, height) << "End" << on;
+      KeyToFocus(Qt::Key_Home);
+      EXPECT_EQ(Shown(preview).from, 0) << "Home" << on;
+      EXPECT_EQ(preview.currentPage(), 0) << on;
+    }
+  });
+  PreviewReport(nullptr, sheet, {});
   EXPECT_EQ(ui.unscripted, 0);
 }
 
