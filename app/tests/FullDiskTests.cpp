@@ -232,7 +232,13 @@ TEST_F(FullDisk, AFailedWriteIsReportedAndThePreviousFileStaysWhole) {
                                   : writer.failure;
       writer.prepare(*this, size);
       const QByteArray before = ReadAll(path);
-      const QStringList beside = QDir(QFileInfo(path).path()).entryList(QDir::Files | QDir::Hidden);
+      QStringList beside = QDir(QFileInfo(path).path()).entryList(QDir::Files | QDir::Hidden);
+      // A settings write leaves the lock file it takes beside the settings,
+      // and nothing else.
+      if (writer.file == QLatin1String(kSettingsFile) && !beside.contains(QFileInfo(IniLockPath(path)).fileName())) {
+        beside << QFileInfo(IniLockPath(path)).fileName();
+        beside.sort();
+      }
       ui.clear();
       const QString shown = RunWithFileSizeLimit(Limit(size), [&] {
         writer.act(*this);
