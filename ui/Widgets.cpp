@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTextEdit>
@@ -252,6 +253,7 @@ class DigitFilter : public QObject {
       case Qt::Key_Right:
       case Qt::Key_Tab:  // the focus moves on before the field sees the key
       case Qt::Key_Backtab:
+      case Qt::Key_Escape:  // left to the window: a dialog's cancel
         return false;
       default:
         break;
@@ -404,6 +406,30 @@ class EnterFilter : public QObject {
 
 void OnEnter(QWidget* widget, std::function<void()> handler) {
   widget->installEventFilter(new EnterFilter(widget, std::move(handler)));
+}
+
+namespace {
+// Sees the keys that the focused control of its window passed on.
+class EscapeClick : public QObject {
+ public:
+  EscapeClick(QWidget* window, QAbstractButton* button) : QObject(window), button_(button) {}
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_Escape || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+    if (button_ && button_->isVisible() && button_->isEnabled()) button_->click();
+    return true;
+  }
+
+ private:
+  QPointer<QAbstractButton> button_;
+};
+}  // namespace
+
+void ClickOnEscape(QWidget* window, QAbstractButton* button) {
+  window->installEventFilter(new EscapeClick(window, button));
 }
 
 namespace {

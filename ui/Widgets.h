@@ -15,6 +15,8 @@
 
 #include <functional>
 
+class QAbstractButton;
+
 namespace domarel {
 
 // An edit whose maximum length limits typing only. Every change the user
@@ -107,8 +109,9 @@ void TrimUpperWhileTyping(QLineEdit* edit);
 void TrimWhileTyping(QLineEdit* edit);
 
 // Digit-only typing: digits 0-9, Backspace, Delete, Left and Right pass,
-// Enter runs onEnter, every other key is swallowed. The clipboard and
-// selection shortcuts pass too: what they insert meets the edit's own rules.
+// Enter runs onEnter, Escape goes on to the window (a dialog's cancel), every
+// other key is swallowed. The clipboard and selection shortcuts pass too:
+// what they insert meets the edit's own rules.
 void DigitKeyFilter(QLineEdit* edit, std::function<void()> onEnter);
 
 // The key rule of amount fields: as DigitKeyFilter, with the extra characters
@@ -206,6 +209,12 @@ auto Safe(F handler) {
 // Calls a handler when Enter or Return is pressed in a widget; the key is
 // swallowed.
 void OnEnter(QWidget* widget, std::function<void()> handler);
+
+// Escape in a small window that is no dialog (the login, the password change)
+// clicks its button, as Escape in a dialog acts as the dialog's cancel: from
+// whichever control holds the focus, as long as that control leaves the key
+// to the window.
+void ClickOnEscape(QWidget* window, QAbstractButton* button);
 
 // Moves the focus to control, as the Enter chains of the pages and cards do,
 // and scrolls every scroll area around it until the control shows whole,
