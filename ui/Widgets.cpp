@@ -492,6 +492,47 @@ void WheelOnlyWhenFocused(QWidget* control) {
 }
 
 namespace {
+// Before a key or a notch of the wheel steps the drop-down, the item its text
+// shows becomes the list selection, quietly: the text stays as it is and no
+// handler runs. The drop-down's own stepping then moves on from there.
+class ShownItemSteps : public QObject {
+ public:
+  explicit ShownItemSteps(QComboBox* combo) : QObject(combo), combo_(combo) {}
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress) {
+      const auto* key = static_cast<QKeyEvent*>(event);
+      const bool step = key->key() == Qt::Key_Up || key->key() == Qt::Key_Down || key->key() == Qt::Key_PageUp ||
+                        key->key() == Qt::Key_PageDown;
+      if (step && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) selectShownItem();
+    } else if (event->type() == QEvent::Wheel && combo_->hasFocus()) {
+      selectShownItem();  // an unfocused drop-down lets the wheel pass
+    }
+    return false;
+  }
+
+ private:
+  void selectShownItem() {
+    QLineEdit* edit = combo_->lineEdit();
+    if (!edit) return;
+    const QString shown = edit->text();
+    const int item = combo_->findText(shown);
+    if (item < 0 || item == combo_->currentIndex()) return;
+    const int cursor = edit->cursorPosition();
+    const QSignalBlocker blockCombo(combo_);
+    const QSignalBlocker blockEdit(edit);
+    combo_->setCurrentIndex(item);  // the item's text is the one shown
+    edit->setCursorPosition(cursor);
+  }
+
+  QComboBox* combo_;
+};
+}  // namespace
+
+void StepFromShownItem(QComboBox* combo) { combo->installEventFilter(new ShownItemSteps(combo)); }
+
+namespace {
 // Enter presses the focused button, and the focused button shows a frame:
 // the style draws its own focus sign only after a Tab, not when a handler
 // moved the focus there.

@@ -16,6 +16,7 @@
 #include <functional>
 
 class QAbstractButton;
+class QComboBox;
 
 namespace domarel {
 
@@ -226,5 +227,12 @@ void FocusInView(QWidget* control);
 // focus: over one without it the wheel scrolls the page around it, and the
 // wheel never gives it the focus.
 void WheelOnlyWhenFocused(QWidget* control);
+
+// A drop-down edit steps through its list (Up, Down, Page Up, Page Down, and
+// the wheel where it turns it) from the item its text shows, whether code
+// wrote that text or the user typed it, even where no list item is selected.
+// A text that is no item steps from the list selection as the drop-down
+// always does: from none, Down gives the first item.
+void StepFromShownItem(QComboBox* combo);
 
 }  // namespace domarel
