@@ -76,6 +76,7 @@ TfrmPassword::TfrmPassword() : QWidget(nullptr, kFixedWindow) {
   connect(txtPassword, &QLineEdit::textChanged, this, [this] { updateOk(); });
   connect(cmdOK, &QPushButton::clicked, this, Safe([this] { cmdOKClick(); }));
   connect(cmdEsci, &QPushButton::clicked, this, Safe([this] { close(); }));
+  ClickOnEscape(this, cmdEsci);
   connect(btnCambiaPassword, &QPushButton::clicked, this, Safe([this] {
             ShowCentred(GlobalForm(QStringLiteral("frmCambiaPassword")));
             hide();
@@ -152,6 +153,7 @@ TfrmCambiaPassword::TfrmCambiaPassword() : QWidget(nullptr, kFixedWindow) {
   OnEnter(txtConferma, [this] { FocusInView(txtPasswordOld); });
   connect(cmdOK, &QPushButton::clicked, this, Safe([this] { cmdOKClick(); }));
   connect(cmdEsci, &QPushButton::clicked, this, Safe([this] { close(); }));
+  ClickOnEscape(this, cmdEsci);
   adjustSize();
   setFixedSize(sizeHint());
 }

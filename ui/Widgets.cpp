@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTextEdit>
@@ -252,6 +253,7 @@ class DigitFilter : public QObject {
       case Qt::Key_Right:
       case Qt::Key_Tab:  // the focus moves on before the field sees the key
       case Qt::Key_Backtab:
+      case Qt::Key_Escape:  // left to the window: a dialog's cancel
         return false;
       default:
         break;
@@ -407,6 +409,30 @@ void OnEnter(QWidget* widget, std::function<void()> handler) {
 }
 
 namespace {
+// Sees the keys that the focused control of its window passed on.
+class EscapeClick : public QObject {
+ public:
+  EscapeClick(QWidget* window, QAbstractButton* button) : QObject(window), button_(button) {}
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_Escape || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+    if (button_ && button_->isVisible() && button_->isEnabled()) button_->click();
+    return true;
+  }
+
+ private:
+  QPointer<QAbstractButton> button_;
+};
+}  // namespace
+
+void ClickOnEscape(QWidget* window, QAbstractButton* button) {
+  window->installEventFilter(new EscapeClick(window, button));
+}
+
+namespace {
 // The value of a scroll bar over a view of room pixels that shows the span
 // from..to (content coordinates) whole, moving as little as it can, with up
 // to margin pixels on either side where the view has room for them.
@@ -464,6 +490,47 @@ void WheelOnlyWhenFocused(QWidget* control) {
   control->setFocusPolicy(Qt::StrongFocus);
   control->installEventFilter(new WheelWhenFocused(control));
 }
+
+namespace {
+// Before a key or a notch of the wheel steps the drop-down, the item its text
+// shows becomes the list selection, quietly: the text stays as it is and no
+// handler runs. The drop-down's own stepping then moves on from there.
+class ShownItemSteps : public QObject {
+ public:
+  explicit ShownItemSteps(QComboBox* combo) : QObject(combo), combo_(combo) {}
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress) {
+      const auto* key = static_cast<QKeyEvent*>(event);
+      const bool step = key->key() == Qt::Key_Up || key->key() == Qt::Key_Down || key->key() == Qt::Key_PageUp ||
+                        key->key() == Qt::Key_PageDown;
+      if (step && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) selectShownItem();
+    } else if (event->type() == QEvent::Wheel && combo_->hasFocus()) {
+      selectShownItem();  // an unfocused drop-down lets the wheel pass
+    }
+    return false;
+  }
+
+ private:
+  void selectShownItem() {
+    QLineEdit* edit = combo_->lineEdit();
+    if (!edit) return;
+    const QString shown = edit->text();
+    const int item = combo_->findText(shown);
+    if (item < 0 || item == combo_->currentIndex()) return;
+    const int cursor = edit->cursorPosition();
+    const QSignalBlocker blockCombo(combo_);
+    const QSignalBlocker blockEdit(edit);
+    combo_->setCurrentIndex(item);  // the item's text is the one shown
+    edit->setCursorPosition(cursor);
+  }
+
+  QComboBox* combo_;
+};
+}  // namespace
+
+void StepFromShownItem(QComboBox* combo) { combo->installEventFilter(new ShownItemSteps(combo)); }
 
 namespace {
 // Enter presses the focused button, and the focused button shows a frame:

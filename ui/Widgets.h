@@ -15,6 +15,9 @@
 
 #include <functional>
 
+class QAbstractButton;
+class QComboBox;
+
 namespace domarel {
 
 // An edit whose maximum length limits typing only. Every change the user
@@ -107,8 +110,9 @@ void TrimUpperWhileTyping(QLineEdit* edit);
 void TrimWhileTyping(QLineEdit* edit);
 
 // Digit-only typing: digits 0-9, Backspace, Delete, Left and Right pass,
-// Enter runs onEnter, every other key is swallowed. The clipboard and
-// selection shortcuts pass too: what they insert meets the edit's own rules.
+// Enter runs onEnter, Escape goes on to the window (a dialog's cancel), every
+// other key is swallowed. The clipboard and selection shortcuts pass too:
+// what they insert meets the edit's own rules.
 void DigitKeyFilter(QLineEdit* edit, std::function<void()> onEnter);
 
 // The key rule of amount fields: as DigitKeyFilter, with the extra characters
@@ -207,6 +211,12 @@ auto Safe(F handler) {
 // swallowed.
 void OnEnter(QWidget* widget, std::function<void()> handler);
 
+// Escape in a small window that is no dialog (the login, the password change)
+// clicks its button, as Escape in a dialog acts as the dialog's cancel: from
+// whichever control holds the focus, as long as that control leaves the key
+// to the window.
+void ClickOnEscape(QWidget* window, QAbstractButton* button);
+
 // Moves the focus to control, as the Enter chains of the pages and cards do,
 // and scrolls every scroll area around it until the control shows whole,
 // with a margin about it where the view has room: setFocus() alone leaves a
@@ -217,5 +227,12 @@ void FocusInView(QWidget* control);
 // focus: over one without it the wheel scrolls the page around it, and the
 // wheel never gives it the focus.
 void WheelOnlyWhenFocused(QWidget* control);
+
+// A drop-down edit steps through its list (Up, Down, Page Up, Page Down, and
+// the wheel where it turns it) from the item its text shows, whether code
+// wrote that text or the user typed it, even where no list item is selected.
+// A text that is no item steps from the list selection as the drop-down
+// always does: from none, Down gives the first item.
+void StepFromShownItem(QComboBox* combo);
 
 }  // namespace domarel

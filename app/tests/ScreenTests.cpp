@@ -3,11 +3,8 @@
 // The help window stands centred at its own size, and every page and dialog,
 // opened as a user opens them, lies wholly on the screen.
 #include "app/FormSet.h"
-#include "common/ArchiveFile.h"
+#include "app/tests/WindowWalk.h"
 #include "common/Clock.h"
-#include "common/RecordLayouts.h"
-#include "common/SyntheticRecords.h"
-#include "common/testing/Keys.h"
 #include "common/testing/ScriptedPlatform.h"
 #include "common/testing/TempFolder.h"
 #include "receipts/PaymentLists.h"
@@ -19,20 +16,15 @@
 
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QCheckBox>
 #include <QDialog>
 #include <QDir>
 #include <QHash>
 #include <QImage>
 #include <QPainter>
-#include <QPointer>
-#include <QRadioButton>
 #include <QScreen>
 #include <QSet>
 
-#include <algorithm>
 #include <iostream>
 #include <map>
 
@@ -92,36 +84,15 @@ QString Describe(const QRect& r) {
 // A user who opens everything. Every window is checked as it appears: its
 // frame as the platform shows it, and the place it asked for, which it keeps
 // where no window manager maximises it, lie within the screen's available
-// area. Then each of its commands is clicked in turn, commands that show up
-// on the way included, and the windows they open are checked and walked the
-// same way, each kind of window once. Confirmations are answered Yes so that
-// commands go through; the program's exit is left alone.
-class Explorer : public ScriptedPlatform {
+// area.
+class Explorer : public WindowWalker {
  public:
-  bool confirm(const QString& text) override {
-    confirmations << text;
-    return true;
-  }
-
-  int execDialog(QDialog& dialog) override {
-    dialogScripts.push_front([this](QDialog& d) { visit(d); });
-    return ScriptedPlatform::execDialog(dialog);
-  }
-
-  void visit(QWidget& window) {
-    QApplication::processEvents();
-    check(window);
-    const QString name = window.objectName();
-    if (walked_.contains(name)) return;
-    walked_.insert(name);
-    path_ << name;
-    walk(window);
-    path_.removeLast();
-  }
-
   // Window name -> what lies off the screen, with the way to it.
   std::map<QString, QString> misfits;
   QSet<QString> seen;
+
+ protected:
+  void met(QWidget& window) override { check(window); }
 
  private:
   void check(QWidget& window) {
@@ -134,74 +105,10 @@ class Explorer : public ScriptedPlatform {
     if (!area.contains(frame)) fault += QStringLiteral("shown ") + Describe(frame) + u' ';
     if (!area.contains(asked)) fault += QStringLiteral("asked for ") + Describe(asked) + u' ';
     if (!fault.isEmpty())
-      misfits[name] = fault + QStringLiteral("on ") + Describe(area) + QStringLiteral(" via ") + path_.join(u'>');
-  }
-
-  static QSet<QWidget*> VisibleWindows() {
-    QSet<QWidget*> shown;
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (w->isVisible()) shown.insert(w);
-    return shown;
-  }
-
-  // The commands of a window a user can click now: buttons and clickable
-  // pictures and links, shown and enabled, not clicked yet (by name).
-  static QList<QWidget*> commands(QWidget& window, const QSet<QString>& clicked) {
-    QList<QWidget*> found;
-    for (QWidget* w : window.findChildren<QWidget*>()) {
-      if (w->window() != &window || !w->isVisible() || !w->isEnabled() || clicked.contains(w->objectName())) continue;
-      // The program's own controls, not the parts of the toolkit's (as the
-      // month menu of a calendar).
-      if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_"))) continue;
-      if (qobject_cast<ClickLabel*>(w) ||
-          (qobject_cast<QAbstractButton*>(w) && !qobject_cast<QCheckBox*>(w) && !qobject_cast<QRadioButton*>(w)))
-        found << w;
-    }
-    return found;
-  }
-
-  // Clicks the window's commands one at a time, the ways out last, gathering
-  // them again after each click: a click may show new ones or close the
-  // window, which is then brought back as the user would bring it back.
-  void walk(QWidget& window) {
-    QPointer<QWidget> self(&window);
-    QSet<QString> clicked;
-    for (;;) {
-      if (!self) return;
-      if (!window.isVisible()) {
-        if (qobject_cast<QDialog*>(&window))
-          window.show();
-        else
-          ShowPage(window);
-        QApplication::setActiveWindow(&window);
-        QApplication::processEvents();
-      }
-      QList<QWidget*> next = commands(window, clicked);
-      if (next.isEmpty()) return;
-      const auto wayOut = [](const QWidget* w) {
-        const QString name = w->objectName();
-        return name.contains(QLatin1String("Esci")) || name.contains(QLatin1String("Chiudi")) ||
-               name.contains(QLatin1String("Annulla"));
-      };
-      std::stable_partition(next.begin(), next.end(), [&](const QWidget* w) { return !wayOut(w); });
-      QWidget* command = next.first();
-      clicked.insert(command->objectName());
-      if (window.objectName() == QLatin1String("frmAvvio") && command->objectName() == QLatin1String("imgEsci"))
-        continue;  // the program's exit
-      const QSet<QWidget*> before = VisibleWindows();
-      if (auto* label = qobject_cast<ClickLabel*>(command))
-        label->click();
-      else
-        static_cast<QAbstractButton*>(command)->click();
-      QApplication::processEvents();
-      for (QWidget* opened : VisibleWindows())
-        if (!before.contains(opened) && opened != &window) visit(*opened);
-    }
+      misfits[name] = fault + QStringLiteral("on ") + Describe(area) + QStringLiteral(" via ") + path().join(u'>');
   }
 
   RequestedPlaces places_;
-  QSet<QString> walked_;
-  QStringList path_;
 };
 
 class Screens : public ::testing::Test {
@@ -269,51 +176,6 @@ const char* const kEveryWindow[] = {
     "frmStatisticheRic", "frmTrovaAtti", "frmTrovaAvvisi", "frmTrovaConduttori", "frmTrovaF24", "frmTrovaImmobili",
     "frmTrovaLocatori", "frmTrovaRicevute", "frmTrovaScadenzario", "frmVisita",
 };
-
-// Every archive with records: the receipts and notices dated through the
-// open year with their totals, one deadline falling due in two days, so that
-// lists fill and every command finds something.
-void WriteArchives(const TempProgramFolder& folder, const QDate& today) {
-  const QString year = today.toString(QStringLiteral("yyyy"));
-  for (const ArchiveKind& kind : ArchiveKinds()) {
-    const QString path = folder.file(QString::fromLatin1(kind.fileName).replace(QLatin1String("yyyy"), year));
-    const char* total = kind.layout == &ReceiptRecord()       ? "TotRicevuta"
-                        : kind.layout == &PaymentNoticeRecord() ? "TotAvviso"
-                                                                : nullptr;
-    SyntheticRecords::WriteArchive(path, *kind.layout, total ? 0 : 40);
-    if (!total) continue;
-    ArchiveFile file(ArchiveFile::FullPath{path}, kind.layout->recordSize());
-    SyntheticRecords made(11);
-    Record record(*kind.layout);
-    for (int i = 0; i < 36; ++i) {
-      made.fill(record);
-      record.setText("Data", QDate(today.year(), 1 + i % 12, 1 + i % 28).toString(QStringLiteral("dd/MM/yyyy")));
-      record.setText(total, QStringLiteral("%1,50").arg(300 + i));
-      file.append(record.bytes());
-    }
-  }
-  Record soon(DeadlineRecord());
-  SyntheticRecords(7).fill(soon);
-  soon.setText("DataScadenza", today.addDays(2).toString(QStringLiteral("dd/MM/yyyy")));
-  soon.setText("GiorniPreavviso", QStringLiteral("10"));
-  ArchiveFile(ArchiveFile::FullPath{*DeadlineFile(year)}, DeadlineRecord().recordSize()).append(soon.bytes());
-}
-
-// The windows nothing opens by a click: the login window the program starts
-// with and the date picker that a key in a date field of the deed card opens.
-void OpenByOtherWays(Explorer& user) {
-  QWidget& login = GlobalForm(QStringLiteral("frmPassword"));
-  ShowCentred(login);
-  QApplication::setActiveWindow(&login);
-  user.visit(login);
-  login.hide();
-  QWidget& deeds = GlobalForm(QStringLiteral("frmAtti"));
-  ShowPage(deeds);
-  QApplication::setActiveWindow(&deeds);
-  deeds.findChild<QWidget*>(QStringLiteral("txtDataSti"))->setFocus();
-  KeyToFocus(Qt::Key_5);
-  deeds.close();
-}
 
 TEST_F(Screens, EveryWindowOfTheProgramLiesOnTheScreen) {
   const PinnedClock clock(QDateTime(QDate(2024, 3, 15), QTime(10, 0)));

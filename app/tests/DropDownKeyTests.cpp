@@ -1,0 +1,195 @@
+// The province drop-downs of the cards and of the fill-in pages step through
+// their list from the value they show, whether a record loaded it or an
+// import wrote it: Down gives the next province, Up the one before, the wheel
+// likewise while the drop-down holds the focus.
+#include "app/FormSet.h"
+#include "common/ArchiveFile.h"
+#include "common/RecordLayouts.h"
+#include "common/SyntheticRecords.h"
+#include "common/testing/Keys.h"
+#include "common/testing/ScriptedPlatform.h"
+#include "common/testing/TempFolder.h"
+#include "common/testing/Wheel.h"
+#include "ui/Forms.h"
+#include "ui/RecordCard.h"
+#include "ui/Widgets.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace domarel::testing {
+namespace {
+
+class DropDownKeys : public ::testing::Test {
+ protected:
+  void SetUp() override { RegisterProgramForms(); }
+  void TearDown() override { DestroyGlobalForms(); }
+
+  // Shows a page from the main menu's place, as the menu hands over to it.
+  QWidget& Open(const char* name) {
+    auto& menu = GlobalForm(QStringLiteral("frmAvvio"));
+    ShowPage(menu);
+    HandOver(&menu, QString::fromLatin1(name));
+    QWidget& page = GlobalForm(QString::fromLatin1(name));
+    QApplication::setActiveWindow(&page);  // the offscreen platform activates nothing by itself
+    return page;
+  }
+
+  // Gives the drop-down the focus, in view, its section shown first.
+  static void Enter(QWidget& page, QComboBox* combo) {
+    if (auto* card = qobject_cast<RecordCard*>(&page))
+      if (QWidget* home = card->sectionOf(combo->objectName())) card->showSection(home->objectName());
+    FocusInView(combo);
+  }
+
+  static QString Shown(QComboBox* combo) { return combo->lineEdit()->text(); }
+
+  TempProgramFolder folder;
+  ScriptedPlatform ui;
+};
+
+struct Province {
+  const char* page;
+  const char* field;
+};
+
+// The province drop-downs of the three cards, loaded from their archives.
+const Province kCardProvinces[] = {
+    {"frmLocatori", "txtProvLoc01"},  {"frmLocatori", "txtProvDom"},    {"frmConduttori", "txtProvCon01"},
+    {"frmConduttori", "txtProvRes"},  {"frmImmobili", "txtProv01"},     {"frmImmobili", "txtProvLoc01"},
+    {"frmImmobili", "txtProvDom"},    {"frmImmobili", "txtProvCon01"},  {"frmImmobili", "txtProvRes"},
+};
+
+struct CardArchive {
+  const char* page;
+  const char* file;
+  const RecordLayout& layout;
+};
+
+// Each card's archive with two records: every province "BA" in the first, the
+// code "XY", which is no province, in the second.
+void StoreProvinces(const TempProgramFolder& folder, const CardArchive& card) {
+  ArchiveFile file(ArchiveFile::FullPath{folder.file(QString::fromLatin1(card.file))}, card.layout.recordSize());
+  SyntheticRecords made(5);
+  for (const char* code : {"BA", "XY"}) {
+    Record record(card.layout);
+    made.fill(record);
+    for (const Province& p : kCardProvinces)
+      if (qstrcmp(p.page, card.page) == 0) record.setText(p.field + 3, QString::fromLatin1(code));
+    file.append(record.bytes());
+  }
+}
+
+QString StoredText(const TempProgramFolder& folder, const CardArchive& card, qint64 number, const char* field) {
+  ArchiveFile file(ArchiveFile::FullPath{folder.file(QString::fromLatin1(card.file))}, card.layout.recordSize());
+  Record record(card.layout);
+  file.read(number, record.bytes());
+  return record.text(field);
+}
+
+TEST_F(DropDownKeys, ALoadedProvinceStepsFromItselfAndIsSavedAsLoaded) {
+  const CardArchive cards[] = {{"frmLocatori", kLandlordFile, LandlordRecord()},
+                               {"frmConduttori", kTenantFile, TenantRecord()},
+                               {"frmImmobili", kPropertyFile, PropertyRecord()}};
+  for (const CardArchive& archive : cards) StoreProvinces(folder, archive);
+  for (const CardArchive& archive : cards) {
+    auto& card = static_cast<RecordCard&>(Open(archive.page));
+    for (const Province& p : kCardProvinces) {
+      if (qstrcmp(p.page, archive.page) != 0) continue;
+      const std::string where = std::string(p.page) + " " + p.field;
+      auto* combo = qobject_cast<QComboBox*>(card.field(QString::fromLatin1(p.field)));
+      ASSERT_NE(combo, nullptr) << where;
+      card.command(QStringLiteral("Primo"))->click();
+      Enter(card, combo);
+      ASSERT_EQ(Shown(combo), QStringLiteral("BA")) << where;
+      KeyToFocus(Qt::Key_Down);
+      EXPECT_EQ(Shown(combo), QStringLiteral("BG")) << where;
+      KeyToFocus(Qt::Key_Up);
+      EXPECT_EQ(Shown(combo), QStringLiteral("BA")) << where;
+      KeyToFocus(Qt::Key_Up);
+      EXPECT_EQ(Shown(combo), QStringLiteral("AV")) << where;
+
+      // The wheel, while the drop-down holds the focus, from the value loaded.
+      card.command(QStringLiteral("Primo"))->click();
+      Enter(card, combo);
+      WheelOver(combo, -1);
+      EXPECT_EQ(Shown(combo), QStringLiteral("BG")) << where;
+      WheelOver(combo, 1);
+      WheelOver(combo, 1);
+      EXPECT_EQ(Shown(combo), QStringLiteral("AV")) << where;
+
+      // Without the focus the wheel passes it by.
+      card.command(QStringLiteral("Primo"))->click();
+      QWidget* other = card.field(QString::fromLatin1(p.field).replace(QLatin1String("Prov"), QLatin1String("Comune")));
+      if (!other) other = card.field(QStringLiteral("txtCap01"));
+      ASSERT_NE(other, nullptr) << where;
+      other->setFocus();
+      WheelOver(combo, -2);
+      EXPECT_EQ(Shown(combo), QStringLiteral("BA")) << where;
+      EXPECT_EQ(QApplication::focusWidget(), other) << where;
+
+      // A code that is no province stays as it is and steps as before: Down
+      // from no item gives the first; after a step from a loaded value, the
+      // next record's unknown code does the same.
+      Enter(card, combo);
+      KeyToFocus(Qt::Key_Down);
+      card.command(QStringLiteral("Avanti"))->click();
+      EXPECT_EQ(Shown(combo), QStringLiteral("XY")) << where;
+      Enter(card, combo);
+      KeyToFocus(Qt::Key_Up);
+      EXPECT_EQ(Shown(combo), QStringLiteral("XY")) << where;
+      KeyToFocus(Qt::Key_Down);
+      EXPECT_EQ(Shown(combo), QStringLiteral("AG")) << where;
+    }
+    // Loaded, entered and saved: the record keeps exactly what it held.
+    for (const qint64 number : {1, 2}) {
+      card.command(number == 1 ? QStringLiteral("Primo") : QStringLiteral("Ultimo"))->click();
+      for (const Province& p : kCardProvinces)
+        if (qstrcmp(p.page, archive.page) == 0)
+          Enter(card, qobject_cast<QComboBox*>(card.field(QString::fromLatin1(p.field))));
+      card.command(QStringLiteral("Salva"))->click();
+      for (const Province& p : kCardProvinces)
+        if (qstrcmp(p.page, archive.page) == 0)
+          EXPECT_EQ(StoredText(folder, archive, number, p.field + 3),
+                    number == 1 ? QStringLiteral("BA") : QStringLiteral("XY"))
+              << archive.page << " " << p.field << " record " << number;
+    }
+    card.close();
+  }
+}
+
+// The fill-in pages: what an import writes steps the same way.
+TEST_F(DropDownKeys, AnImportedProvinceStepsFromItself) {
+  const Province pages[] = {{"frmCon_Abitativo", "txtProvImm"}, {"frmCon_Abitativo", "txtProvLoc01"},
+                            {"frmDisdetta", "txtProvDom"}};
+  for (const Province& p : pages) {
+    const std::string where = std::string(p.page) + " " + p.field;
+    QWidget& page = Open(p.page);
+    auto* combo = page.findChild<QComboBox*>(QString::fromLatin1(p.field));
+    ASSERT_NE(combo, nullptr) << where;
+    ASSERT_TRUE(SetPageField(QString::fromLatin1(p.page), QString::fromLatin1(p.field), QStringLiteral("BA")));
+    Enter(page, combo);
+    KeyToFocus(Qt::Key_Down);
+    EXPECT_EQ(Shown(combo), QStringLiteral("BG")) << where;
+    SetPageField(QString::fromLatin1(p.page), QString::fromLatin1(p.field), QStringLiteral("BA"));
+    KeyToFocus(Qt::Key_Up);
+    EXPECT_EQ(Shown(combo), QStringLiteral("AV")) << where;
+    SetPageField(QString::fromLatin1(p.page), QString::fromLatin1(p.field), QStringLiteral("BA"));
+    WheelOver(combo, -1);
+    EXPECT_EQ(Shown(combo), QStringLiteral("BG")) << where;
+    // A code that is no province: shown as written, Down from no item.
+    SetPageField(QString::fromLatin1(p.page), QString::fromLatin1(p.field), QStringLiteral("XY"));
+    EXPECT_EQ(Shown(combo), QStringLiteral("XY")) << where;
+    KeyToFocus(Qt::Key_Up);
+    EXPECT_EQ(Shown(combo), QStringLiteral("XY")) << where;
+    KeyToFocus(Qt::Key_Down);
+    EXPECT_EQ(Shown(combo), QStringLiteral("AG")) << where;
+    page.close();
+  }
+}
+
+}  // namespace
+}  // namespace domarel::testing
