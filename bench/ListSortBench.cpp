@@ -126,7 +126,7 @@ int main(int argc, char** argv) {
   std::printf("List sort, 200,000 lines of 120 bytes, alternated with the sort of as many random lines (%s):\n",
               domarel::bench::PairedFloor({0, 0, 0, kPairs}, "random sort").c_str());
   for (const auto& [name, f] : Figures())
-    std::printf("  %-34s %6.1f ms, random lines %6.1f ms, ratio %.2f (target 3)\n", name.c_str(), f.pass, f.floor,
-                f.ratio);
+    std::printf("  list sort, %-32s %6.1f ms, random lines %6.1f ms, ratio %.2f (target 3)\n", name.c_str(), f.pass,
+                f.floor, f.ratio);
   return 0;
 }
