@@ -183,28 +183,11 @@ void BM_SearchRealYear(benchmark::State& state) {
 // Each list alternated with a raw read of its file.
 constexpr int kPairs = 15;
 
-// The payments to make, as their list fills when shown, over the year of
-// state.range(0) deadlines.
-void BM_ToPayList(benchmark::State& state) {
-  const QString& path = FileOf(state.range(0));
+// The payments to make, as their list fills when shown, over the year at
+// path, alternated with a raw read of its file; the figures kept by name.
+void PairToPayList(benchmark::State& state, const std::string& name, const QString& path) {
   std::size_t listed = 0;
-  domarel::bench::PairedTimings()["ToPayList/" + std::to_string(state.range(0))] =
-      domarel::bench::AlternateInBenchmark(
-          state, kPairs,
-          [&] {
-            domarel::ListedLines l;
-            domarel::ListDeadlinesInState(path, domarel::kToPay, l);
-            listed = l.size();
-          },
-          [&path] { domarel::bench::RawRead(path); });
-  state.counters["listed"] = static_cast<double>(listed);
-}
-
-// The same over the year of one flat.
-void BM_ToPayListOneFlat(benchmark::State& state) {
-  const QString& path = OneFlat();
-  std::size_t listed = 0;
-  domarel::bench::PairedTimings()["ToPayListOneFlat"] = domarel::bench::AlternateInBenchmark(
+  domarel::bench::PairedTimings()[name] = domarel::bench::AlternateInBenchmark(
       state, kPairs,
       [&] {
         domarel::ListedLines l;
@@ -214,6 +197,14 @@ void BM_ToPayListOneFlat(benchmark::State& state) {
       [&path] { domarel::bench::RawRead(path); });
   state.counters["listed"] = static_cast<double>(listed);
 }
+
+// Over the year of state.range(0) deadlines.
+void BM_ToPayList(benchmark::State& state) {
+  PairToPayList(state, "ToPayList/" + std::to_string(state.range(0)), FileOf(state.range(0)));
+}
+
+// Over the year of one flat.
+void BM_ToPayListOneFlat(benchmark::State& state) { PairToPayList(state, "ToPayListOneFlat", OneFlat()); }
 
 void BM_ToPayListRealYear(benchmark::State& state) {
   std::size_t listed = 0;
