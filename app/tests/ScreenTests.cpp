@@ -41,6 +41,14 @@ namespace {
 
 QRect AvailableArea() { return QGuiApplication::primaryScreen()->availableGeometry(); }
 
+// A desktop as a window manager makes it (icewm, measured at 1024x600): a
+// panel of 26 pixels at the foot of the screen and a frame around a window
+// (a title bar and border of 24 pixels above it, 5 on the other sides). The
+// offscreen screen has neither: this is the room they leave a dialog on it.
+constexpr int kPanel = 26;
+const QMargins kFrame(5, 24, 5, 5);
+QSize DialogRoom() { return AvailableArea().size().shrunkBy(kFrame) - QSize(0, kPanel); }
+
 QString SizeName(const QRect& area) { return QStringLiteral("%1x%2").arg(area.width()).arg(area.height()); }
 
 // A picture of the screen with the window where it stands on it, into
@@ -121,6 +129,10 @@ class Explorer : public ScriptedPlatform {
 
   // Window name -> what lies off the screen, with the way to it.
   std::map<QString, QString> misfits;
+  // Window name -> where a window that does not fill the screen stands off
+  // the centre of the available area, or how it cannot be made as small as
+  // the room a desktop leaves a dialog.
+  std::map<QString, QString> offCentre;
   QSet<QString> seen;
 
  private:
@@ -135,6 +147,23 @@ class Explorer : public ScriptedPlatform {
     if (!area.contains(asked)) fault += QStringLiteral("asked for ") + Describe(asked) + u' ';
     if (!fault.isEmpty())
       misfits[name] = fault + QStringLiteral("on ") + Describe(area) + QStringLiteral(" via ") + path_.join(u'>');
+    if (window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
+    QString placed;
+    // Twice the centres, so that a half pixel counts.
+    const QPoint off = (frame.topLeft() + frame.bottomRight()) - (area.topLeft() + area.bottomRight());
+    if (std::abs(off.x()) > 2 || std::abs(off.y()) > 2) placed += QStringLiteral("stands ") + Describe(frame) + u' ';
+    // The least size it can be given: its layout's, or its own minimum.
+    const QSize least = window.minimumSizeHint().isValid() ? window.minimumSizeHint().boundedTo(window.size())
+                                                           : window.minimumSize();
+    const QSize room = DialogRoom();
+    if (least.width() > room.width() || least.height() > room.height())
+      placed += QStringLiteral("cannot be smaller than %1x%2 for %3x%4 ")
+                    .arg(least.width())
+                    .arg(least.height())
+                    .arg(room.width())
+                    .arg(room.height());
+    if (!placed.isEmpty())
+      offCentre[name] = placed + QStringLiteral("on ") + Describe(area) + QStringLiteral(" via ") + path_.join(u'>');
   }
 
   static QSet<QWidget*> VisibleWindows() {
@@ -329,6 +358,22 @@ TEST_F(Screens, EveryWindowOfTheProgramLiesOnTheScreen) {
   for (const char* name : kEveryWindow)
     if (!user.seen.contains(QString::fromLatin1(name))) missed << QString::fromLatin1(name);
   EXPECT_TRUE(missed.isEmpty()) << missed.join(u' ').toStdString();
+}
+
+// Every window that does not fill the screen, as a user opens them all,
+// stands with its frame centred in the available area, and can be made as
+// small as the room a desktop leaves a dialog, so that it is placed whole
+// there, title bar included.
+TEST_F(Screens, EveryDialogStandsCentredInTheAvailableArea) {
+  const PinnedClock clock(QDateTime(QDate(2024, 3, 15), QTime(10, 0)));
+  WriteArchives(folder, Today());
+  Explorer user;
+  user.visit(Menu());
+  OpenByOtherWays(user);
+  ResetTermination();
+  for (const auto& [name, fault] : user.offCentre) ADD_FAILURE() << name.toStdString() << ": " << fault.toStdString();
+  for (const char* name : {"frmGuida", "frmTrovaLocatori", "frmExpLocatori", "frmPassword"})
+    EXPECT_TRUE(user.seen.contains(QString::fromLatin1(name))) << name;
 }
 
 // The summaries, as the receipt and notice cards open them over a year of
