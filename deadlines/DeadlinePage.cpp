@@ -226,7 +226,7 @@ const CardSpec& DeadlineCardSpec() {
 
 TfrmScadenzario::TfrmScadenzario() : RecordCard(DeadlineCardSpec()) {
   panContainer_ = findChild<QWidget*>(QStringLiteral("panContainer"), Qt::FindDirectChildrenOnly);
-  static_cast<QVBoxLayout*>(layout())->insertWidget(0, buildStartPanel(), 1, Qt::AlignCenter);
+  addPagePanel(buildStartPanel());
   // lblData and lblOra stay hidden; the year shows beside day and month.
   if (auto* anno = qobject_cast<QLabel*>(field(QStringLiteral("lblAnno")))) {
     QFont f(QStringLiteral("Verdana"), 11);
@@ -443,7 +443,7 @@ void TfrmScadenzario::clearForm() {
 
 void TfrmScadenzario::ClearDeadlineForm() {
   clearForm();
-  field(QStringLiteral("txtGiorno"))->setFocus();
+  FocusInView(field(QStringLiteral("txtGiorno")));
 }
 
 void TfrmScadenzario::ShowDeadlineRecord(const Record& deadline, qint64 number) { showRecord(deadline, number); }

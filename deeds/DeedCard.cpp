@@ -238,7 +238,7 @@ TfrmAtti::TfrmAtti() : RecordCard(DeedCardSpec()) {
 
 void TfrmAtti::ClearDeedForm() {
   clearForm();
-  field(QStringLiteral("txtAtto"))->setFocus();
+  FocusInView(field(QStringLiteral("txtAtto")));
 }
 
 void TfrmAtti::fieldsRewritten() { txtCopiaChange(); }

@@ -269,13 +269,13 @@ void TfrmModello_F24_Elide::completeAmount(QLineEdit* edit) {
 void TfrmModello_F24_Elide::leaveField() {
   if (auto* focused = qobject_cast<QLineEdit*>(focusWidget()); focused && amountEdits_.contains(focused))
     completeAmount(focused);
-  field(QStringLiteral("txtDelegato"))->setFocus();
+  FocusInView(field(QStringLiteral("txtDelegato")));
 }
 
 void TfrmModello_F24_Elide::cmdCalcolaClick() {
   const Balance balance = FinalBalance(lineOf("txtImporto01")->text(), lineOf("txtImporto02")->text());
   setFieldText(QStringLiteral("txtTotale"), balance.text);
-  if (!balance.converted) field(QStringLiteral("txtTotale"))->setFocus();
+  if (!balance.converted) FocusInView(field(QStringLiteral("txtTotale")));
 }
 
 void TfrmModello_F24_Elide::beforeSave() {
@@ -287,7 +287,7 @@ void TfrmModello_F24_Elide::cmdNuovoClick() {
   try {
     clearForm();
     setFieldText(QStringLiteral("txtData"), TodayText());
-    field(QStringLiteral("txtDelegato"))->setFocus();
+    FocusInView(field(QStringLiteral("txtDelegato")));
   } catch (...) {
     // Emptying the card never reports anything.
   }

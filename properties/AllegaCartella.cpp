@@ -13,8 +13,6 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
-#include <QScreen>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace domarel {
@@ -203,11 +201,6 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget* owner)
   }
   chain(btnApplica);
   chain(btnAnnulla);
-}
-
-void TfrmAllegaCartella::showEvent(QShowEvent* event) {
-  Dialog::showEvent(event);
-  if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
 }
 
 void TfrmAllegaCartella::btnSfogliaClick(int slot) {

@@ -37,9 +37,6 @@ class TfrmAllegaCartella : public Dialog {
   void imgCancellaClick(int slot);
   void btnApplicaClick();
   void btnAnnullaClick();
-
- protected:
-  void showEvent(QShowEvent* event) override;
 };
 
 // Opens the dialog for a card: writes the token and the card's six trimmed

@@ -420,7 +420,7 @@ void PaymentCard::cmdNuovoClick() {
   clearForm();
   setFieldText(QString::fromLatin1(config_.numberControl), ProposedDocumentNumber(NumberingStartValue(start), count));
   setFieldText(QStringLiteral("txtData"), Today().toString(QStringLiteral("dd/MM/yyyy")));
-  field(QStringLiteral("txtUfficioTer"))->setFocus();
+  FocusInView(field(QStringLiteral("txtUfficioTer")));
 }
 
 void PaymentCard::beforeSave() {
@@ -435,12 +435,12 @@ void PaymentCard::beforeSave() {
 void PaymentCard::cmdIstatClick() {
   if (fieldText(QStringLiteral("txtPercIstat")).isEmpty()) {
     ShowWarning(kIstatPercentMissing);
-    field(QStringLiteral("txtPercIstat"))->setFocus();
+    FocusInView(field(QStringLiteral("txtPercIstat")));
     return;
   }
   if (fieldText(QStringLiteral("txtImporto01")).isEmpty()) {
     ShowWarning(kIstatRentMissing);
-    field(QStringLiteral("txtImporto01"))->setFocus();
+    FocusInView(field(QStringLiteral("txtImporto01")));
     return;
   }
   const auto istat =

@@ -8,7 +8,6 @@
 
 #include <QCloseEvent>
 #include <QGridLayout>
-#include <QScreen>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -39,13 +38,6 @@ QLabel* Memory(QWidget* parent) {
   l->setObjectName(QStringLiteral("lblMemory"));
   l->hide();
   return l;
-}
-
-void CentreOnScreen(QWidget* w) {
-  if (const QScreen* screen = w->screen()) {
-    const QRect area = screen->availableGeometry();
-    w->move(area.center() - w->rect().center());
-  }
 }
 
 }  // namespace
@@ -110,7 +102,7 @@ void TfrmPassword::cmdOKClick() {
 
 void TfrmPassword::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  CentreOnScreen(this);
+  PlaceCentred(*this);
   txtPassword->setFocus();
 }
 
@@ -205,7 +197,7 @@ void TfrmCambiaPassword::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   for (QLineEdit* e : {txtPasswordOld, txtPasswordNew, txtConferma}) e->clear();
   lblMemory->clear();
-  CentreOnScreen(this);
+  PlaceCentred(*this);
   txtPasswordOld->setFocus();
 }
 

@@ -13,7 +13,7 @@
 #include <QFrame>
 #include <QHeaderView>
 #include <QPainter>
-#include <QScreen>
+#include <QResizeEvent>
 #include <QShowEvent>
 
 #include <algorithm>
@@ -293,14 +293,22 @@ ExportDialog::ExportDialog(QWidget* owner, const ExportSpec& spec)
   buildFrame();
 }
 
+namespace {
+// The dialog's own size, and the least height of its grid.
+constexpr QSize kExportSize(862, 560);
+constexpr int kGridHeight = 409;
+constexpr int kLeastGridHeight = 200;
+}  // namespace
+
 void ExportDialog::buildFrame() {
-  setFixedSize(862, 560);
+  setFixedSize(kExportSize);
   setAutoFillBackground(true);
   QPalette pal = palette();
   pal.setColor(QPalette::Window, kBackground);
   setPalette(pal);
 
   auto* panContainer = new QFrame(this);
+  panContainer_ = panContainer;
   panContainer->setObjectName(QStringLiteral("panContainer"));
   panContainer->setGeometry((862 - 837) / 2, (560 - 533) / 2, 837, 533);
 
@@ -330,7 +338,7 @@ void ExportDialog::buildFrame() {
   grdRecords = new QTableView(panContainer);
   grdRecords->setObjectName(QStringLiteral("grdRecords"));
   grdRecords->setModel(grid_);
-  grdRecords->setGeometry(8, 80, 821, 409);
+  grdRecords->setGeometry(8, 80, 821, kGridHeight);
   grdRecords->setAlternatingRowColors(true);
   grdRecords->setSortingEnabled(false);
   grdRecords->verticalHeader()->hide();
@@ -344,6 +352,7 @@ void ExportDialog::buildFrame() {
     grdRecords->setColumnWidth(c + 1, spec_.columns[c].gridWidth);
 
   auto* shpInfo = Band(QStringLiteral("shpInfo"), StatusLineColour(), QRect(8, 493, 821, 32), panContainer);
+  shpInfo_ = shpInfo;
   panInfo = new QLabel(exportmsg::kReady, panContainer);
   panInfo->setObjectName(QStringLiteral("panInfo"));
   panInfo->setTextFormat(Qt::PlainText);
@@ -393,9 +402,25 @@ void ExportDialog::appendCellText(int column, const Record& record, QString& out
   }
 }
 
+QSize ExportDialog::minimumSizeHint() const {
+  return QSize(kExportSize.width(), kExportSize.height() - (kGridHeight - kLeastGridHeight));
+}
+
+void ExportDialog::resizeEvent(QResizeEvent* event) {
+  Dialog::resizeEvent(event);
+  layOutHeight();
+}
+
+void ExportDialog::layOutHeight() {
+  const int lacking = std::clamp(kExportSize.height() - height(), 0, kGridHeight - kLeastGridHeight);
+  panContainer_->resize(panContainer_->width(), 533 - lacking);
+  grdRecords->resize(grdRecords->width(), kGridHeight - lacking);
+  shpInfo_->move(shpInfo_->x(), grdRecords->geometry().bottom() + 5);
+  panInfo->setGeometry(shpInfo_->geometry().adjusted(4, 0, -4, 0));
+}
+
 void ExportDialog::showEvent(QShowEvent* event) {
   Dialog::showEvent(event);
-  if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
   if (!filled_) {
     filled_ = true;
     Guarded([this] { fillGrid(); });

@@ -169,7 +169,13 @@ class ExportDialog : public Dialog {
   virtual std::optional<QString> archivePath() const;
 
   void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+
+ public:
+  // The least size the dialog is laid out for: on a screen without the room
+  // for its own height, the grid gives up rows and the rest stays whole.
+  QSize minimumSizeHint() const override;
 
  private:
   struct Piece {
@@ -177,6 +183,9 @@ class ExportDialog : public Dialog {
     QString text;  // the literal
   };
   void buildFrame();
+  // Lays the frame out for the dialog's height: the grid takes what the
+  // dialog's own height lacks, the bands keep theirs.
+  void layOutHeight();
   void hint(const QString& text);
 
   const ExportSpec& spec_;
@@ -184,6 +193,8 @@ class ExportDialog : public Dialog {
   ExportGridModel* grid_ = nullptr;
   std::vector<std::vector<Piece>> contents_;  // per declared column
   QHash<QObject*, QString> hints_;
+  QFrame* panContainer_ = nullptr;
+  QFrame* shpInfo_ = nullptr;
   bool filled_ = false;
   bool complete_ = true;
 };

@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include <algorithm>
 #include <map>
 
 namespace domarel {
@@ -116,6 +117,11 @@ Dialog::Dialog(QWidget* owner, const QString& name, const QString& caption)
 
 QString Dialog::token() const { return Trim(lblMemory_->text()); }
 
+void Dialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);  // Qt's own placement, by a guess of the frame
+  if (!event->spontaneous()) PlaceCentred(*this);
+}
+
 void RegisterGlobalForm(const QString& name, FormFactory factory) { registry().factories[name] = std::move(factory); }
 
 void RegisterPageCaption(const QString& name, const QString& caption) { registry().captions[name] = caption; }
@@ -150,12 +156,22 @@ void DestroyGlobalForms() {
 
 namespace {
 
+// The frame a window manager drew around the last window placed by
+// PlaceCentred once it was mapped: the best guess for the next window, whose
+// own frame is known only once it is mapped in turn.
+QMargins& FrameSeen() {
+  static QMargins frame;
+  return frame;
+}
+
 // The frame the window system puts around a top-level window, as far as it
 // is known before the window is shown: the platform's own for the window
-// where it knows it, or else the frame of the window it was opened from.
+// where it knows it, or else the frame last seen around a window of the
+// program, or else the frame of the window it was opened from.
 QMargins ExpectedFrame(QWidget& window) {
   window.winId();  // the native window, which knows the platform's frame where it can
   QMargins frame = window.windowHandle() ? window.windowHandle()->frameMargins() : QMargins();
+  if (frame.isNull()) frame = FrameSeen();
   if (frame.isNull() && window.parentWidget()) {
     const QWidget* owner = window.parentWidget()->window();
     const QRect outer = owner->frameGeometry();
@@ -167,7 +183,87 @@ QMargins ExpectedFrame(QWidget& window) {
   return frame;
 }
 
+// Where a window of the given size stands with its frame centred in area:
+// made smaller, down to least, where it does not fit; what still does not
+// fit keeps the frame's top left corner, and so the title bar, in the area.
+QRect CentredClient(const QRect& area, QSize size, QSize least, const QMargins& frame) {
+  const QSize room = area.size().shrunkBy(frame);
+  size = size.boundedTo(room).expandedTo(least);
+  QRect outer(QPoint(), size.grownBy(frame));
+  outer.moveCenter(area.center());
+  outer.moveLeft(std::max(area.left(), std::min(outer.left(), area.right() + 1 - outer.width())));
+  outer.moveTop(std::max(area.top(), std::min(outer.top(), area.bottom() + 1 - outer.height())));
+  return QRect(outer.topLeft() + QPoint(frame.left(), frame.top()), size);
+}
+
+// Gives a window the place and size of PlaceCentred for a frame.
+void PlaceForFrame(QWidget& window, const QMargins& frame) {
+  const QScreen* screen = window.screen();
+  if (!screen) return;
+  const QSize least = (window.minimumSizeHint().isValid() ? window.minimumSizeHint() : window.minimumSize())
+                          .boundedTo(window.size());
+  const QRect client = CentredClient(screen->availableGeometry(), window.size(), least, frame);
+  // A window of fixed size keeps a fixed size, the one that fits.
+  if (client.size() != window.size() && window.minimumSize() == window.maximumSize())
+    window.setFixedSize(client.size());
+  window.setGeometry(client);
+}
+
+// Watches a window placed by PlaceCentred until the window manager has told
+// the frame it drew: if that frame is not the one the window was placed for,
+// the window is placed again for it, once.
+class FrameWatch : public QObject {
+ public:
+  FrameWatch(QWidget& window, const QMargins& placedFor)
+      : QObject(&window), window_(&window), placedFor_(placedFor), handle_(window.windowHandle()) {
+    setObjectName(QStringLiteral("FrameWatch"));
+    if (handle_) handle_->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::Expose:
+      case QEvent::Move:
+      case QEvent::Resize:
+        settle();
+        break;
+      case QEvent::Hide:
+        deleteLater();
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+
+ private:
+  void settle() {
+    if (!handle_ || !window_ || !window_->isVisible()) return;
+    const QMargins frame = handle_->frameMargins();
+    if (frame.isNull()) return;  // no frame yet, or no window manager
+    FrameSeen() = frame;
+    handle_->removeEventFilter(this);
+    deleteLater();
+    if (frame != placedFor_ && !(window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+      Guarded([&] { PlaceForFrame(*window_, frame); });
+  }
+
+  QPointer<QWidget> window_;
+  QMargins placedFor_;
+  QPointer<QWindow> handle_;
+};
+
 }  // namespace
+
+void PlaceCentred(QWidget& window) {
+  if (window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
+  const QMargins frame = ExpectedFrame(window);
+  PlaceForFrame(window, frame);
+  const QObjectList children = window.children();
+  for (QObject* child : children) delete dynamic_cast<FrameWatch*>(child);
+  new FrameWatch(window, frame);
+}
 
 void FillScreen(QWidget& window) {
   if (const QScreen* screen = window.screen())
@@ -192,9 +288,7 @@ void FixCentred(QWidget& window, QSize outer) {
   const QRect area = screen ? screen->availableGeometry() : QRect(QPoint(), outer);
   outer = outer.boundedTo(area.size());
   window.setFixedSize(outer.shrunkBy(ExpectedFrame(window)));
-  QRect placed(QPoint(), outer);
-  placed.moveCenter(area.center());
-  window.move(placed.topLeft());  // a window's position is that of its frame
+  PlaceCentred(window);
 }
 
 void ShowCentred(QWidget& window) {

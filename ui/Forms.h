@@ -50,13 +50,17 @@ class Page : public QWidget {
   QLabel* lblMemory_;
 };
 
-// A dialog per use.
+// A dialog per use. It stands centred in the screen's available area as it
+// is shown (PlaceCentred), unless it fills the screen.
 class Dialog : public QDialog {
   Q_OBJECT
  public:
   Dialog(QWidget* owner, const QString& name, const QString& caption);
   QLabel* lblMemory() const { return lblMemory_; }
   QString token() const;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
 
  private:
   QLabel* lblMemory_;
@@ -114,6 +118,16 @@ int RunNamedDialog(const QString& name, QWidget* owner, const std::vector<std::p
 
 // Shows a fixed-size window (login, change password) centred.
 void ShowCentred(QWidget& window);
+
+// Places a window that does not fill the screen with its frame, title bar
+// included, centred in the screen's available area (the room a panel leaves)
+// and within it: a window taller or wider than the room is made smaller,
+// down to the least size its layout (minimumSizeHint) accepts. Called as the
+// window is shown, before the window system maps it, with the frame the
+// window is expected to get; where the frame the window manager draws turns
+// out to be another, the window is placed again once it is mapped. Without a
+// window manager there is no frame and the window itself stands centred.
+void PlaceCentred(QWidget& window);
 
 // Fixes a window's outer size (its frame included, as far as the frame can be
 // known before the window is shown) within the screen's available area and

@@ -81,6 +81,9 @@ bool UpperCased(TypedRule rule) {
   return rule != TypedRule::Nothing && rule != TypedRule::Trim && rule != TypedRule::TrimAlsoOnExit;
 }
 
+// The margin around the card's rows at the page's left and right.
+constexpr int kPageMargin = 8;
+
 // Colours of the card page.
 const QColor kPageTop(0x7C, 0x98, 0xAE);
 const QColor kBand(0xE3, 0xEA, 0xF2);
@@ -203,7 +206,9 @@ RecordCard::RecordCard(const CardSpec& spec)
   // the bottom of the page, whatever its height.
   setAttribute(Qt::WA_OpaquePaintEvent);
   auto* outer = new QVBoxLayout(this);
-  outer->setContentsMargins(8, 6, 8, 6);
+  // The page's right margin is kept by the rows of the card, so that the
+  // scroll bar of the fields, when they need one, stands in it.
+  outer->setContentsMargins(kPageMargin, 6, 0, 6);
   auto* container = new QWidget(this);
   container->setObjectName(QStringLiteral("panContainer"));
   outer->addWidget(container);
@@ -211,15 +216,26 @@ RecordCard::RecordCard(const CardSpec& spec)
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(6);
   buildCommandBar(container, column);
-  if (!spec.sections.empty()) column->addWidget(buildSections(container));
-  auto* panel = new RoundedPanel(QString::fromLatin1(spec.panel), container);
-  column->addWidget(panel, 1);
+  // The sections and the fields scroll where the page is shorter than they
+  // are; the command bar and the status line stay in sight.
+  auto* content = new QWidget;
+  content->setObjectName(QStringLiteral("panScheda"));
+  column->addWidget(new ContentScroll(QStringLiteral("scrScheda"), content, container, kPageMargin), 1);
+  auto* fields = new QVBoxLayout(content);
+  fields->setContentsMargins(0, 0, 0, 0);
+  fields->setSpacing(column->spacing());
+  if (!spec.sections.empty()) fields->addWidget(buildSections(content));
+  auto* panel = new RoundedPanel(QString::fromLatin1(spec.panel), content);
+  fields->addWidget(panel, 1);
   buildFields(panel);
   panInfo = new QLabel(QStringLiteral("Pronto per archiviare una nuova scheda..."), container);
   panInfo->setObjectName(QStringLiteral("panInfo"));
   StyleStatusLine(panInfo);
-  column->addWidget(panInfo);
-  for (QWidget* background : {static_cast<QWidget*>(this), container, static_cast<QWidget*>(panel)}) {
+  auto* status = new QHBoxLayout;
+  status->setContentsMargins(0, 0, kPageMargin, 0);
+  status->addWidget(panInfo);
+  column->addLayout(status);
+  for (QWidget* background : {static_cast<QWidget*>(this), container, content, static_cast<QWidget*>(panel)}) {
     background->setAttribute(Qt::WA_Hover);
     background->installEventFilter(this);
   }
@@ -227,6 +243,7 @@ RecordCard::RecordCard(const CardSpec& spec)
 
 void RecordCard::buildCommandBar(QWidget* parent, QVBoxLayout* outer) {
   auto* bar = new QHBoxLayout;
+  bar->setContentsMargins(0, 0, kPageMargin, 0);
   bar->setSpacing(10);
   QFrame* frame = nullptr;
   QHBoxLayout* group = nullptr;
@@ -853,7 +870,8 @@ bool RecordCard::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::HoverEnter:
       if (hints_.contains(watched)) {
         hint(hints_.value(watched));
-      } else if (watched == this || qobject_cast<QFrame*>(watched) || watched->objectName() == QLatin1String("panContainer")) {
+      } else if (watched == this || qobject_cast<QFrame*>(watched) || watched->objectName() == QLatin1String("panContainer") ||
+                 watched->objectName() == QLatin1String("panScheda")) {
         hint(QString());
       }
       break;
@@ -878,6 +896,14 @@ bool RecordCard::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void RecordCard::hint(const QString& text) { panInfo->setText(text); }
+
+void RecordCard::addPagePanel(QWidget* panel) {
+  auto* place = new QHBoxLayout;
+  place->setContentsMargins(0, 0, kPageMargin, 0);
+  place->addWidget(panel, 0, Qt::AlignCenter);
+  // No stretch: an empty place (the panel hidden) takes no room from the card.
+  static_cast<QVBoxLayout*>(layout())->insertLayout(0, place);
+}
 
 void RecordCard::addField(const QString& control, QWidget* widget) { fields_[control] = widget; }
 
@@ -931,7 +957,7 @@ void RecordCard::clearForm() {
 
 void RecordCard::FormShow() {
   clearForm();
-  if (!spec_.edits.empty()) fields_.value(QString::fromLatin1(spec_.edits.front().control))->setFocus();
+  if (!spec_.edits.empty()) FocusInView(fields_.value(QString::fromLatin1(spec_.edits.front().control)));
 }
 
 void RecordCard::showRecord(const Record& record, qint64 number) {
@@ -1004,7 +1030,7 @@ void RecordCard::cmdDuplicaClick() {
   clearListSelections();
   fieldsRewritten();
   if (QWidget* w = spec_.duplicate->focus ? fields_.value(QString::fromLatin1(spec_.duplicate->focus)) : nullptr)
-    w->setFocus();
+    FocusInView(w);
   ShowInformation(msg::kDuplicated);
 }
 
@@ -1014,7 +1040,7 @@ void RecordCard::cmdSalvaClick() {
   if (spec_.requiredField && fieldText(required).isEmpty()) {
     ShowWarning(QString::fromUtf8(spec_.requiredMessage));
     if (QWidget* home = sectionOf(required)) showSection(home->objectName());
-    fields_.value(required)->setFocus();
+    FocusInView(fields_.value(required));
     return;
   }
   for (const CardCheck& check : spec_.checks) {
@@ -1047,7 +1073,7 @@ void RecordCard::cmdSalvaClick() {
       platform().message(check.box, fillTemplate(check.message));
       const QString focus = check.focus ? QString::fromLatin1(check.focus) : control;
       if (QWidget* home = sectionOf(focus)) showSection(home->objectName());
-      if (QWidget* w = fields_.value(focus)) w->setFocus();
+      if (QWidget* w = fields_.value(focus)) FocusInView(w);
       return;
     }
   }

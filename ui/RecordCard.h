@@ -278,6 +278,10 @@ class RecordCard : public Page {
   // The colour the page's gradient starts from at the top, down to white; a
   // card of its own colour sets it (the house colour otherwise).
   void setPageTop(const QColor& colour) { pageTop_ = colour; update(); }
+  // Places a panel of the page's own above the card, centred within the
+  // page's margins, taking the room the card leaves while it is hidden (a
+  // start panel that opens the card).
+  void addPagePanel(QWidget* panel);
 
  private:
   enum class Move { First, Previous, Next, Last };

@@ -18,6 +18,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -423,6 +424,11 @@ void TReportPreview::print() {
   } catch (const report::ReportError& e) {
     ShowError(e.message());
   }
+}
+
+void TReportPreview::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!event->spontaneous()) PlaceCentred(*this);
 }
 
 void TReportPreview::toggleFullScreen(bool on) {

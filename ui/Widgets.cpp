@@ -486,6 +486,33 @@ void FocusInView(QWidget* control) {
   }
 }
 
+ContentScroll::ContentScroll(const QString& name, QWidget* content, QWidget* parent, int margin)
+    : QScrollArea(parent), margin_(margin) {
+  setObjectName(name);
+  setFrameShape(QFrame::NoFrame);
+  setFocusPolicy(Qt::NoFocus);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setWidgetResizable(true);
+  setWidget(content);
+  // The page's own background shows through.
+  viewport()->setAutoFillBackground(false);
+  content->setAutoFillBackground(false);
+  // The bar comes when the content is taller than the view, and goes again.
+  connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] { keepMargin(); });
+  keepMargin();
+}
+
+void ContentScroll::keepMargin() {
+  const bool bar = verticalScrollBar()->maximum() > verticalScrollBar()->minimum();
+  setViewportMargins(0, 0, bar ? 0 : margin_, 0);
+}
+
+QSize ContentScroll::minimumSizeHint() const {
+  const int across = widget() ? widget()->minimumSizeHint().width() : 0;
+  const int bar = std::max(verticalScrollBar()->sizeHint().width(), margin_);
+  return QSize(across + bar + 2 * frameWidth(), QScrollArea::minimumSizeHint().height());
+}
+
 void WheelOnlyWhenFocused(QWidget* control) {
   control->setFocusPolicy(Qt::StrongFocus);
   control->installEventFilter(new WheelWhenFocused(control));

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QObject>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -222,6 +223,26 @@ void ClickOnEscape(QWidget* window, QAbstractButton* button);
 // with a margin about it where the view has room: setFocus() alone leaves a
 // control below the view where it was.
 void FocusInView(QWidget* control);
+
+// The scroll area around the content of a page that may be taller than the
+// room the page gets (a small screen, a panel and a title bar): it scrolls
+// up and down only, draws no frame and no background of its own, so that
+// the page's shows through, and takes no focus of its own. It stands over
+// the page's right margin (margin pixels), which it keeps empty while all
+// of its content shows and gives to its scroll bar when one is needed; it
+// asks for the width of its content beside that bar, so that a bar that
+// comes never cuts the content at the right. Where the room is enough the
+// content stands as it would without it.
+class ContentScroll : public QScrollArea {
+  Q_OBJECT
+ public:
+  ContentScroll(const QString& name, QWidget* content, QWidget* parent, int margin = 0);
+  QSize minimumSizeHint() const override;
+
+ private:
+  void keepMargin();
+  int margin_;
+};
 
 // A drop-down (or a spin box) that the wheel turns only while it holds the
 // focus: over one without it the wheel scrolls the page around it, and the

@@ -7,12 +7,14 @@
 #include "common/Clock.h"
 #include "common/testing/ScriptedPlatform.h"
 #include "common/testing/TempFolder.h"
+#include "deadlines/DeadlinePage.h"
 #include "receipts/PaymentLists.h"
 #include "receipts/YearMenu.h"
 #include "shell/HelpWindows.h"
 #include "shell/MainMenu.h"
 #include "ui/RecordCard.h"
 #include "ui/Widgets.h"
+#include "ui/testing/ScrolledView.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +24,10 @@
 #include <QHash>
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSet>
 
 #include <iostream>
@@ -32,6 +37,17 @@ namespace domarel::testing {
 namespace {
 
 QRect AvailableArea() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+
+// A desktop as a window manager makes it (icewm, measured at 1024x600): a
+// panel of 26 pixels at the foot of the screen, a frame around a window
+// (a title bar and border of 24 pixels above it, 5 on the other sides) and,
+// on a maximised window, only the title bar of 19 pixels. The offscreen
+// screen has none of them: these are the rooms they leave on it.
+constexpr int kPanel = 26;
+constexpr int kTitleBar = 19;
+const QMargins kFrame(5, 24, 5, 5);
+QSize MaximisedRoom() { return AvailableArea().size() - QSize(0, kPanel + kTitleBar); }
+QSize DialogRoom() { return AvailableArea().size().shrunkBy(kFrame) - QSize(0, kPanel); }
 
 QString SizeName(const QRect& area) { return QStringLiteral("%1x%2").arg(area.width()).arg(area.height()); }
 
@@ -54,6 +70,9 @@ void ShotOnScreen(QWidget& window, const QString& name) {
 
 // A widget's rectangle on the screen.
 QRect OnScreen(const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); }
+
+// A widget's rectangle on its card.
+QRect OnCard(const QWidget& card, const QWidget* w) { return QRect(w->mapTo(&card, QPoint(0, 0)), w->size()); }
 
 // The place each window asks for as it is shown, before any window manager
 // acts on it: where it stands on a screen where nothing maximises it (a bare
@@ -89,6 +108,10 @@ class Explorer : public WindowWalker {
  public:
   // Window name -> what lies off the screen, with the way to it.
   std::map<QString, QString> misfits;
+  // Window name -> where a window that does not fill the screen stands off
+  // the centre of the available area, or how it cannot be made as small as
+  // the room a desktop leaves a dialog.
+  std::map<QString, QString> offCentre;
   QSet<QString> seen;
 
  protected:
@@ -106,6 +129,23 @@ class Explorer : public WindowWalker {
     if (!area.contains(asked)) fault += QStringLiteral("asked for ") + Describe(asked) + u' ';
     if (!fault.isEmpty())
       misfits[name] = fault + QStringLiteral("on ") + Describe(area) + QStringLiteral(" via ") + path().join(u'>');
+    if (window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
+    QString placed;
+    // Twice the centres, so that a half pixel counts.
+    const QPoint off = (frame.topLeft() + frame.bottomRight()) - (area.topLeft() + area.bottomRight());
+    if (std::abs(off.x()) > 2 || std::abs(off.y()) > 2) placed += QStringLiteral("stands ") + Describe(frame) + u' ';
+    // The least size it can be given: its layout's, or its own minimum.
+    const QSize least = window.minimumSizeHint().isValid() ? window.minimumSizeHint().boundedTo(window.size())
+                                                           : window.minimumSize();
+    const QSize room = DialogRoom();
+    if (least.width() > room.width() || least.height() > room.height())
+      placed += QStringLiteral("cannot be smaller than %1x%2 for %3x%4 ")
+                    .arg(least.width())
+                    .arg(least.height())
+                    .arg(room.width())
+                    .arg(room.height());
+    if (!placed.isEmpty())
+      offCentre[name] = placed + QStringLiteral("on ") + Describe(area) + QStringLiteral(" via ") + path().join(u'>');
   }
 
   RequestedPlaces places_;
@@ -191,6 +231,125 @@ TEST_F(Screens, EveryWindowOfTheProgramLiesOnTheScreen) {
   for (const char* name : kEveryWindow)
     if (!user.seen.contains(QString::fromLatin1(name))) missed << QString::fromLatin1(name);
   EXPECT_TRUE(missed.isEmpty()) << missed.join(u' ').toStdString();
+}
+
+// Every window that does not fill the screen, as a user opens them all,
+// stands with its frame centred in the available area, and can be made as
+// small as the room a desktop leaves a dialog, so that it is placed whole
+// there, title bar included.
+TEST_F(Screens, EveryDialogStandsCentredInTheAvailableArea) {
+  const PinnedClock clock(QDateTime(QDate(2024, 3, 15), QTime(10, 0)));
+  WriteArchives(folder, Today());
+  Explorer user;
+  user.visit(Menu());
+  OpenByOtherWays(user);
+  ResetTermination();
+  for (const auto& [name, fault] : user.offCentre) ADD_FAILURE() << name.toStdString() << ": " << fault.toStdString();
+  for (const char* name : {"frmGuida", "frmTrovaLocatori", "frmExpLocatori", "frmPassword"})
+    EXPECT_TRUE(user.seen.contains(QString::fromLatin1(name))) << name;
+}
+
+// A card opened as a user opens it: from the main menu, through the year
+// menu for receipts and notices, with this year opened on the deadline page.
+RecordCard& OpenCard(const QString& name) {
+  auto& menu = GlobalForm(QStringLiteral("frmAvvio"));
+  ShowPage(menu);
+  if (name == QLatin1String("frmRicevute") || name == QLatin1String("frmAvvisi")) {
+    const QString years = name == QLatin1String("frmRicevute") ? QStringLiteral("frmMenuRicevute")
+                                                                : QStringLiteral("frmMenuAvvisi");
+    HandOver(&menu, years);
+    Global<YearMenu>(years).btnApriFattureClick();  // the year it proposes, this one
+  } else {
+    HandOver(&menu, name);
+  }
+  auto& card = Global<RecordCard>(name);
+  QApplication::setActiveWindow(&card);
+  if (auto* schedule = qobject_cast<TfrmScadenzario*>(&card)) schedule->btnApri->click();
+  QApplication::processEvents();
+  return card;
+}
+
+const char* const kCards[] = {"frmLocatori", "frmConduttori", "frmImmobili",          "frmRicevute",
+                              "frmAvvisi",   "frmAtti",       "frmModello_F24_Elide", "frmScadenzario"};
+
+// Every card in the room a maximised window gets on a desktop: it asks for
+// no more (a window manager keeps it maximised), its command bar and status
+// line stand whole in the window, and its fields scroll between them: the
+// last row comes whole into view, and so does every input Enter moves to.
+// Where the room is enough, as on 1366x768, nothing scrolls.
+TEST_F(Screens, EveryCardScrollsItsFieldsBetweenTheCommandsAndTheStatusLine) {
+  const PinnedClock clock(QDateTime(QDate(2024, 3, 15), QTime(10, 0)));
+  const QSize room = MaximisedRoom();
+  for (const char* name : kCards) {
+    SCOPED_TRACE(name);
+    RecordCard& card = OpenCard(QString::fromLatin1(name));
+    card.setWindowState(Qt::WindowNoState);
+    card.resize(room);
+    QApplication::processEvents();
+    EXPECT_LE(card.minimumSize().height(), room.height());
+    EXPECT_EQ(card.size(), room);
+    QList<QWidget*> fixed = card.findChildren<QWidget*>(QRegularExpression(QStringLiteral("^frmComandi")));
+    fixed << card.panInfo;
+    for (const QWidget* w : fixed) {
+      EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
+      EXPECT_TRUE(card.rect().contains(OnCard(card, w))) << w->objectName().toStdString() << " "
+                                                         << Describe(OnCard(card, w)).toStdString();
+    }
+    const std::vector<CardSection>& sections = card.spec().sections;
+    for (std::size_t s = 0; s < std::max<std::size_t>(sections.size(), 1); ++s) {
+      if (!sections.empty()) card.showSection(QString::fromLatin1(sections[s].panel));
+      QApplication::processEvents();
+      // The lowest field of the section, with the page scrolled to its end.
+      QWidget* last = nullptr;
+      int inputs = 0;
+      for (const CardEdit& e : card.spec().edits) {
+        QWidget* field = card.field(QString::fromLatin1(e.control));
+        if (!field->isVisible()) continue;
+        ++inputs;
+        if (!last || OnCard(card, field).bottom() > OnCard(card, last).bottom()) last = field;
+      }
+      ASSERT_TRUE(last);
+      QScrollArea* area = ScrollAreaAround(last);
+      if (area) {
+        area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+        QApplication::processEvents();
+        EXPECT_TRUE(CutByViewport(last).isEmpty()) << last->objectName().toStdString();
+        EXPECT_TRUE(card.rect().contains(OnCard(card, area->viewport())));
+        if (AvailableArea().height() >= 768) EXPECT_FALSE(area->verticalScrollBar()->isVisible());
+      }
+      EXPECT_TRUE(card.rect().contains(OnCard(card, last))) << last->objectName().toStdString() << " "
+                                                            << Describe(OnCard(card, last)).toStdString();
+      // Around the ring of Enter, from the first field of the section.
+      for (const CardEdit& e : card.spec().edits)
+        if (QWidget* first = card.field(QString::fromLatin1(e.control)); first->isVisible()) {
+          FocusInView(first);
+          break;
+        }
+      const QStringList cut = EnterStepsOutOfView(inputs);
+      EXPECT_TRUE(cut.isEmpty()) << cut.join(u' ').toStdString();
+    }
+    if (std::string(name) == "frmLocatori" || std::string(name) == "frmModello_F24_Elide")
+      ShotOnScreen(card, QStringLiteral("%1-room").arg(QString::fromLatin1(name)));
+    card.close();
+  }
+}
+
+// The deadline page stays maximised once a year is opened: the card it
+// shows then asks for no more height than the room a desktop leaves it.
+TEST_F(Screens, TheDeadlineYearPageKeepsFillingItsRoomOnceAYearIsOpened) {
+  const QSize room = MaximisedRoom();
+  HandOver(&Menu(), QStringLiteral("frmScadenzario"));
+  auto& page = Global<TfrmScadenzario>(QStringLiteral("frmScadenzario"));
+  QApplication::setActiveWindow(&page);
+  QApplication::processEvents();
+  EXPECT_LE(page.minimumSize().height(), room.height());
+  page.btnApri->click();  // the year it proposes, this one
+  QApplication::processEvents();
+  ASSERT_TRUE(page.panContainer()->isVisible());
+  EXPECT_LE(page.minimumSize().height(), room.height());
+  EXPECT_TRUE(page.windowState() & Qt::WindowMaximized);
+  EXPECT_EQ(page.geometry(), AvailableArea());
+  page.close();
 }
 
 // The summaries, as the receipt and notice cards open them over a year of
