@@ -140,19 +140,7 @@ class EscapePresser : public WindowWalker {
   const TempProgramFolder& folder_;
 };
 
-class DialogKeys : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ResetTermination();
-    RegisterProgramForms();
-  }
-  void TearDown() override {
-    DestroyGlobalForms();
-    ResetTermination();
-  }
-
-  TempProgramFolder folder;
-};
+class DialogKeys : public WholeProgram {};
 
 TEST_F(DialogKeys, EscapeClosesEveryDialogAsItsCancelButtonAndWritesNothing) {
   const PinnedClock clock(QDateTime(QDate(2024, 3, 15), QTime(10, 0)));

@@ -151,17 +151,8 @@ class Explorer : public WindowWalker {
   RequestedPlaces places_;
 };
 
-class Screens : public ::testing::Test {
+class Screens : public WholeProgram {
  protected:
-  void SetUp() override {
-    ResetTermination();
-    RegisterProgramForms();
-  }
-  void TearDown() override {
-    DestroyGlobalForms();
-    ResetTermination();
-  }
-
   TfrmAvvio& Menu() {
     auto& menu = Global<TfrmAvvio>(QStringLiteral("frmAvvio"));
     ShowPage(menu);
@@ -169,7 +160,6 @@ class Screens : public ::testing::Test {
     return menu;
   }
 
-  TempProgramFolder folder;
   ScriptedPlatform ui;
 };
 

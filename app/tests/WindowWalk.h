@@ -2,6 +2,7 @@
 // A user who opens every window of the program, for the tests that check
 // something of each window as a user meets it.
 
+#include "app/FormSet.h"
 #include "common/ArchiveFile.h"
 #include "common/RecordLayouts.h"
 #include "common/SyntheticRecords.h"
@@ -20,6 +21,8 @@
 #include <QRadioButton>
 #include <QSet>
 #include <QStringList>
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 
@@ -175,5 +178,21 @@ inline void OpenByOtherWays(WindowWalker& user) {
   KeyToFocus(Qt::Key_5);
   deeds.close();
 }
+
+// The whole program in a program folder of its own, its forms made on first
+// use and all gone after each test, as at a new start.
+class WholeProgram : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetTermination();
+    RegisterProgramForms();
+  }
+  void TearDown() override {
+    DestroyGlobalForms();
+    ResetTermination();
+  }
+
+  TempProgramFolder folder;
+};
 
 }  // namespace domarel::testing
