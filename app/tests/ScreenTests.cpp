@@ -159,6 +159,7 @@ class Screens : public WholeProgram {
     QApplication::setActiveWindow(&menu);  // the offscreen platform activates nothing by itself
     return menu;
   }
+  void WalkEveryWindow(Explorer& user);
 
   ScriptedPlatform ui;
 };
@@ -207,13 +208,19 @@ const char* const kEveryWindow[] = {
     "frmTrovaLocatori", "frmTrovaRicevute", "frmTrovaScadenzario", "frmVisita",
 };
 
-TEST_F(Screens, EveryWindowOfTheProgramLiesOnTheScreen) {
+// A user who opens every window of the program over a filled folder, from
+// the main menu and by the other ways in.
+void Screens::WalkEveryWindow(Explorer& user) {
   const PinnedClock clock(QDateTime(QDate(2024, 3, 15), QTime(10, 0)));
   WriteArchives(folder, Today());
-  Explorer user;
   user.visit(Menu());
   OpenByOtherWays(user);
   ResetTermination();
+}
+
+TEST_F(Screens, EveryWindowOfTheProgramLiesOnTheScreen) {
+  Explorer user;
+  WalkEveryWindow(user);
   for (const auto& [name, fault] : user.misfits) ADD_FAILURE() << name.toStdString() << ": " << fault.toStdString();
   // Every page and dialog of the program was met (the card-number and IBAN
   // checks are never opened), the previews of each kind of print among them.
@@ -228,12 +235,8 @@ TEST_F(Screens, EveryWindowOfTheProgramLiesOnTheScreen) {
 // small as the room a desktop leaves a dialog, so that it is placed whole
 // there, title bar included.
 TEST_F(Screens, EveryDialogStandsCentredInTheAvailableArea) {
-  const PinnedClock clock(QDateTime(QDate(2024, 3, 15), QTime(10, 0)));
-  WriteArchives(folder, Today());
   Explorer user;
-  user.visit(Menu());
-  OpenByOtherWays(user);
-  ResetTermination();
+  WalkEveryWindow(user);
   for (const auto& [name, fault] : user.offCentre) ADD_FAILURE() << name.toStdString() << ": " << fault.toStdString();
   for (const char* name : {"frmGuida", "frmTrovaLocatori", "frmExpLocatori", "frmPassword"})
     EXPECT_TRUE(user.seen.contains(QString::fromLatin1(name))) << name;
