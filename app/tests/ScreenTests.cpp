@@ -242,25 +242,8 @@ TEST_F(Screens, EveryDialogStandsCentredInTheAvailableArea) {
     EXPECT_TRUE(user.seen.contains(QString::fromLatin1(name))) << name;
 }
 
-// A card opened as a user opens it: from the main menu, through the year
-// menu for receipts and notices, with this year opened on the deadline page.
-RecordCard& OpenCard(const QString& name) {
-  auto& menu = GlobalForm(QStringLiteral("frmAvvio"));
-  ShowPage(menu);
-  if (name == QLatin1String("frmRicevute") || name == QLatin1String("frmAvvisi")) {
-    const QString years = name == QLatin1String("frmRicevute") ? QStringLiteral("frmMenuRicevute")
-                                                                : QStringLiteral("frmMenuAvvisi");
-    HandOver(&menu, years);
-    Global<YearMenu>(years).btnApriFattureClick();  // the year it proposes, this one
-  } else {
-    HandOver(&menu, name);
-  }
-  auto& card = Global<RecordCard>(name);
-  QApplication::setActiveWindow(&card);
-  if (auto* schedule = qobject_cast<TfrmScadenzario*>(&card)) schedule->btnApri->click();
-  QApplication::processEvents();
-  return card;
-}
+// A card opened as a user opens it, with this year on the year cards.
+RecordCard& OpenCard(const QString& name) { return static_cast<RecordCard&>(OpenFromMainMenu(name)); }
 
 const char* const kCards[] = {"frmLocatori", "frmConduttori", "frmImmobili",          "frmRicevute",
                               "frmAvvisi",   "frmAtti",       "frmModello_F24_Elide", "frmScadenzario"};

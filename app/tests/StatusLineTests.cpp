@@ -4,6 +4,7 @@
 #include "app/FormSet.h"
 #include "common/testing/ScriptedPlatform.h"
 #include "common/testing/TempFolder.h"
+#include "app/tests/WindowWalk.h"
 #include "deadlines/DeadlinePage.h"
 #include "deeds/DeedCard.h"
 #include "f24/F24Card.h"
@@ -34,28 +35,8 @@ class StatusLine : public ::testing::Test {
   void TearDown() override { DestroyGlobalForms(); }
 
   // Opens a section's page from the main menu, as a user does; the year
-  // pages open this year's archive first.
-  QWidget& Open(const QString& page) {
-    auto& menu = GlobalForm(QStringLiteral("frmAvvio"));
-    ShowPage(menu);
-    if (page == QLatin1String("frmRicevute") || page == QLatin1String("frmAvvisi")) {
-      const QString name = page == QLatin1String("frmRicevute") ? QStringLiteral("frmMenuRicevute")
-                                                                 : QStringLiteral("frmMenuAvvisi");
-      HandOver(&menu, name);
-      auto& years = Global<YearMenu>(name);
-      years.txtAnnoFatture->setTextQuietly(QStringLiteral("2024"));
-      years.btnApriFattureClick();
-    } else {
-      HandOver(&menu, page);
-    }
-    QWidget& form = GlobalForm(page);
-    if (auto* schedule = qobject_cast<TfrmScadenzario*>(&form)) {
-      schedule->txtAnno->setTextQuietly(QStringLiteral("2024"));
-      schedule->btnApri->click();
-    }
-    QApplication::setActiveWindow(&form);
-    return form;
-  }
+  // pages open the archive of 2024 first.
+  static QWidget& Open(const QString& page) { return OpenFromMainMenu(page, QStringLiteral("2024")); }
 
   static void AtSmallScreen(QWidget& w) {
     w.setWindowState(Qt::WindowNoState);

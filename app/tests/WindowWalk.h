@@ -9,6 +9,8 @@
 #include "common/testing/Keys.h"
 #include "common/testing/ScriptedPlatform.h"
 #include "common/testing/TempFolder.h"
+#include "deadlines/DeadlinePage.h"
+#include "receipts/YearMenu.h"
 #include "ui/Forms.h"
 #include "ui/Widgets.h"
 
@@ -177,6 +179,32 @@ inline void OpenByOtherWays(WindowWalker& user) {
   deeds.findChild<QWidget*>(QStringLiteral("txtDataSti"))->setFocus();
   KeyToFocus(Qt::Key_5);
   deeds.close();
+}
+
+// Opens a section's page from the main menu, as a user does: receipts and
+// notices through their year menu, the deadline page with a year opened. The
+// year is the one the pages propose (this one) unless given.
+inline QWidget& OpenFromMainMenu(const QString& page, const QString& year = QString()) {
+  auto& menu = GlobalForm(QStringLiteral("frmAvvio"));
+  ShowPage(menu);
+  if (page == QLatin1String("frmRicevute") || page == QLatin1String("frmAvvisi")) {
+    const QString name = page == QLatin1String("frmRicevute") ? QStringLiteral("frmMenuRicevute")
+                                                               : QStringLiteral("frmMenuAvvisi");
+    HandOver(&menu, name);
+    auto& years = Global<YearMenu>(name);
+    if (!year.isEmpty()) years.txtAnnoFatture->setTextQuietly(year);
+    years.btnApriFattureClick();
+  } else {
+    HandOver(&menu, page);
+  }
+  QWidget& form = GlobalForm(page);
+  QApplication::setActiveWindow(&form);
+  if (auto* schedule = qobject_cast<TfrmScadenzario*>(&form)) {
+    if (!year.isEmpty()) schedule->txtAnno->setTextQuietly(year);
+    schedule->btnApri->click();
+  }
+  QApplication::processEvents();
+  return form;
 }
 
 // The whole program in a program folder of its own, its forms made on first
