@@ -295,6 +295,12 @@ void ListedLines::add(const ListLineFormat& format, const Record& record, qint64
 
 QString ListedLines::line(qsizetype i) const { return FromCp1252(entries_[i].text, entries_[i].size); }
 
+qsizetype ListedLines::longest() const {
+  const auto most = std::max_element(entries_.begin(), entries_.end(),
+                                     [](const Entry& a, const Entry& b) { return a.size < b.size; });
+  return most == entries_.end() ? -1 : static_cast<qsizetype>(most - entries_.begin());
+}
+
 QStringList ListedLines::lines() const {
   QStringList out;
   out.reserve(size());

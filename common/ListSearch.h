@@ -165,6 +165,9 @@ class ListedLines {
 
   QString line(qsizetype i) const;
   qint64 number(qsizetype i) const { return entries_[i].number; }
+  // The place of the line of most characters (the first of them), -1 in an
+  // empty list: in a font of one width for every character, the widest.
+  qsizetype longest() const;
   QStringList lines() const;
 
   // Sorts by line in the order of ListLineLess, equal lines in the order

@@ -97,6 +97,7 @@ const PickerSpec& SummarySpec(const PaymentListsConfig& c, const SummaryTexts& t
     s.list.closeCaption = "Esci";
     s.list.emptyListInformation = true;
     s.list.enterToTrova = false;
+    s.list.itemWidth = 1400;
     return s;
   });
 }

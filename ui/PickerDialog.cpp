@@ -103,6 +103,7 @@ PickerDialog::PickerDialog(QWidget* owner, const PickerSpec& spec)
   result->addWidget(hint, 3, 0, 1, 4);
   lstRecords = new RecordList(panContainer);
   lstRecords->setObjectName(QStringLiteral("lstRecords"));
+  lstRecords->setItemWidth(options.itemWidth);
   lstRecords->setFont(QFont(QStringLiteral("Courier New"), 12));
   QPalette ink = lstRecords->palette();
   ink.setColor(QPalette::Text, Qt::black);

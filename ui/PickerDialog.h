@@ -46,6 +46,7 @@ struct PickerListOptions {
   const char* closeCaption = "Chiudi";
   bool emptyListInformation = false;  // Trova on an empty list: information box, not a plain message
   bool enterToTrova = true;           // Enter in the Trova box moves to its button
+  int itemWidth = 1600;               // the least width of a line, so that long lines scroll sideways
 };
 
 struct PickerSpec {

@@ -1,12 +1,17 @@
 #include "RecordList.h"
 
 #include <QItemSelectionModel>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+
+#include <algorithm>
 
 namespace domarel {
 
-void ListedLinesModel::setListed(ListedLines listed) {
+void ListedLinesModel::setListed(ListedLines listed, QSize rowSize) {
   beginResetModel();
   listed_ = std::move(listed);
+  rowSize_ = rowSize;
   endResetModel();
 }
 
@@ -15,8 +20,11 @@ int ListedLinesModel::rowCount(const QModelIndex& parent) const {
 }
 
 QVariant ListedLinesModel::data(const QModelIndex& index, int role) const {
-  if (role != Qt::DisplayRole || !index.isValid() || index.row() >= listed_.size()) return {};
-  return listed_.line(index.row());
+  if (!index.isValid() || index.row() >= listed_.size()) return {};
+  if (role == Qt::DisplayRole) return listed_.line(index.row());
+  // The view takes one row's size for all of them.
+  if (role == Qt::SizeHintRole && rowSize_.isValid()) return rowSize_;
+  return {};
 }
 
 RecordList::RecordList(QWidget* parent) : QListView(parent), model_(new ListedLinesModel(this)) {
@@ -26,7 +34,22 @@ RecordList::RecordList(QWidget* parent) : QListView(parent), model_(new ListedLi
   setUniformItemSizes(true);
 }
 
-void RecordList::setListed(ListedLines listed) { model_->setListed(std::move(listed)); }
+QSize RecordList::rowSizeFor(const QString& text) const {
+  QStyleOptionViewItem option;
+  initViewItemOption(&option);
+  option.features |= QStyleOptionViewItem::HasDisplay;
+  option.text = text;
+  const QSize hint = style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this);
+  return QSize(std::max(hint.width(), itemWidth_), hint.height());
+}
+
+void RecordList::setListed(ListedLines listed) {
+  // The lines are in one font of a single width: the line of most
+  // characters is the widest.
+  const qsizetype longest = listed.longest();
+  const QSize rowSize = rowSizeFor(longest < 0 ? QString() : listed.line(longest));
+  model_->setListed(std::move(listed), rowSize);
+}
 
 int RecordList::currentRow() const { return currentIndex().isValid() ? currentIndex().row() : -1; }
 

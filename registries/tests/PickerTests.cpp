@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
+#include <QScrollBar>
 #include <QTest>
 
 using namespace domarel;
@@ -37,7 +38,7 @@ struct Landlord {
 
 class Pickers : public domarel::testing::RegistryTest {
  protected:
-  void Write(std::initializer_list<Landlord> rows) {
+  void Write(const std::vector<Landlord>& rows) {
     ArchiveFile file(QString::fromLatin1(kLandlordFile), LandlordRecord().recordSize());
     for (const auto& l : rows) {
       Record r(LandlordRecord());
@@ -202,6 +203,47 @@ TEST_F(Pickers, TenantPickerFillsTheDocumentLineOfAContractPage) {
                            "data di scadenza: "));
   EXPECT_EQ(GlobalForm(QStringLiteral("frmCon_Deposito")).findChild<QLineEdit*>(QStringLiteral("txtDocumento"))->text(),
             QStringLiteral("prima"));
+}
+
+// Every line shows whole, however long and wherever it stands in the list,
+// and the list scrolls sideways to the end of the longest; a list of short
+// lines keeps its items 1600 wide.
+TEST_F(Pickers, EveryLineShowsWholeAndTheListScrollsSidewaysToItsEnd) {
+  const QString owned = QStringLiteral("Via Roma 1 (Roma), ") + QString(200, u'x') + QStringLiteral(" fine");
+  struct Case {
+    std::vector<Landlord> rows;
+    int longestRow;
+  };
+  const std::string ownedText = owned.toStdString();
+  const Case cases[] = {
+      {{{"VERDI", "ANNA", "", "", ""}, {"ROSSI", "MARIO", "", "", ownedText.c_str()}}, 0},  // sorted: the long line first
+      {{{"ROSSI", "MARIO", "", "", ownedText.c_str()}}, 0},
+      {{{"VERDI", "ANNA", "", "", ""}, {"BIANCHI", "LUCA", "", "", "Via Po"}}, 1},
+  };
+  for (const Case& c : cases) {
+    QFile::remove(folder.file(QString::fromLatin1(kLandlordFile)));
+    Write(c.rows);
+    Pick([&](PickerDialog& d) {
+      Search(d, {});
+      RecordList& list = *d.lstRecords;
+      QApplication::processEvents();
+      const QFontMetrics metrics(list.font());
+      const QStringList lines = d.lines();
+      ASSERT_EQ(lines.size(), static_cast<int>(c.rows.size()));
+      for (int row = 0; row < lines.size(); ++row) {
+        const QRect item = list.visualRect(list.model()->index(row, 0));
+        EXPECT_GE(item.width(), metrics.horizontalAdvance(lines[row])) << row;
+        EXPECT_GE(item.width(), 1600) << row;
+      }
+      // Scrolled to its end, the longest line ends inside the view.
+      list.horizontalScrollBar()->setValue(list.horizontalScrollBar()->maximum());
+      QApplication::processEvents();
+      const QRect longest = list.visualRect(list.model()->index(c.longestRow, 0));
+      EXPECT_GT(list.horizontalScrollBar()->maximum(), 0);
+      EXPECT_LE(longest.left() + metrics.horizontalAdvance(lines[c.longestRow]), list.viewport()->width());
+      EXPECT_GE(longest.right(), list.viewport()->width() - 1);
+    });
+  }
 }
 
 TEST_F(Pickers, TheListPrintsOnItsOwnReport) {
