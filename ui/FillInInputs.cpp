@@ -128,7 +128,7 @@ QWidget* MakeFillInInput(const FillInInput& f, QWidget* parent) {
     edit->installEventFilter(clearer);
     combo->installEventFilter(new EnterToEdit(combo));
     WheelOnlyWhenFocused(combo);
-    StepFromShownItem(combo);
+    ListFromShownItem(combo);
     widget = combo;
   } else {
     edit->setParent(parent);

@@ -432,7 +432,7 @@ QWidget* RecordCard::makeEdit(const CardEdit& e, int width, QWidget* parent) {
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setCompleter(nullptr);  // one or two characters stay as typed
     WheelOnlyWhenFocused(combo);
-    StepFromShownItem(combo);
+    ListFromShownItem(combo);
     widget = combo;
     // About to take the focus: no list item selected, the text kept.
     combo->installEventFilter(this);

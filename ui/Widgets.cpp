@@ -6,6 +6,7 @@
 #include "common/Text.h"
 
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -19,6 +20,7 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTextEdit>
 #include <QValidator>
 
@@ -519,22 +521,41 @@ void WheelOnlyWhenFocused(QWidget* control) {
 }
 
 namespace {
-// Before a key or a notch of the wheel steps the drop-down, the item its text
-// shows becomes the list selection, quietly: the text stays as it is and no
-// handler runs. The drop-down's own stepping then moves on from there.
-class ShownItemSteps : public QObject {
+// Before a key or a notch of the wheel steps the drop-down, or a key or a
+// click opens its list, the item its text shows becomes the list selection,
+// quietly: the text stays as it is and no handler runs. The drop-down's own
+// stepping then moves on from there, and its list opens on that item. The
+// list is made as wide as its longest item as it opens.
+class ShownItemList : public QObject {
  public:
-  explicit ShownItemSteps(QComboBox* combo) : QObject(combo), combo_(combo) {}
+  explicit ShownItemList(QComboBox* combo) : QObject(combo), combo_(combo) {}
 
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::KeyPress) {
-      const auto* key = static_cast<QKeyEvent*>(event);
-      const bool step = key->key() == Qt::Key_Up || key->key() == Qt::Key_Down || key->key() == Qt::Key_PageUp ||
-                        key->key() == Qt::Key_PageDown;
-      if (step && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) selectShownItem();
-    } else if (event->type() == QEvent::Wheel && combo_->hasFocus()) {
-      selectShownItem();  // an unfocused drop-down lets the wheel pass
+    switch (event->type()) {
+      case QEvent::KeyPress: {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        const bool upOrDown = key->key() == Qt::Key_Up || key->key() == Qt::Key_Down;
+        const bool step = (upOrDown || key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown) &&
+                          modifiers == Qt::NoModifier;
+        const bool open = (key->key() == Qt::Key_F4 && modifiers == Qt::NoModifier) ||
+                          (upOrDown && modifiers == Qt::AltModifier);
+        if (step || open) selectShownItem();
+        if (open) fitListWidth();
+        break;
+      }
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick:
+        // A click on the arrow opens the list.
+        selectShownItem();
+        fitListWidth();
+        break;
+      case QEvent::Wheel:
+        if (combo_->hasFocus()) selectShownItem();  // an unfocused drop-down lets the wheel pass
+        break;
+      default:
+        break;
     }
     return false;
   }
@@ -553,11 +574,21 @@ class ShownItemSteps : public QObject {
     edit->setCursorPosition(cursor);
   }
 
+  // The open list is at least as wide as its longest item, its frame and its
+  // scroll bar: the drop-down itself keeps its size.
+  void fitListWidth() {
+    QAbstractItemView* view = combo_->view();
+    const int items = view->sizeHintForColumn(0);
+    if (items <= 0) return;
+    const int bar = view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view->verticalScrollBar());
+    view->setMinimumWidth(items + 2 * view->frameWidth() + bar);
+  }
+
   QComboBox* combo_;
 };
 }  // namespace
 
-void StepFromShownItem(QComboBox* combo) { combo->installEventFilter(new ShownItemSteps(combo)); }
+void ListFromShownItem(QComboBox* combo) { combo->installEventFilter(new ShownItemList(combo)); }
 
 namespace {
 // Enter presses the focused button, and the focused button shows a frame:

@@ -249,11 +249,14 @@ class ContentScroll : public QScrollArea {
 // wheel never gives it the focus.
 void WheelOnlyWhenFocused(QWidget* control);
 
-// A drop-down edit steps through its list (Up, Down, Page Up, Page Down, and
-// the wheel where it turns it) from the item its text shows, whether code
-// wrote that text or the user typed it, even where no list item is selected.
-// A text that is no item steps from the list selection as the drop-down
-// always does: from none, Down gives the first item.
-void StepFromShownItem(QComboBox* combo);
+// A drop-down edit's list follows the item its text shows, whether code
+// wrote that text or the user typed it, even where no list item is selected:
+// it steps (Up, Down, Page Up, Page Down, and the wheel where it turns it)
+// from that item, and opens (a click on the arrow, F4, Alt+Down, Alt+Up) with
+// that item current and in view, so that Return or Escape leaves the value
+// as it was. A text that is no item steps and opens as the drop-down always
+// does: from none, Down gives the first item. The open list is as wide as its
+// longest item, however narrow the drop-down.
+void ListFromShownItem(QComboBox* combo);
 
 }  // namespace domarel

@@ -1,9 +1,12 @@
 // The province drop-downs of the cards and of the fill-in pages step through
 // their list from the value they show, whether a record loaded it or an
 // import wrote it: Down gives the next province, Up the one before, the wheel
-// likewise while the drop-down holds the focus.
+// likewise while the drop-down holds the focus. Every drop-down of the
+// program opens its list at the value it shows, and shows its items whole.
 #include "app/FormSet.h"
+#include "app/tests/WindowWalk.h"
 #include "common/ArchiveFile.h"
+#include "common/Clock.h"
 #include "common/RecordLayouts.h"
 #include "common/SyntheticRecords.h"
 #include "common/testing/Keys.h"
@@ -16,9 +19,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QStyle>
+
+#include <map>
 
 namespace domarel::testing {
 namespace {
@@ -189,6 +196,119 @@ TEST_F(DropDownKeys, AnImportedProvinceStepsFromItself) {
     EXPECT_EQ(Shown(combo), QStringLiteral("AG")) << where;
     page.close();
   }
+}
+
+// The three ways a user opens a drop-down's list.
+enum class Opening { Arrow, F4, AltDown };
+const char* Named(Opening how) { return how == Opening::Arrow ? "arrow" : how == Opening::F4 ? "F4" : "Alt+Down"; }
+
+void OpenList(QComboBox* combo, Opening how) {
+  switch (how) {
+    case Opening::Arrow:
+      QTest::mousePress(combo, Qt::LeftButton, Qt::NoModifier, QPoint(combo->width() - 6, combo->height() / 2));
+      break;
+    case Opening::F4:
+      KeyToFocus(Qt::Key_F4);
+      break;
+    case Opening::AltDown:
+      KeyToFocus(Qt::Key_Down, Qt::AltModifier);
+      break;
+  }
+  QApplication::processEvents();
+}
+
+// A user who, in every window, writes a value into each drop-down as a
+// record or an import writes it, opens the list each way, looks and leaves
+// it with Return or Escape; then does the same with a value that is no item.
+class ListOpener : public WindowWalker {
+ public:
+  QStringList faults;
+  std::map<QString, int> opened;  // window -> drop-downs opened
+
+ protected:
+  void met(QWidget& window) override {
+    const QString name = window.objectName();
+    if (opened[name] > 0) return;
+    for (QComboBox* combo : window.findChildren<QComboBox*>()) {
+      if (!combo->isEditable() || combo->window() != &window) continue;
+      if (auto* card = qobject_cast<RecordCard*>(&window))
+        if (QWidget* home = card->sectionOf(combo->objectName())) card->showSection(home->objectName());
+      if (!combo->isVisible()) continue;
+      ++opened[name];
+      check(name, combo);
+    }
+  }
+
+ private:
+  void check(const QString& window, QComboBox* combo) {
+    QAbstractItemView* view = combo->view();
+    const int item = combo->count() / 2;
+    const QString value = combo->itemText(item);
+    for (const Opening how : {Opening::Arrow, Opening::F4, Opening::AltDown}) {
+      for (const Qt::Key leave : {Qt::Key_Return, Qt::Key_Escape}) {
+        const QString where = window + u' ' + combo->objectName() + u' ' + QString::fromLatin1(Named(how)) + u' ' +
+                              (leave == Qt::Key_Return ? QStringLiteral("Return") : QStringLiteral("Escape")) +
+                              QStringLiteral(": ");
+        SetControlText(combo, value);
+        FocusInView(combo);
+        const QSize size = combo->size();
+        OpenList(combo, how);
+        if (!view->isVisible()) {
+          faults << where + QStringLiteral("no list");
+          continue;
+        }
+        if (view->currentIndex().row() != item)
+          faults << where + QStringLiteral("opens at row %1, not %2").arg(view->currentIndex().row()).arg(item);
+        if (!view->viewport()->rect().contains(view->visualRect(view->currentIndex())))
+          faults << where + QStringLiteral("the value's item is out of view");
+        // Every item whole: the widest text and the margins the style draws
+        // beside it fit the list.
+        const QFontMetrics metrics(view->font());
+        const int margins = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+        for (int i = 0; i < combo->count(); ++i)
+          if (metrics.horizontalAdvance(combo->itemText(i)) + margins > view->viewport()->width()) {
+            faults << where + QStringLiteral("\"%1\" is cut").arg(combo->itemText(i));
+            break;
+          }
+        if (combo->size() != size) faults << where + QStringLiteral("the field changed its size");
+        KeyToFocus(leave);
+        QApplication::processEvents();
+        if (view->isVisible()) faults << where + QStringLiteral("the list stays open");
+        if (combo->lineEdit()->text() != value)
+          faults << where + QStringLiteral("left \"%1\" for \"%2\"").arg(combo->lineEdit()->text(), value);
+      }
+    }
+    // A value that is no item opens the list and stays as it is.
+    const QString other = QStringLiteral("XY");
+    SetControlText(combo, other);
+    FocusInView(combo);
+    OpenList(combo, Opening::F4);
+    if (!view->isVisible()) faults << window + u' ' + combo->objectName() + QStringLiteral(" XY: no list");
+    KeyToFocus(Qt::Key_Escape);
+    QApplication::processEvents();
+    if (combo->lineEdit()->text() != other)
+      faults << window + u' ' + combo->objectName() + QStringLiteral(" XY: left \"%1\"").arg(combo->lineEdit()->text());
+  }
+};
+
+class DropDownLists : public WholeProgram {};
+
+TEST_F(DropDownLists, EveryDropDownOpensAtItsValueAndShowsItsItemsWhole) {
+  const PinnedClock clock(QDateTime(QDate(2024, 3, 15), QTime(10, 0)));
+  WriteArchives(folder, Today());
+  ListOpener user;
+  auto& menu = GlobalForm(QStringLiteral("frmAvvio"));
+  ShowPage(menu);
+  QApplication::setActiveWindow(&menu);
+  user.visit(menu);
+  // The deadline card, with its year opened.
+  user.visit(OpenFromMainMenu(QStringLiteral("frmScadenzario")));
+  ResetTermination();
+  EXPECT_TRUE(user.faults.isEmpty()) << user.faults.join(u'\n').toStdString();
+  // The cards, the contract and the letter pages with drop-downs were met.
+  for (const char* page :
+       {"frmLocatori", "frmConduttori", "frmImmobili", "frmRicevute", "frmScadenzario", "frmCon_Abitativo", "frmDisdetta"})
+    EXPECT_GT(user.opened[QString::fromLatin1(page)], 0) << page;
 }
 
 }  // namespace
