@@ -79,6 +79,7 @@ QScrollArea* AddFillInScroll(QWidget* container, QVBoxLayout* column) {
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  KeysKeepFocusInView(scroll);
   column->addWidget(scroll, 1);
   return scroll;
 }

@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -437,36 +438,22 @@ void ClickOnEscape(QWidget* window, QAbstractButton* button) {
 namespace {
 // The value of a scroll bar over a view of room pixels that shows the span
 // from..to (content coordinates) whole, moving as little as it can, with up
-// to margin pixels on either side where the view has room for them.
+// to margin pixels on either side where the view has room for them. A span
+// near the top, with less than another margin above its own, brings the view
+// back to the top, as the page began: the captions and headings above the
+// first row show with it, never cut by the view's edge.
 int ShowingSpan(int value, int room, int from, int to, int margin) {
   margin = std::clamp((room - (to - from + 1)) / 2, 0, margin);
   from -= margin;
   to += margin;
+  if (from < margin && to < room) return 0;
   if (from < value) return from;
   if (to >= value + room) return to - room + 1;
   return value;
 }
 
-// The wheel passes over the control while it lacks the focus: ignored here,
-// the event travels on to the page around it.
-class WheelWhenFocused : public QObject {
- public:
-  explicit WheelWhenFocused(QWidget* control) : QObject(control), control_(control) {}
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() != QEvent::Wheel || control_->hasFocus()) return false;
-    event->ignore();
-    return true;
-  }
-
- private:
-  QWidget* control_;
-};
-}  // namespace
-
-void FocusInView(QWidget* control) {
-  control->setFocus();
+// Scrolls every scroll area around control until the control shows whole.
+void ScrollIntoView(QWidget* control) {
   // The area's ensureWidgetVisible measures an edit by its text cursor and
   // leaves the rest of the edit cut by the view's edge: scroll to the whole
   // control, in each scroll area around it from the innermost out.
@@ -488,6 +475,54 @@ void FocusInView(QWidget* control) {
   }
 }
 
+// The wheel passes over the control while it lacks the focus: ignored here,
+// the event travels on to the page around it.
+class WheelWhenFocused : public QObject {
+ public:
+  explicit WheelWhenFocused(QWidget* control) : QObject(control), control_(control) {}
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::Wheel || control_->hasFocus()) return false;
+    event->ignore();
+    return true;
+  }
+
+ private:
+  QWidget* control_;
+};
+
+// Up, Down, Page Up and Page Down come to the scroll area only when the
+// focused control inside it leaves them unused (a text field does): they
+// would scroll the view and leave that control out of it. They are taken
+// here and do nothing. The area itself, where it holds the focus, scrolls.
+class ViewStaysOnKeys : public QObject {
+ public:
+  explicit ViewStaysOnKeys(QScrollArea* area) : QObject(area), area_(area) {}
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Up && key != Qt::Key_Down && key != Qt::Key_PageUp && key != Qt::Key_PageDown) return false;
+    const QWidget* focused = QApplication::focusWidget();
+    if (!focused || focused == area_ || !area_->isAncestorOf(focused)) return false;
+    event->accept();
+    return true;
+  }
+
+ private:
+  QScrollArea* area_;
+};
+}  // namespace
+
+void FocusInView(QWidget* control) {
+  control->setFocus();
+  ScrollIntoView(control);
+}
+
+void KeysKeepFocusInView(QScrollArea* area) { area->installEventFilter(new ViewStaysOnKeys(area)); }
+
 ContentScroll::ContentScroll(const QString& name, QWidget* content, QWidget* parent, int margin)
     : QScrollArea(parent), margin_(margin) {
   setObjectName(name);
@@ -496,12 +531,21 @@ ContentScroll::ContentScroll(const QString& name, QWidget* content, QWidget* par
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setWidgetResizable(true);
   setWidget(content);
+  KeysKeepFocusInView(this);
   // The page's own background shows through.
   viewport()->setAutoFillBackground(false);
   content->setAutoFillBackground(false);
   // The bar comes when the content is taller than the view, and goes again.
   connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] { keepMargin(); });
   keepMargin();
+}
+
+bool ContentScroll::focusNextPrevChild(bool next) {
+  // Tab shows the control it comes to as the Enter chains do.
+  if (!QWidget::focusNextPrevChild(next)) return false;
+  if (QWidget* focused = QApplication::focusWidget(); focused && widget() && widget()->isAncestorOf(focused))
+    ScrollIntoView(focused);
+  return true;
 }
 
 void ContentScroll::keepMargin() {

@@ -220,9 +220,16 @@ void ClickOnEscape(QWidget* window, QAbstractButton* button);
 
 // Moves the focus to control, as the Enter chains of the pages and cards do,
 // and scrolls every scroll area around it until the control shows whole,
-// with a margin about it where the view has room: setFocus() alone leaves a
-// control below the view where it was.
+// with a margin about it where the view has room (a control that shows in
+// the first view brings the view back to the top, captions and all):
+// setFocus() alone leaves a control below the view where it was.
 void FocusInView(QWidget* control);
+
+// Up, Down, Page Up and Page Down that the focused control of a scroll area
+// leaves unused (a text field) leave the view where it is, so that the
+// control being typed in stays in view; the area scrolls on them only while
+// it holds the focus itself.
+void KeysKeepFocusInView(QScrollArea* area);
 
 // The scroll area around the content of a page that may be taller than the
 // room the page gets (a small screen, a panel and a title bar): it scrolls
@@ -238,6 +245,9 @@ class ContentScroll : public QScrollArea {
  public:
   ContentScroll(const QString& name, QWidget* content, QWidget* parent, int margin = 0);
   QSize minimumSizeHint() const override;
+
+ protected:
+  bool focusNextPrevChild(bool next) override;
 
  private:
   void keepMargin();

@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QHash>
 #include <QImage>
+#include <QKeySequence>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QScreen>
@@ -251,8 +252,10 @@ const char* const kCards[] = {"frmLocatori", "frmConduttori", "frmImmobili",    
 // Every card in the room a maximised window gets on a desktop: it asks for
 // no more (a window manager keeps it maximised), its command bar and status
 // line stand whole in the window, and its fields scroll between them: the
-// last row comes whole into view, and so does every input Enter moves to.
-// Where the room is enough, as on 1366x768, nothing scrolls.
+// last row comes whole into view, and so does every input Enter moves to;
+// the keys a field leaves unused never take it out of view, and Tab round
+// the ring brings back the view the card began with. Where the room is
+// enough, as on 1366x768, nothing scrolls.
 TEST_F(Screens, EveryCardScrollsItsFieldsBetweenTheCommandsAndTheStatusLine) {
   const PinnedClock clock(QDateTime(QDate(2024, 3, 15), QTime(10, 0)));
   const QSize room = MaximisedRoom();
@@ -296,13 +299,40 @@ TEST_F(Screens, EveryCardScrollsItsFieldsBetweenTheCommandsAndTheStatusLine) {
       EXPECT_TRUE(card.rect().contains(OnCard(card, last))) << last->objectName().toStdString() << " "
                                                             << Describe(OnCard(card, last)).toStdString();
       // Around the ring of Enter, from the first field of the section.
+      QWidget* first = nullptr;
+      QList<QWidget*> shown;
       for (const CardEdit& e : card.spec().edits)
-        if (QWidget* first = card.field(QString::fromLatin1(e.control)); first->isVisible()) {
-          FocusInView(first);
-          break;
+        if (QWidget* field = card.field(QString::fromLatin1(e.control)); field->isVisible()) {
+          if (!first) first = field;
+          shown << field;
         }
+      FocusInView(first);
       const QStringList cut = EnterStepsOutOfView(inputs);
       EXPECT_TRUE(cut.isEmpty()) << cut.join(u' ').toStdString();
+      // The keys a field leaves unused (a text field: Up, Down, Page Up,
+      // Page Down) leave the field being typed in whole in view.
+      QStringList keyCuts;
+      for (QWidget* field : shown) {
+        FocusInView(field);
+        for (const Qt::Key key : {Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageUp,
+                                  Qt::Key_Up, Qt::Key_Down})
+          if (KeyToFocus(key); !FocusCut().isEmpty())
+            keyCuts << FocusCut() + QStringLiteral(" after ") + QKeySequence(key).toString();
+      }
+      EXPECT_TRUE(keyCuts.isEmpty()) << keyCuts.join(u' ').toStdString();
+      // Tab round the whole ring back to the first field: the view shows the
+      // first row with its captions, as it began.
+      if (area) {
+        area->verticalScrollBar()->setValue(0);
+        FocusInView(first);
+        const int began = area->verticalScrollBar()->value();
+        for (int i = 0; i < 300; ++i) {
+          KeyToFocus(Qt::Key_Tab);
+          if (QApplication::focusWidget() == first) break;
+        }
+        EXPECT_EQ(QApplication::focusWidget(), first);
+        EXPECT_EQ(area->verticalScrollBar()->value(), began);
+      }
     }
     if (std::string(name) == "frmLocatori" || std::string(name) == "frmModello_F24_Elide")
       ShotOnScreen(card, QStringLiteral("%1-room").arg(QString::fromLatin1(name)));

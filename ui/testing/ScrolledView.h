@@ -67,13 +67,18 @@ inline void ScrollFocusedPageToEnd() {
 
 // A fill-in page of inputs in an Enter ring, shown with the focus on the
 // first of them, at 1024x600: where the input taking the focus did not show
-// whole. It goes around the ring back to the first input; then, the page
-// scrolled to its end each time, from the last input to the first, by Nuovo
-// and by closing the page and showing it again at the same size.
+// whole. Page Down, Down, Page Up and Up, which a text field leaves unused,
+// are pressed in the first input; then it goes around the ring back to the
+// first input; then, the page scrolled to its end each time, from the last
+// input to the first, by Nuovo and by closing the page and showing it again
+// at the same size.
 template <class Page>
 QStringList FocusOutOfViewOnSmallScreen(Page& page, int inputs) {
   OnSmallScreen(page);
-  QStringList cut = EnterStepsOutOfView(inputs);
+  QStringList cut;
+  for (const Qt::Key key : {Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_Up})
+    if (KeyToFocus(key); !FocusCut().isEmpty()) cut << QStringLiteral("key ") + FocusCut();
+  cut << EnterStepsOutOfView(inputs);
   EnterStepsOutOfView(inputs - 1);
   ScrollFocusedPageToEnd();
   for (const QString& c : EnterStepsOutOfView(1)) cut << QStringLiteral("wrap ") + c;
