@@ -119,7 +119,7 @@ const CardSpec& F24CardSpec() {
           {"impCodice01", nullptr, FieldButtonKind::Import, kTaxCodeHint, "import"},
           {"impCodice02", nullptr, FieldButtonKind::Import, kTaxCodeHint, "import"},
           {"impData", nullptr, FieldButtonKind::Import, "Inserisci la data corrente.", "today"},
-          {"cmdCalcola", nullptr, FieldButtonKind::Import, "Calcola il saldo finale.", "check"},
+          {"cmdCalcola", nullptr, FieldButtonKind::Import, "Calcola il saldo finale.", nullptr, "Calcola"},
       },
       "txtCognomeCont",
       "Attenzione: per salvare la scheda \u00e8 necessario indicare il cognome o la ragione sociale del contribuente.",
@@ -224,13 +224,7 @@ TfrmModello_F24_Elide::TfrmModello_F24_Elide() : RecordCard(F24CardSpec()) {
       if (QLayoutItem* end = line->itemAt(line->count() - 1); end && end->spacerItem()) delete line->takeAt(line->count() - 1);
       line->insertStretch(line->indexOf(heading), 1);
     }
-  cmdCalcola = findChild<ClickLabel*>(QStringLiteral("cmdCalcola"));
-  cmdCalcola->setPixmap(QPixmap());
-  cmdCalcola->setText(QStringLiteral("Calcola"));
-  cmdCalcola->setAlignment(Qt::AlignCenter);
-  cmdCalcola->setStyleSheet(QStringLiteral(
-      "QLabel { border: 1px solid #4F6D8F; border-radius: 3px; background: #E8EEF5; padding: 3px 12px; font: bold "
-      "9pt 'Verdana'; }"));
+  cmdCalcola = findChild<QPushButton*>(QStringLiteral("cmdCalcola"));
   // The amounts and the balance: digits and the comma; any key but Enter in
   // an amount empties the balance first.
   for (const char* name : kAmounts) {

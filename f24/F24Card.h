@@ -20,7 +20,7 @@ class TfrmModello_F24_Elide : public RecordCard {
   TfrmModello_F24_Elide();
   ~TfrmModello_F24_Elide() override;
 
-  ClickLabel* cmdCalcola;
+  QPushButton* cmdCalcola;
 
   void cmdNuovoClick() override;
   void cmdStampaClick() override;

@@ -546,28 +546,42 @@ void RecordCard::buildFields(QWidget* panel) {
   // Buttons beside fields.
   QHash<QString, QWidget*> buttons;
   for (const auto& b : spec_.buttons) {
-    auto* button = new ClickLabel(QString::fromLatin1(b.name), sectionHome_.value(QString::fromLatin1(b.name), panel));
-    const char* icon = b.icon                                ? b.icon
-                       : b.kind == FieldButtonKind::Email  ? "email"
-                       : b.kind == FieldButtonKind::Import ? "import"
-                                                           : "check";
-    button->setPixmap(SmallIcon(QString::fromLatin1(icon), 22));
+    const QString name = QString::fromLatin1(b.name);
+    QWidget* const home = sectionHome_.value(name, panel);
+    QWidget* button = nullptr;
+    const auto onClick = [&](std::function<void()> action) {
+      if (auto* push = qobject_cast<QPushButton*>(button))
+        connect(push, &QPushButton::clicked, this, Safe(std::move(action)));
+      else
+        connect(static_cast<ClickLabel*>(button), &ClickLabel::clicked, this, Safe(std::move(action)));
+    };
+    if (b.caption) {
+      button = NamedButton(name, QString::fromUtf8(b.caption), home);
+    } else {
+      auto* picture = new ClickLabel(name, home);
+      const char* icon = b.icon                                ? b.icon
+                         : b.kind == FieldButtonKind::Email  ? "email"
+                         : b.kind == FieldButtonKind::Import ? "import"
+                                                             : "check";
+      picture->setPixmap(SmallIcon(QString::fromLatin1(icon), 22));
+      button = picture;
+    }
     button->installEventFilter(this);
     hints_[button] = QString::fromUtf8(b.hint);
-    buttons[QString::fromLatin1(b.name)] = button;
+    buttons[name] = button;
     const QString target = QString::fromLatin1(b.field ? b.field : "");
     switch (b.kind) {
       case FieldButtonKind::TaxCode:
-        connect(button, &ClickLabel::clicked, this, Safe([this, target] { OpenTaxCodeCheck(this, fieldText(target)); }));
+        onClick([this, target] { OpenTaxCodeCheck(this, fieldText(target)); });
         break;
       case FieldButtonKind::VatNumber:
-        connect(button, &ClickLabel::clicked, this, Safe([this, target] { OpenVatNumberCheck(this, fieldText(target)); }));
+        onClick([this, target] { OpenVatNumberCheck(this, fieldText(target)); });
         break;
       case FieldButtonKind::Email:
-        connect(button, &ClickLabel::clicked, this, Safe([this, target] { TMisc::OpenMail(fieldText(target)); }));
+        onClick([this, target] { TMisc::OpenMail(fieldText(target)); });
         break;
       case FieldButtonKind::Import:
-        connect(button, &ClickLabel::clicked, this, Safe([this, n = button->objectName()] { runCardCommand(n); }));
+        onClick([this, name] { runCardCommand(name); });
         break;
     }
   }
@@ -609,6 +623,21 @@ void RecordCard::buildFields(QWidget* panel) {
           if (previous) QWidget::setTabOrder(previous, w);
           previous = w;
         }
+  // A push button beside the fields follows the field before it in its row.
+  const auto buttonsAfterFields = [&](const std::vector<std::vector<const char*>>& rows) {
+    for (const auto& row : rows)
+      for (std::size_t i = 0; i < row.size(); ++i) {
+        auto* push = qobject_cast<QPushButton*>(buttons.value(QString::fromLatin1(row[i])));
+        if (!push) continue;
+        for (std::size_t j = i; j-- > 0;)
+          if (QWidget* before = fields_.value(QString::fromLatin1(row[j])); before && before->focusPolicy() & Qt::TabFocus) {
+            QWidget::setTabOrder(before, push);
+            break;
+          }
+      }
+  };
+  buttonsAfterFields(spec_.rows);
+  for (const auto& section : spec_.sections) buttonsAfterFields(section.rows);
   if (!sections_.empty()) showSection(sections_.front()->objectName());
 }
 

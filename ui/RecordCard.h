@@ -105,6 +105,10 @@ struct CardButton {
   FieldButtonKind kind;
   const char* hint;
   const char* icon = nullptr;  // a SmallIcon kind in place of the kind's own picture
+  // A push button showing this text in place of a picture: the keyboard
+  // reaches it by Tab after the field before it in its row, and Space or
+  // Enter presses it.
+  const char* caption = nullptr;
 };
 
 // A command of the bar: "cmd" + word, with its hint. An empty word starts a

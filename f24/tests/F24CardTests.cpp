@@ -8,10 +8,12 @@
 #include "common/Messages.h"
 #include "common/RecordLayouts.h"
 #include "common/testing/Files.h"
+#include "common/testing/Keys.h"
 #include "f24/F24Data.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDate>
 #include <QFile>
 
@@ -62,6 +64,35 @@ TEST_F(F24Card, AmountKeysEmptyTheBalanceAndLeavingCompletesTheAmount) {
     EXPECT_EQ(Text(card, QStringLiteral("txtTotale")), QString::fromLatin1(c.total)) << c.a << " + " << c.b;
     EXPECT_EQ(Text(card, QStringLiteral("txtImporto01")), QString::fromLatin1(c.a));  // amounts unchanged
   }
+}
+
+// Calcola is a button on the keyboard's way: Tab comes to it from the date
+// of payment and goes on to the balance, Space or Enter computes it. Enter in
+// the date still moves to the balance, as the Enter chain has it.
+TEST_F(F24Card, TabReachesCalcolaAndSpacePressesIt) {
+  using domarel::testing::KeyToFocus;
+  auto& card = OpenF24();
+  EXPECT_EQ(card.cmdCalcola->text(), QStringLiteral("Calcola"));
+  card.setFieldText(QStringLiteral("txtImporto01"), QStringLiteral("100,50"));
+  card.setFieldText(QStringLiteral("txtImporto02"), QStringLiteral("49,5"));
+  FocusInView(card.field(QStringLiteral("txtData")));
+  KeyToFocus(Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), card.cmdCalcola);
+  EXPECT_EQ(Text(card, QStringLiteral("txtTotale")), QString());
+  KeyToFocus(Qt::Key_Space);
+  EXPECT_EQ(Text(card, QStringLiteral("txtTotale")), QStringLiteral("150,00"));
+  EXPECT_EQ(QApplication::focusWidget(), card.cmdCalcola);
+  card.setFieldText(QStringLiteral("txtTotale"), QString());
+  KeyToFocus(Qt::Key_Return);
+  EXPECT_EQ(Text(card, QStringLiteral("txtTotale")), QStringLiteral("150,00"));
+  KeyToFocus(Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), card.field(QStringLiteral("txtTotale")));
+  KeyToFocus(Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(QApplication::focusWidget(), card.cmdCalcola);
+  KeyToFocus(Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(QApplication::focusWidget(), card.field(QStringLiteral("txtData")));
+  KeyToFocus(Qt::Key_Return);
+  EXPECT_EQ(QApplication::focusWidget(), card.field(QStringLiteral("txtTotale")));
 }
 
 TEST_F(F24Card, SaveChecksRunInOrderThenAppendAndOverwrite) {
