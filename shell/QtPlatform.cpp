@@ -5,8 +5,11 @@
 
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QInputDialog>
 #include <QLabel>
+#include <QStyle>
+#include <QLineEdit>
 #include <QLibraryInfo>
 #include <QLibrary>
 #include <QMessageBox>
@@ -16,6 +19,9 @@
 
 namespace domarel {
 namespace {
+
+// The room the window buttons and the margins take in a title bar.
+constexpr int kTitleBarButtons = 120;
 
 QWidget* Owner() {
   if (QWidget* modal = QApplication::activeModalWidget()) return modal;
@@ -58,6 +64,18 @@ std::optional<QString> QtPlatform::inputBox(const QString& caption, const QStrin
   dialog.setLabelText(prompt);
   for (QLabel* label : dialog.findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
   dialog.setTextValue(value);
+  // The window manager writes the title in bold beside its buttons: the box
+  // is wide enough for the whole title, whatever the prompt needs. The box
+  // takes its width from its layout, made as it is shown, so the field
+  // asks for it, less the layout's margins.
+  QFont title = dialog.font();
+  title.setBold(true);
+  const int width = QFontMetrics(title).horizontalAdvance(caption) + kTitleBarButtons;
+  if (auto* edit = dialog.findChild<QLineEdit*>()) {
+    QStyle* style = dialog.style();
+    edit->setMinimumWidth(width - style->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, &dialog) -
+                          style->pixelMetric(QStyle::PM_LayoutRightMargin, nullptr, &dialog));
+  }
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.textValue();
 }

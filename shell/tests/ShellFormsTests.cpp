@@ -25,6 +25,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -469,6 +470,35 @@ TEST(DesktopBoxes, EveryBoxShowsItsTextLiterallyAndThePlainOneHasNoIcon) {
   EXPECT_FALSE(desktop.confirm(stored));
   EXPECT_EQ(question.format, Qt::PlainText);
   SetPlatform(previous);
+}
+
+// The box asking for the number of copies is as wide as its whole title in
+// bold and the window buttons beside it, and asks with its own words.
+TEST(DesktopBoxes, TheInputBoxShowsItsWholeTitle) {
+  QtPlatform desktop;
+  const QString caption = QStringLiteral("Numero copie da stampare");
+  struct Seen {
+    QString title, prompt, value;
+    int width = 0;
+    int needed = 0;
+  } seen;
+  QTimer::singleShot(0, [&seen] {
+    auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    seen.title = box->windowTitle();
+    seen.prompt = box->labelText();
+    seen.value = box->textValue();
+    seen.width = box->width();
+    QFont bold = box->font();
+    bold.setBold(true);
+    seen.needed = QFontMetrics(bold).horizontalAdvance(seen.title) + 120;
+    box->reject();
+  });
+  EXPECT_EQ(desktop.inputBox(caption, QStringLiteral("Copie:"), QStringLiteral("1")), std::nullopt);
+  EXPECT_EQ(seen.title, caption);
+  EXPECT_EQ(seen.prompt, QStringLiteral("Copie:"));
+  EXPECT_EQ(seen.value, QStringLiteral("1"));
+  EXPECT_GE(seen.width, seen.needed);
 }
 
 TEST(DesktopBoxes, QtTextsSpeakItalian) {
