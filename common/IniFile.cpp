@@ -161,11 +161,13 @@ void IniWriteString(const QString& fileName, const QString& section, const QStri
   const QString path = ProgramPath(fileName);
   // Another window may be writing the same file: its read, change and write
   // end before this one reads. The lock lies on a file of its own, which the
-  // rename of the new settings file leaves in place. A folder that takes no
-  // new file is written unlocked, and the write itself then tells.
+  // rename of the new settings file leaves in place. A lock file that may
+  // only be read (another user's, in a shared folder) is locked through a
+  // handle that reads. A folder that takes no new file is written unlocked,
+  // and the write itself then tells.
   QFile guard(IniLockPath(path));
   std::optional<FileLock> lock;
-  if (guard.open(QIODevice::ReadWrite)) {
+  if (guard.open(QIODevice::ReadWrite) || guard.open(QIODevice::ReadOnly)) {
     lock.emplace(guard.handle());
     if (!lock->holding()) throw IniError(("another program keeps " + path + " locked").toStdString());
   }

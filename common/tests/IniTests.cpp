@@ -12,6 +12,11 @@
 #include <QFile>
 #include <QProcess>
 
+#if defined(__linux__)
+#include <linux/capability.h>
+#include <sys/prctl.h>
+#endif
+
 using namespace domarel;
 using domarel::testing::ReadOnlyGuard;
 using domarel::testing::ReadAll;
@@ -117,33 +122,63 @@ TEST(IniFile, ProgramSettingsRoundTripAndFailWithoutWriteAccess) {
   EXPECT_EQ(ReadAll(folder.file(name)), kSample);  // the old file is whole
 }
 
-// Two windows writing the settings file at the same moment each keep every
-// change: both keys end with their last values.
-TEST(IniFile, TwoProgramsWritingAtOnceLoseNoChange) {
-  TempProgramFolder folder;
-  const QString name = QString::fromLatin1(kSettingsFile);
-  ASSERT_TRUE(WriteAll(folder.file(name), kSample));
-  constexpr int kWrites = 200;
-  QProcess writers[2];
-  const QString keys[2] = {QStringLiteral("Primo"), QStringLiteral("Secondo")};
-  for (int w = 0; w < 2; ++w) {
-    writers[w].start(QStringLiteral(DOMAREL_SETTINGS_WRITER), {folder.path(), keys[w], QString::number(kWrites)});
-    ASSERT_TRUE(writers[w].waitForStarted(10000));
+// Writers that may not take write access to a file, as another user of a
+// shared program folder: the superuser's children give up its right to write
+// whatever it is denied.
+void WithoutWriteOverride(QProcess& process) {
+#if defined(__linux__)
+  process.setChildProcessModifier([] {
+    ::prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE, 0, 0, 0);
+    ::prctl(PR_CAPBSET_DROP, CAP_DAC_READ_SEARCH, 0, 0, 0);
+  });
+#else
+  Q_UNUSED(process);
+#endif
+}
+
+// Three windows writing the settings file at the same moment each keep every
+// change: every key ends with its last value. The same holds where the lock
+// file may only be read by the writers (another user wrote the settings
+// first), so that they lock it through a handle that reads.
+TEST(IniFile, ProgramsWritingAtOnceLoseNoChange) {
+  for (const bool readOnlyLock : {false, true}) {
+    SCOPED_TRACE(readOnlyLock ? "lock file only readable" : "lock file writable");
+    TempProgramFolder folder;
+    const QString name = QString::fromLatin1(kSettingsFile);
+    ASSERT_TRUE(WriteAll(folder.file(name), kSample));
+    const QString lockFile = IniLockPath(folder.file(name));
+    if (readOnlyLock) {
+      ASSERT_TRUE(WriteAll(lockFile, QByteArray()));
+      ASSERT_TRUE(QFile::setPermissions(lockFile, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+      QProcess probe;
+      WithoutWriteOverride(probe);
+      probe.start(QStringLiteral("test"), {QStringLiteral("-w"), lockFile});
+      ASSERT_TRUE(probe.waitForFinished(10000));
+      if (probe.exitCode() == 0) GTEST_SKIP() << "cannot take write access to a file away here";
+    }
+    constexpr int kWrites = 200;
+    QProcess writers[3];
+    const QString keys[3] = {QStringLiteral("Primo"), QStringLiteral("Secondo"), QStringLiteral("Terzo")};
+    for (int w = 0; w < 3; ++w) {
+      WithoutWriteOverride(writers[w]);
+      writers[w].start(QStringLiteral(DOMAREL_SETTINGS_WRITER), {folder.path(), keys[w], QString::number(kWrites)});
+      ASSERT_TRUE(writers[w].waitForStarted(10000));
+    }
+    for (auto& writer : writers) {
+      writer.write("go\n");
+      ASSERT_TRUE(writer.waitForBytesWritten(10000));
+    }
+    for (auto& writer : writers) {
+      ASSERT_TRUE(writer.waitForFinished(60000));
+      ASSERT_EQ(writer.exitCode(), 0) << writer.readAllStandardError().toStdString();
+    }
+    const IniFile ini = IniFile::Load(folder.file(name));
+    for (const QString& key : keys)
+      EXPECT_EQ(ini.value(QStringLiteral("Prova"), key), QString::number(kWrites)) << key.toStdString();
+    // Every other line is as it was.
+    EXPECT_EQ(ini.value(QStringLiteral("Numerazione Ricevute"), QStringLiteral("Inizio")), QStringLiteral("12"));
+    EXPECT_TRUE(ReadAll(folder.file(name)).startsWith(kSample));
   }
-  for (auto& writer : writers) {
-    writer.write("go\n");
-    ASSERT_TRUE(writer.waitForBytesWritten(10000));
-  }
-  for (auto& writer : writers) {
-    ASSERT_TRUE(writer.waitForFinished(60000));
-    ASSERT_EQ(writer.exitCode(), 0) << writer.readAllStandardError().toStdString();
-  }
-  const IniFile ini = IniFile::Load(folder.file(name));
-  for (const QString& key : keys)
-    EXPECT_EQ(ini.value(QStringLiteral("Prova"), key), QString::number(kWrites)) << key.toStdString();
-  // Every other line is as it was.
-  EXPECT_EQ(ini.value(QStringLiteral("Numerazione Ricevute"), QStringLiteral("Inizio")), QStringLiteral("12"));
-  EXPECT_TRUE(ReadAll(folder.file(name)).startsWith(kSample));
 }
 
 // A program stopped in the middle of a settings write keeps its lock: a write
