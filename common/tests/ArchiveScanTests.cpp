@@ -5,6 +5,7 @@
 #include "common/ListSearch.h"
 #include "common/RecordLayouts.h"
 #include "common/SyntheticRecords.h"
+#include "common/testing/AtOnce.h"
 #include "common/testing/Files.h"
 #include "common/testing/TempFolder.h"
 #include "common/tests/RecordVersions.h"
@@ -260,26 +261,16 @@ TEST(ArchiveJournal, TwoProcessesAppendingKeepEveryConfirmedRecordOnce) {
   const auto& layout = TenantRecord();
   const QString path = folder.file(QString::fromLatin1(kTenantFile));
   constexpr int kEach = 500;
-  QProcess writers[2];
-  for (int w = 0; w < 2; ++w) {
-    writers[w].start(QStringLiteral(DOMAREL_ARCHIVE_OVERWRITER),
-                     {path, QStringLiteral("append"), QString::number(w + 1), QString::number(kEach)});
-    ASSERT_TRUE(writers[w].waitForStarted(10000));
-  }
-  for (auto& writer : writers) {
-    writer.write("go\n");
-    ASSERT_TRUE(writer.waitForBytesWritten(10000));
-  }
-  for (auto& writer : writers) {
-    ASSERT_TRUE(writer.waitForFinished(110000));
-    ASSERT_EQ(writer.exitCode(), 0) << writer.readAllStandardError().toStdString();
-  }
+  std::vector<QStringList> runs;
+  for (int w = 0; w < 2; ++w) runs.push_back({path, QStringLiteral("append"), QString::number(w + 1), QString::number(kEach)});
+  std::vector<std::unique_ptr<QProcess>> writers;
+  ASSERT_NO_FATAL_FAILURE(domarel::testing::RunAtOnce(QStringLiteral(DOMAREL_ARCHIVE_OVERWRITER), runs, 110000, writers));
 
   ArchiveFile file(ArchiveFile::FullPath{path}, layout.recordSize());
   ASSERT_EQ(file.count(), 2 * kEach);
   Record r(layout);
   for (int w = 0; w < 2; ++w) {
-    const QList<QByteArray> confirmed = writers[w].readAllStandardOutput().split('\n');
+    const QList<QByteArray> confirmed = writers[w]->readAllStandardOutput().split('\n');
     ASSERT_EQ(confirmed.size(), kEach + 1);  // and the empty piece after the last line
     for (int i = 1; i <= kEach; ++i) {
       const qint64 n = confirmed[i - 1].toLongLong();

@@ -1,4 +1,5 @@
 #include "common/IniFile.h"
+#include "common/testing/AtOnce.h"
 #include "common/testing/ReadOnly.h"
 #include "common/testing/Files.h"
 #include "common/testing/TempFolder.h"
@@ -19,6 +20,7 @@
 
 using namespace domarel;
 using domarel::testing::ReadOnlyGuard;
+using domarel::testing::RunAtOnce;
 using domarel::testing::ReadAll;
 using domarel::testing::TempProgramFolder;
 using domarel::testing::WriteAll;
@@ -157,21 +159,12 @@ TEST(IniFile, ProgramsWritingAtOnceLoseNoChange) {
       if (probe.exitCode() == 0) GTEST_SKIP() << "cannot take write access to a file away here";
     }
     constexpr int kWrites = 200;
-    QProcess writers[3];
     const QString keys[3] = {QStringLiteral("Primo"), QStringLiteral("Secondo"), QStringLiteral("Terzo")};
-    for (int w = 0; w < 3; ++w) {
-      WithoutWriteOverride(writers[w]);
-      writers[w].start(QStringLiteral(DOMAREL_SETTINGS_WRITER), {folder.path(), keys[w], QString::number(kWrites)});
-      ASSERT_TRUE(writers[w].waitForStarted(10000));
-    }
-    for (auto& writer : writers) {
-      writer.write("go\n");
-      ASSERT_TRUE(writer.waitForBytesWritten(10000));
-    }
-    for (auto& writer : writers) {
-      ASSERT_TRUE(writer.waitForFinished(60000));
-      ASSERT_EQ(writer.exitCode(), 0) << writer.readAllStandardError().toStdString();
-    }
+    std::vector<QStringList> runs;
+    for (const QString& key : keys) runs.push_back({folder.path(), key, QString::number(kWrites)});
+    std::vector<std::unique_ptr<QProcess>> writers;
+    ASSERT_NO_FATAL_FAILURE(
+        RunAtOnce(QStringLiteral(DOMAREL_SETTINGS_WRITER), runs, 60000, writers, WithoutWriteOverride));
     const IniFile ini = IniFile::Load(folder.file(name));
     for (const QString& key : keys)
       EXPECT_EQ(ini.value(QStringLiteral("Prova"), key), QString::number(kWrites)) << key.toStdString();

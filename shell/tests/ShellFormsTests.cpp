@@ -428,6 +428,17 @@ TEST(ShellOpener, MailLinksAndPathsCannotBeTurnedIntoSomethingElse) {
   EXPECT_EQ(ui.opened[0].toLocalFile(), QStringLiteral("/tmp/Cartella con spazi/Locatori \"1\".xls"));
 }
 
+// Answers the modal box of the given kind that the desktop platform shows
+// next, once it is up.
+template <class Box>
+void WhenShown(std::function<void(Box&)> answer) {
+  QTimer::singleShot(0, [answer] {
+    auto* box = qobject_cast<Box*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    answer(*box);
+  });
+}
+
 // What a modal box of the desktop platform showed.
 struct BoxSeen {
   QString text;
@@ -447,13 +458,11 @@ TEST(DesktopBoxes, EveryBoxShowsItsTextLiterallyAndThePlainOneHasNoIcon) {
                {BoxKind::Information, QMessageBox::Information}};
   for (const auto& c : cases) {
     BoxSeen seen;
-    QTimer::singleShot(0, [&seen] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      ASSERT_NE(box, nullptr);
-      seen.text = box->text();
-      seen.format = box->textFormat();
-      seen.icon = box->icon();
-      box->done(0);
+    WhenShown<QMessageBox>([&seen](QMessageBox& box) {
+      seen.text = box.text();
+      seen.format = box.textFormat();
+      seen.icon = box.icon();
+      box.done(0);
     });
     desktop.message(c.kind, stored);
     EXPECT_EQ(seen.text, stored);
@@ -461,11 +470,9 @@ TEST(DesktopBoxes, EveryBoxShowsItsTextLiterallyAndThePlainOneHasNoIcon) {
     EXPECT_EQ(seen.icon, c.icon);
   }
   BoxSeen question;
-  QTimer::singleShot(0, [&question] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    ASSERT_NE(box, nullptr);
-    question.format = box->textFormat();
-    box->done(QMessageBox::No);
+  WhenShown<QMessageBox>([&question](QMessageBox& box) {
+    question.format = box.textFormat();
+    box.done(QMessageBox::No);
   });
   EXPECT_FALSE(desktop.confirm(stored));
   EXPECT_EQ(question.format, Qt::PlainText);
@@ -482,17 +489,15 @@ TEST(DesktopBoxes, TheInputBoxShowsItsWholeTitle) {
     int width = 0;
     int needed = 0;
   } seen;
-  QTimer::singleShot(0, [&seen] {
-    auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
-    ASSERT_NE(box, nullptr);
-    seen.title = box->windowTitle();
-    seen.prompt = box->labelText();
-    seen.value = box->textValue();
-    seen.width = box->width();
-    QFont bold = box->font();
+  WhenShown<QInputDialog>([&seen](QInputDialog& box) {
+    seen.title = box.windowTitle();
+    seen.prompt = box.labelText();
+    seen.value = box.textValue();
+    seen.width = box.width();
+    QFont bold = box.font();
     bold.setBold(true);
     seen.needed = QFontMetrics(bold).horizontalAdvance(seen.title) + 120;
-    box->reject();
+    box.reject();
   });
   EXPECT_EQ(desktop.inputBox(caption, QStringLiteral("Copie:"), QStringLiteral("1")), std::nullopt);
   EXPECT_EQ(seen.title, caption);
