@@ -225,8 +225,8 @@ TfrmModello_F24_Elide::TfrmModello_F24_Elide() : RecordCard(F24CardSpec()) {
       line->insertStretch(line->indexOf(heading), 1);
     }
   cmdCalcola = findChild<QPushButton*>(QStringLiteral("cmdCalcola"));
-  // The amounts and the balance: digits and the comma; any key but Enter in
-  // an amount empties the balance first.
+  // The amounts and the balance: digits and the comma; any key but Enter and
+  // those that change nothing (Tab) in an amount empties the balance first.
   for (const char* name : kAmounts) {
     QLineEdit* edit = lineOf(name);
     AmountKeyFilter(edit, QStringLiteral(","), nullptr);
@@ -248,8 +248,10 @@ bool TfrmModello_F24_Elide::eventFilter(QObject* watched, QEvent* event) {
   if (amountEdits_.contains(watched)) {
     if (event->type() == QEvent::FocusOut) Guarded([this, watched] { completeAmount(static_cast<QLineEdit*>(watched)); });
     if (event->type() == QEvent::KeyPress && amountEdits_.value(watched) != QLatin1String("txtTotale")) {
-      const int key = static_cast<QKeyEvent*>(event)->key();
-      if (key != Qt::Key_Return && key != Qt::Key_Enter) setFieldText(QStringLiteral("txtTotale"), QString());
+      const auto* key = static_cast<QKeyEvent*>(event);
+      // Enter moves on, and Tab or a modifier on its own leaves the field as it was.
+      if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter && !ChangesNothing(*key))
+        setFieldText(QStringLiteral("txtTotale"), QString());
     }
   }
   return RecordCard::eventFilter(watched, event);

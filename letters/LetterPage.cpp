@@ -54,12 +54,13 @@ QPixmap CommandPicture(const QPixmap& icon, const QString& word) {
 }
 
 // Puts the text of an edit in capitals, trimmed, whenever a key is released
-// in it (a paste by mouse waits for the next key).
+// in it (a paste by mouse waits for the next key), but for the keys that
+// change nothing, as Tab released in the field it came to.
 class UpperOnKeyRelease : public QObject {
  public:
   explicit UpperOnKeyRelease(TEdit* edit) : QObject(edit), edit_(edit) { edit->installEventFilter(this); }
   bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::KeyRelease) {
+    if (event->type() == QEvent::KeyRelease && !ChangesNothing(*static_cast<QKeyEvent*>(event))) {
       const QString shaped = edit_->text().trimmed().toUpper();
       if (shaped != edit_->text()) {
         const int cursor = std::min(edit_->cursorPosition(), int(shaped.size()));

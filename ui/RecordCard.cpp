@@ -90,15 +90,16 @@ const QColor kBand(0xE3, 0xEA, 0xF2);
 const QColor kCommaBlue(0x00, 0x00, 0x8B);
 
 
-// On every key release in the edit, whatever the key, its text becomes the
-// trimmed, upper-cased text.
+// On every key release in the edit, whatever the key but those that change
+// nothing (Tab, a modifier on its own), its text becomes the trimmed,
+// upper-cased text.
 class TrimUpperOnRelease : public QObject {
  public:
   explicit TrimUpperOnRelease(QLineEdit* edit) : QObject(edit), edit_(edit) { edit->installEventFilter(this); }
 
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::KeyRelease) {
+    if (event->type() == QEvent::KeyRelease && !ChangesNothing(*static_cast<QKeyEvent*>(event))) {
       const QString text = edit_->text();
       const QString fixed = Trim(UpperAscii(text));
       if (fixed != text) {

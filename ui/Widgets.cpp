@@ -221,6 +221,25 @@ void TrimUpperWhileTyping(QLineEdit* edit) { ShapeWhileTyping(edit, TEdit::Shape
 
 void TrimWhileTyping(QLineEdit* edit) { ShapeWhileTyping(edit, TEdit::Shape::Trimmed); }
 
+bool ChangesNothing(const QKeyEvent& key) {
+  switch (key.key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+      // As QWidget takes them for focus moves: without Control or Alt.
+      return !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+      return true;
+    default:
+      return false;
+  }
+}
+
 namespace {
 class DigitFilter : public QObject {
  public:
@@ -239,8 +258,9 @@ class DigitFilter : public QObject {
       return false;
     }
     if (event->type() != QEvent::KeyPress) return false;
-    if (onAnyKey_) Guarded(onAnyKey_);
     const auto* key = static_cast<QKeyEvent*>(event);
+    if (ChangesNothing(*key)) return false;  // Tab moves the focus on before the field sees it
+    if (onAnyKey_) Guarded(onAnyKey_);
     for (const auto shortcut : {QKeySequence::Paste, QKeySequence::Copy, QKeySequence::Cut, QKeySequence::SelectAll,
                                 QKeySequence::Undo, QKeySequence::Redo})
       if (key->matches(shortcut)) return false;
@@ -254,7 +274,7 @@ class DigitFilter : public QObject {
       case Qt::Key_Delete:
       case Qt::Key_Left:
       case Qt::Key_Right:
-      case Qt::Key_Tab:  // the focus moves on before the field sees the key
+      case Qt::Key_Tab:
       case Qt::Key_Backtab:
       case Qt::Key_Escape:  // left to the window: a dialog's cancel
         return false;

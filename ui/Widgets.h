@@ -18,6 +18,7 @@
 
 class QAbstractButton;
 class QComboBox;
+class QKeyEvent;
 
 namespace domarel {
 
@@ -116,10 +117,17 @@ void TrimWhileTyping(QLineEdit* edit);
 // what they insert meets the edit's own rules.
 void DigitKeyFilter(QLineEdit* edit, std::function<void()> onEnter);
 
+// True for the keys that change no field, which no field's key handling
+// treats as typing: Tab and Shift+Tab, on which the focus moves, and a
+// modifier (Shift, Control, Alt, AltGr, Meta) on its own, pressed or released
+// on the way to a chord such as Shift+Tab.
+bool ChangesNothing(const QKeyEvent& key);
+
 // The key rule of amount fields: as DigitKeyFilter, with the extra characters
 // passing too (the receipt cards: the comma and the minus sign) and Tab
-// moving on; onAnyKey runs first on every key press, whatever the key. With
-// no onEnter, Enter is left to the field's own Enter handler.
+// moving on; onAnyKey runs first on every key press, whatever the key, but
+// those that change nothing (ChangesNothing). With no onEnter, Enter is left
+// to the field's own Enter handler.
 void AmountKeyFilter(QLineEdit* edit, const QString& extra, std::function<void()> onEnter,
                      std::function<void()> onAnyKey = {});
 

@@ -19,6 +19,15 @@ inline bool KeyToFocus(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModi
   return true;
 }
 
+// Tab, or Shift+Tab with back, as a keyboard delivers it: pressed on the
+// widget holding the focus, released on the widget the focus went to.
+inline void TabToFocus(bool back = false) {
+  const Qt::Key key = back ? Qt::Key_Backtab : Qt::Key_Tab;
+  const Qt::KeyboardModifiers modifiers = back ? Qt::ShiftModifier : Qt::NoModifier;
+  if (QWidget* w = QApplication::focusWidget()) QTest::keyPress(w, key, modifiers);
+  if (QWidget* w = QApplication::focusWidget()) QTest::keyRelease(w, key, modifiers);
+}
+
 // Types text on the widget holding the focus, a character at a time
 // (accented characters included).
 inline void TypeToFocus(const QString& text) {

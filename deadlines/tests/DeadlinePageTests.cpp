@@ -431,6 +431,17 @@ TEST_F(DeadlinePage, AmountAndCodesAsTyped) {
     e->clear();
     Type(e, QStringLiteral("rss mr"));
     EXPECT_EQ(e->text(), QStringLiteral("RSSMR")) << code;  // a typed blank goes at once
+    // Tab into the field and out of it, both ways, leaves a loaded code as
+    // it was; the next key released in it shapes it.
+    Set(page, code, QStringLiteral("rss mr"));
+    e->setFocus();
+    for (const bool back : {true, false, false, true}) {
+      domarel::testing::TabToFocus(back);
+      EXPECT_EQ(e->text(), QStringLiteral("rss mr")) << code << (back ? " Shift+Tab" : " Tab");
+    }
+    ASSERT_EQ(QApplication::focusWidget(), e);
+    domarel::testing::KeyToFocus(Qt::Key_End);
+    EXPECT_EQ(e->text(), QStringLiteral("RSS MR")) << code;
   }
   Type(Edit(page, QStringLiteral("txtAvviso")), QStringLiteral("1x5"));
   EXPECT_EQ(Text(page, "txtAvviso"), QStringLiteral("15"));

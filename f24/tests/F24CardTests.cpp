@@ -66,6 +66,31 @@ TEST_F(F24Card, AmountKeysEmptyTheBalanceAndLeavingCompletesTheAmount) {
   }
 }
 
+// Tab and Shift+Tab only move the focus: out of a stored form's amounts they
+// leave its final balance on screen, and Salva writes the form back as it was.
+TEST_F(F24Card, TabThroughTheAmountsOfAStoredFormChangesNothing) {
+  auto& card = OpenF24();
+  card.cmdNuovoClick();
+  Fill(card, QStringLiteral("Rossi"), QStringLiteral("100,50"));
+  card.setFieldText(QStringLiteral("txtImporto02"), QStringLiteral("49,50"));
+  card.command(QStringLiteral("Salva"))->clicked();
+  ASSERT_EQ(ui.last().text, msg::kRecordAppended);
+  const QString path = folder.file(QStringLiteral("F24_ELIDE.pro"));
+  const QByteArray stored = ReadFileBytes(path);
+  card.cmdPrimoClick();
+  ASSERT_EQ(Text(card, QStringLiteral("txtTotale")), QStringLiteral("150,00"));
+  for (const char* name : {"txtImporto01", "txtImporto02", "txtTotale"})
+    for (const bool back : {false, true}) {
+      Edit(card, QString::fromLatin1(name))->setFocus();
+      domarel::testing::TabToFocus(back);
+      ASSERT_NE(QApplication::focusWidget(), card.field(QString::fromLatin1(name))) << name;
+      EXPECT_EQ(Text(card, QStringLiteral("txtTotale")), QStringLiteral("150,00")) << name << (back ? " Shift+Tab" : " Tab");
+    }
+  card.command(QStringLiteral("Salva"))->clicked();
+  EXPECT_EQ(ui.last().text, msg::kRecordOverwritten);
+  EXPECT_TRUE(ReadFileBytes(path) == stored) << "the record changed";
+}
+
 // Calcola is a button on the keyboard's way: Tab comes to it from the date
 // of payment and goes on to the balance, Space or Enter computes it. Enter in
 // the date still moves to the balance, as the Enter chain has it.

@@ -280,6 +280,38 @@ TEST_P(PaymentCardTest, AmountFieldsTakeDigitsCommaAndMinusResetTheTotalAndCompl
   EXPECT_EQ(Get(card, "txtIstat"), QStringLiteral("4,73"));
 }
 
+// Tab and Shift+Tab only move the focus: a stored document tabbed through
+// every amount field both ways keeps its ISTAT amount and total on screen,
+// and Salva writes it back byte for byte.
+TEST_P(PaymentCardTest, TabThroughTheAmountsOfAStoredDocumentChangesNothing) {
+  auto& card = Open();
+  card.command(QStringLiteral("Nuovo"))->click();
+  Fill(card);
+  Set(card, "txtImporto01", QStringLiteral("810,00"));
+  Set(card, "txtPercIstat", QStringLiteral("5,40"));
+  card.cmdIstat->click();
+  Set(card, "txtImporto02", QStringLiteral("78,00"));
+  card.command(QStringLiteral("Salva"))->click();
+  ASSERT_EQ(ui.last().text, msg::kRecordAppended);
+  ASSERT_EQ(Get(card, "txtIstat"), QStringLiteral("43,74"));
+  ASSERT_EQ(Get(card, Total()), QStringLiteral("931,74"));
+  const QByteArray stored = ReadAll(YearFile());
+
+  card.command(QStringLiteral("Primo"))->click();
+  for (const char* name : PaymentCard::AmountFields())
+    for (const bool back : {false, true}) {
+      Edit(card, name)->setFocus();
+      TabToFocus(back);
+      ASSERT_NE(QApplication::focusWidget(), Edit(card, name)) << name;
+      EXPECT_EQ(Get(card, "txtIstat"), QStringLiteral("43,74")) << name << (back ? " Shift+Tab" : " Tab");
+      EXPECT_EQ(Get(card, Total()), QStringLiteral("931,74")) << name << (back ? " Shift+Tab" : " Tab");
+      EXPECT_EQ(Get(card, "txtImpLettere"), QStringLiteral("NOVECENTOTRENTUNO")) << name;
+    }
+  card.command(QStringLiteral("Salva"))->click();
+  EXPECT_EQ(ui.last().text, msg::kRecordOverwritten);
+  EXPECT_TRUE(ReadAll(YearFile()) == stored) << "the record changed";
+}
+
 TEST_P(PaymentCardTest, ImportFromAPropertyThenTheTotalFollows) {
   Property(QStringLiteral("650"));
   auto& card = Open();
