@@ -586,16 +586,25 @@ void WheelOnlyWhenFocused(QWidget* control) {
 
 namespace {
 // Before a key or a notch of the wheel steps the drop-down, or a key or a
-// click opens its list, the item its text shows becomes the list selection,
-// quietly: the text stays as it is and no handler runs. The drop-down's own
-// stepping then moves on from there, and its list opens on that item. The
-// list is made as wide as its longest item as it opens.
+// click opens its list, the list follows the text shown, quietly (the text
+// stays as it is and no handler runs): the item the text shows becomes the
+// list selection, and a text that is no item leaves none. The drop-down's own
+// stepping then moves on from there, and its list opens on that item, or on
+// no row at all. Alt+Up opens the list as Alt+Down does (the drop-down itself
+// would step up on it), and closes it again. The list is made as wide as its
+// longest item as it opens. After a choice, a step or a notch of the wheel
+// the value shows from its first character, as a value loaded does.
 class ShownItemList : public QObject {
  public:
-  explicit ShownItemList(QComboBox* combo) : QObject(combo), combo_(combo) {}
+  explicit ShownItemList(QComboBox* combo) : QObject(combo), combo_(combo) {
+    connect(combo, &QComboBox::activated, this, [this] {
+      if (QLineEdit* edit = combo_->lineEdit()) edit->setCursorPosition(0);
+    });
+  }
 
  protected:
-  bool eventFilter(QObject*, QEvent* event) override {
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != combo_) return listKey(event);
     switch (event->type()) {
       case QEvent::KeyPress: {
         const auto* key = static_cast<QKeyEvent*>(event);
@@ -605,18 +614,22 @@ class ShownItemList : public QObject {
                           modifiers == Qt::NoModifier;
         const bool open = (key->key() == Qt::Key_F4 && modifiers == Qt::NoModifier) ||
                           (upOrDown && modifiers == Qt::AltModifier);
-        if (step || open) selectShownItem();
+        if (step || open) followShownText();
         if (open) fitListWidth();
+        if (open && key->key() == Qt::Key_Up) {
+          combo_->showPopup();
+          return true;
+        }
         break;
       }
       case QEvent::MouseButtonPress:
       case QEvent::MouseButtonDblClick:
         // A click on the arrow opens the list.
-        selectShownItem();
+        followShownText();
         fitListWidth();
         break;
       case QEvent::Wheel:
-        if (combo_->hasFocus()) selectShownItem();  // an unfocused drop-down lets the wheel pass
+        if (combo_->hasFocus()) followShownText();  // an unfocused drop-down lets the wheel pass
         break;
       default:
         break;
@@ -625,30 +638,66 @@ class ShownItemList : public QObject {
   }
 
  private:
-  void selectShownItem() {
+  // The keys of the open list, before the list's own handling: Alt+Up closes
+  // it as Alt+Down does, and Return with no row current closes it, leaving
+  // the text as it was.
+  bool listKey(QEvent* event) {
+    if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool altUp = key->key() == Qt::Key_Up && (key->modifiers() & Qt::AltModifier);
+    const bool returnOnNone = (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+                              !combo_->view()->currentIndex().isValid();
+    if (!altUp && !returnOnNone) return false;
+    combo_->hidePopup();
+    return true;
+  }
+
+  void followShownText() {
     QLineEdit* edit = combo_->lineEdit();
     if (!edit) return;
     const QString shown = edit->text();
     const int item = combo_->findText(shown);
-    if (item < 0 || item == combo_->currentIndex()) return;
+    if (item < 0) list()->setCurrentIndex(QModelIndex());  // the list opens on no row
+    if (item == combo_->currentIndex()) return;
     const int cursor = edit->cursorPosition();
-    const QSignalBlocker blockCombo(combo_);
-    const QSignalBlocker blockEdit(edit);
-    combo_->setCurrentIndex(item);  // the item's text is the one shown
+    {
+      const QSignalBlocker blockCombo(combo_);
+      const QSignalBlocker blockEdit(edit);
+      combo_->setCurrentIndex(item);  // the item's text is the one shown; no item empties it
+    }
+    if (edit->text() != shown) {
+      if (auto* own = qobject_cast<TEdit*>(edit))
+        own->setTextQuietly(shown);
+      else
+        edit->setText(shown);
+    }
     edit->setCursorPosition(cursor);
   }
 
   // The open list is at least as wide as its longest item, its frame and its
   // scroll bar: the drop-down itself keeps its size.
   void fitListWidth() {
-    QAbstractItemView* view = combo_->view();
+    QAbstractItemView* view = list();
     const int items = view->sizeHintForColumn(0);
     if (items <= 0) return;
     const int bar = view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view->verticalScrollBar());
     view->setMinimumWidth(items + 2 * view->frameWidth() + bar);
   }
 
+  // The drop-down's list, made on first use (a card opens without one for
+  // each of its drop-downs); watched from then on, after the list's own
+  // filter, so that this one sees its keys first.
+  QAbstractItemView* list() {
+    QAbstractItemView* view = combo_->view();
+    if (!watching_) {
+      view->installEventFilter(this);
+      watching_ = true;
+    }
+    return view;
+  }
+
   QComboBox* combo_;
+  bool watching_ = false;
 };
 }  // namespace
 

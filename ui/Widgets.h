@@ -272,9 +272,13 @@ void WheelOnlyWhenFocused(QWidget* control);
 // it steps (Up, Down, Page Up, Page Down, and the wheel where it turns it)
 // from that item, and opens (a click on the arrow, F4, Alt+Down, Alt+Up) with
 // that item current and in view, so that Return or Escape leaves the value
-// as it was. A text that is no item steps and opens as the drop-down always
-// does: from none, Down gives the first item. The open list is as wide as its
-// longest item, however narrow the drop-down.
+// as it was. A text that is no item (empty, "mi" for "MI", typed) steps from
+// none, so that Down gives the first item, and opens the list with no row
+// current: Return or Escape leave the text as it was, and Down in the list
+// starts at its first row. Alt+Up only opens and closes the list, as Alt+Down
+// does. The open list is as wide as its longest item, however narrow the
+// drop-down. After a choice, a step or a notch of the wheel the value shows
+// from its first character, as a value loaded does.
 void ListFromShownItem(QComboBox* combo);
 
 }  // namespace domarel

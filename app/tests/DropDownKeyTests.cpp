@@ -2,7 +2,9 @@
 // their list from the value they show, whether a record loaded it or an
 // import wrote it: Down gives the next province, Up the one before, the wheel
 // likewise while the drop-down holds the focus. Every drop-down of the
-// program opens its list at the value it shows, and shows its items whole.
+// program opens its list at the value it shows, on no row for a text that is
+// no item, shows its items whole, and shows a value chosen or stepped to
+// from its first character.
 #include "app/FormSet.h"
 #include "app/tests/WindowWalk.h"
 #include "common/ArchiveFile.h"
@@ -198,9 +200,22 @@ TEST_F(DropDownKeys, AnImportedProvinceStepsFromItself) {
   }
 }
 
-// The three ways a user opens a drop-down's list.
-enum class Opening { Arrow, F4, AltDown };
-const char* Named(Opening how) { return how == Opening::Arrow ? "arrow" : how == Opening::F4 ? "F4" : "Alt+Down"; }
+// The four ways a user opens a drop-down's list.
+enum class Opening { Arrow, F4, AltDown, AltUp };
+const Opening kOpenings[] = {Opening::Arrow, Opening::F4, Opening::AltDown, Opening::AltUp};
+const char* Named(Opening how) {
+  switch (how) {
+    case Opening::Arrow:
+      return "arrow";
+    case Opening::F4:
+      return "F4";
+    case Opening::AltDown:
+      return "Alt+Down";
+    case Opening::AltUp:
+      return "Alt+Up";
+  }
+  return "";
+}
 
 void OpenList(QComboBox* combo, Opening how) {
   switch (how) {
@@ -213,13 +228,17 @@ void OpenList(QComboBox* combo, Opening how) {
     case Opening::AltDown:
       KeyToFocus(Qt::Key_Down, Qt::AltModifier);
       break;
+    case Opening::AltUp:
+      KeyToFocus(Qt::Key_Up, Qt::AltModifier);
+      break;
   }
   QApplication::processEvents();
 }
 
 // A user who, in every window, writes a value into each drop-down as a
 // record or an import writes it, opens the list each way, looks and leaves
-// it with Return or Escape; then does the same with a value that is no item.
+// it with Return or Escape; then does the same with texts that are no item;
+// then chooses and steps to the longest item.
 class ListOpener : public WindowWalker {
  public:
   QStringList faults;
@@ -235,28 +254,42 @@ class ListOpener : public WindowWalker {
         if (QWidget* home = card->sectionOf(combo->objectName())) card->showSection(home->objectName());
       if (!combo->isVisible()) continue;
       ++opened[name];
-      check(name, combo);
+      check(name + u' ' + combo->objectName() + u' ', combo);
     }
   }
 
  private:
-  void check(const QString& window, QComboBox* combo) {
+  // Writes text as a record load does, gives the drop-down the focus and
+  // opens its list; false, with a fault, when no list shows.
+  bool open(const QString& where, QComboBox* combo, const QString& text, Opening how) {
+    SetControlText(combo, text);
+    FocusInView(combo);
+    OpenList(combo, how);
+    if (combo->view()->isVisible()) return true;
+    faults << where + QStringLiteral("no list");
+    return false;
+  }
+
+  // Leaves the open list with a key: it closes, and the field shows text.
+  void leave(const QString& where, QComboBox* combo, Qt::Key key, const QString& text) {
+    KeyToFocus(key);
+    QApplication::processEvents();
+    if (combo->view()->isVisible()) faults << where + QStringLiteral("the list stays open");
+    if (combo->lineEdit()->text() != text)
+      faults << where + QStringLiteral("left \"%1\" for \"%2\"").arg(combo->lineEdit()->text(), text);
+  }
+
+  void check(const QString& field, QComboBox* combo) {
     QAbstractItemView* view = combo->view();
     const int item = combo->count() / 2;
     const QString value = combo->itemText(item);
-    for (const Opening how : {Opening::Arrow, Opening::F4, Opening::AltDown}) {
-      for (const Qt::Key leave : {Qt::Key_Return, Qt::Key_Escape}) {
-        const QString where = window + u' ' + combo->objectName() + u' ' + QString::fromLatin1(Named(how)) + u' ' +
-                              (leave == Qt::Key_Return ? QStringLiteral("Return") : QStringLiteral("Escape")) +
+    for (const Opening how : kOpenings) {
+      const QString opening = field + QString::fromLatin1(Named(how)) + u' ';
+      for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+        const QString where = opening + (key == Qt::Key_Return ? QStringLiteral("Return") : QStringLiteral("Escape")) +
                               QStringLiteral(": ");
-        SetControlText(combo, value);
-        FocusInView(combo);
         const QSize size = combo->size();
-        OpenList(combo, how);
-        if (!view->isVisible()) {
-          faults << where + QStringLiteral("no list");
-          continue;
-        }
+        if (!open(where, combo, value, how)) continue;
         if (view->currentIndex().row() != item)
           faults << where + QStringLiteral("opens at row %1, not %2").arg(view->currentIndex().row()).arg(item);
         if (!view->viewport()->rect().contains(view->visualRect(view->currentIndex())))
@@ -271,23 +304,59 @@ class ListOpener : public WindowWalker {
             break;
           }
         if (combo->size() != size) faults << where + QStringLiteral("the field changed its size");
-        KeyToFocus(leave);
-        QApplication::processEvents();
-        if (view->isVisible()) faults << where + QStringLiteral("the list stays open");
-        if (combo->lineEdit()->text() != value)
-          faults << where + QStringLiteral("left \"%1\" for \"%2\"").arg(combo->lineEdit()->text(), value);
+        leave(where, combo, key, value);
+      }
+      // A text that is no item (a code no list holds, nothing, an item in
+      // other letters) opens the list on no row, and Return leaves it.
+      QStringList others{QStringLiteral("XY"), QString()};
+      if (value.toLower() != value) others << value.toLower();
+      for (const QString& other : others) {
+        const QString where = opening + u'"' + other + QStringLiteral("\" Return: ");
+        if (!open(where, combo, other, how)) continue;
+        if (view->currentIndex().isValid())
+          faults << where + QStringLiteral("opens at row %1").arg(view->currentIndex().row());
+        leave(where, combo, Qt::Key_Return, other);
       }
     }
-    // A value that is no item opens the list and stays as it is.
-    const QString other = QStringLiteral("XY");
-    SetControlText(combo, other);
+    // Escape leaves a text that is no item too; Down in its list starts at
+    // the first row.
+    if (open(field + QStringLiteral("XY Escape: "), combo, QStringLiteral("XY"), Opening::F4))
+      leave(field + QStringLiteral("XY Escape: "), combo, Qt::Key_Escape, QStringLiteral("XY"));
+    if (open(field + QStringLiteral("XY Down: "), combo, QStringLiteral("XY"), Opening::F4)) {
+      KeyToFocus(Qt::Key_Down);
+      if (view->currentIndex().row() != 0)
+        faults << field + QStringLiteral("XY Down: row %1, not the first").arg(view->currentIndex().row());
+      leave(field + QStringLiteral("XY Down: "), combo, Qt::Key_Return, combo->itemText(0));
+    }
+    // Alt+Up closes the list it opened, as Alt+Down does, and changes nothing.
+    for (const Qt::Key arrow : {Qt::Key_Up, Qt::Key_Down}) {
+      const QString where = field + (arrow == Qt::Key_Up ? QStringLiteral("Alt+Up twice: ") : QStringLiteral("Alt+Up, Alt+Down: "));
+      if (!open(where, combo, value, Opening::AltUp)) continue;
+      KeyToFocus(arrow, Qt::AltModifier);
+      QApplication::processEvents();
+      if (view->isVisible()) faults << where + QStringLiteral("the list stays open");
+      if (combo->lineEdit()->text() != value)
+        faults << where + QStringLiteral("left \"%1\" for \"%2\"").arg(combo->lineEdit()->text(), value);
+    }
+    // The longest item, chosen from the list or stepped to from the item
+    // beside it, shows from its first character, as a loaded value does.
+    int longest = 0;
+    for (int i = 1; i < combo->count(); ++i)
+      if (combo->itemText(i).size() > combo->itemText(longest).size()) longest = i;
+    const int beside = longest > 0 ? longest - 1 : longest + 1;
+    const Qt::Key towards = longest > 0 ? Qt::Key_Down : Qt::Key_Up;
+    if (beside >= combo->count()) return;
+    const QString chosen = field + QStringLiteral("\"%1\" chosen: ").arg(combo->itemText(longest));
+    if (open(chosen, combo, combo->itemText(beside), Opening::F4)) {
+      KeyToFocus(towards);
+      leave(chosen, combo, Qt::Key_Return, combo->itemText(longest));
+      if (combo->lineEdit()->cursorPosition() != 0) faults << chosen + QStringLiteral("shows its end");
+    }
+    const QString stepped = field + QStringLiteral("\"%1\" stepped to: ").arg(combo->itemText(longest));
+    SetControlText(combo, combo->itemText(beside));
     FocusInView(combo);
-    OpenList(combo, Opening::F4);
-    if (!view->isVisible()) faults << window + u' ' + combo->objectName() + QStringLiteral(" XY: no list");
-    KeyToFocus(Qt::Key_Escape);
-    QApplication::processEvents();
-    if (combo->lineEdit()->text() != other)
-      faults << window + u' ' + combo->objectName() + QStringLiteral(" XY: left \"%1\"").arg(combo->lineEdit()->text());
+    KeyToFocus(towards);
+    if (combo->lineEdit()->cursorPosition() != 0) faults << stepped + QStringLiteral("shows its end");
   }
 };
 
