@@ -1,16 +1,22 @@
 #include "FileLock.h"
 
+#include <QFile>
+
 #include <algorithm>
+#include <cerrno>
 #include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 #if defined(_WIN32)
 #include <io.h>
+#include <share.h>
 #include <windows.h>
 #define DOMAREL_WINDOWS_LOCKS 1
 #else
 #include <sys/file.h>
-
-#include <cerrno>
+#include <unistd.h>
 #endif
 
 namespace domarel {
@@ -27,6 +33,55 @@ OVERLAPPED LockedByte() {
 HANDLE OsHandle(int handle) { return reinterpret_cast<HANDLE>(::_get_osfhandle(handle)); }
 #endif
 }  // namespace
+
+LockFile::LockFile(const QString& path) {
+#if defined(DOMAREL_WINDOWS_LOCKS)
+  const auto* name = reinterpret_cast<const wchar_t*>(path.utf16());
+  int handle = -1;
+  if (::_wsopen_s(&handle, name, _O_RDWR | _O_CREAT | _O_BINARY | _O_NOINHERIT, _SH_DENYNO, _S_IREAD | _S_IWRITE) != 0)
+    ::_wsopen_s(&handle, name, _O_RDONLY | _O_BINARY | _O_NOINHERIT, _SH_DENYNO, 0);
+  if (handle < 0) {
+    struct _stat64 entry;
+    state_ = ::_wstat64(name, &entry) != 0 && errno == ENOENT ? State::Missing : State::Unusable;
+    return;
+  }
+  struct _stat64 opened;
+  if (::_fstat64(handle, &opened) != 0 || (opened.st_mode & _S_IFMT) != _S_IFREG) {
+    ::_close(handle);
+    return;
+  }
+#else
+  const QByteArray name = QFile::encodeName(path);
+  // A FIFO opened to read waits for a writer unless it is opened without
+  // blocking; a regular file reads and locks the same either way.
+  constexpr int kFlags = O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+  int handle = ::open(name.constData(), O_RDWR | O_CREAT | kFlags, 0666);
+  if (handle < 0) handle = ::open(name.constData(), O_RDONLY | kFlags);
+  if (handle < 0) {
+    // Only a name that is not there is missing: a link to nowhere, or an
+    // entry that cannot even be looked at, is there and cannot serve.
+    struct stat entry;
+    state_ = ::lstat(name.constData(), &entry) != 0 && errno == ENOENT ? State::Missing : State::Unusable;
+    return;
+  }
+  struct stat opened;
+  if (::fstat(handle, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+    ::close(handle);
+    return;
+  }
+#endif
+  handle_ = handle;
+  state_ = State::Open;
+}
+
+LockFile::~LockFile() {
+  if (handle_ < 0) return;
+#if defined(DOMAREL_WINDOWS_LOCKS)
+  ::_close(handle_);
+#else
+  ::close(handle_);
+#endif
+}
 
 FileLock::FileLock(int handle, std::chrono::milliseconds wait) : handle_(handle) {
   using Clock = std::chrono::steady_clock;

@@ -8,9 +8,37 @@
 // still held after the wait fails; the caller reports its own failure. A file
 // system that knows no locks is written unlocked, as before.
 
+#include <QString>
+
 #include <chrono>
 
 namespace domarel {
+
+// The file a FileLock lies on, opened without waiting and closed with the
+// object. It is opened to read and write, and made where missing (mode 0666
+// less the umask), where this user may; otherwise to read only, which the lock
+// needs no more than. Only a regular file serves: a FIFO would keep a reader
+// waiting for a writer, and a folder or a device is no file of ours.
+class LockFile {
+ public:
+  enum class State {
+    Open,      // a regular file; handle() is open
+    Missing,   // no such file, and none could be made
+    Unusable,  // something of that name that cannot be opened or is no regular file
+  };
+
+  explicit LockFile(const QString& path);
+  ~LockFile();
+  LockFile(const LockFile&) = delete;
+  LockFile& operator=(const LockFile&) = delete;
+
+  State state() const { return state_; }
+  int handle() const { return handle_; }
+
+ private:
+  int handle_ = -1;
+  State state_ = State::Unusable;
+};
 
 class FileLock {
  public:

@@ -163,13 +163,22 @@ void IniWriteString(const QString& fileName, const QString& section, const QStri
   // end before this one reads. The lock lies on a file of its own, which the
   // rename of the new settings file leaves in place. A lock file that may
   // only be read (another user's, in a shared folder) is locked through a
-  // handle that reads. A folder that takes no new file is written unlocked,
-  // and the write itself then tells.
-  QFile guard(IniLockPath(path));
+  // handle that reads. One that cannot serve (it cannot be opened at all, or
+  // is a folder or a FIFO) fails the write: writing without the lock would
+  // lose other writers' changes. Where there is no lock file and the folder
+  // takes no new one, the write goes on unlocked, and the write itself then
+  // tells.
+  const LockFile guard(IniLockPath(path));
   std::optional<FileLock> lock;
-  if (guard.open(QIODevice::ReadWrite) || guard.open(QIODevice::ReadOnly)) {
-    lock.emplace(guard.handle());
-    if (!lock->holding()) throw IniError(("another program keeps " + path + " locked").toStdString());
+  switch (guard.state()) {
+    case LockFile::State::Open:
+      lock.emplace(guard.handle());
+      if (!lock->holding()) throw IniError(("another program keeps " + path + " locked").toStdString());
+      break;
+    case LockFile::State::Unusable:
+      throw IniError(("cannot lock " + path + " through " + IniLockPath(path)).toStdString());
+    case LockFile::State::Missing:
+      break;
   }
   if (QFile::exists(path)) {
     QFile probe(path);

@@ -63,6 +63,9 @@ QString IniReadString(const QString& fileName, const QString& section, const QSt
 // Two programs writing the same file at once each keep their change: the
 // read, change and write run under a lock (IniLockPath), waited for at most
 // FileLock::kWait; a lock held longer fails the write with the file unchanged.
+// So does a lock file that cannot serve: one that cannot be opened, or that
+// is no regular file. Where there is no lock file and none can be made (a
+// folder that takes no new file), the write goes on unlocked and fails itself.
 void IniWriteString(const QString& fileName, const QString& section, const QString& key, const QString& value);
 
 // The lock file of the settings file at path, kept beside it.

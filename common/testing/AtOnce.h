@@ -17,12 +17,12 @@ namespace domarel::testing {
 
 // Starts program once for each list of arguments (prepare, when given, runs
 // on each process first), sends every one its line once all have started,
-// and expects each to end within waitMs with exit code 0. The processes are
-// left in `processes`, their output still to be read. Call it inside
-// ASSERT_NO_FATAL_FAILURE.
+// and expects each to end within waitMs with exitCode. The processes are
+// left in `processes`, their output still to be read; one still running is
+// killed when its QProcess goes. Call it inside ASSERT_NO_FATAL_FAILURE.
 inline void RunAtOnce(const QString& program, const std::vector<QStringList>& runs, int waitMs,
                       std::vector<std::unique_ptr<QProcess>>& processes,
-                      const std::function<void(QProcess&)>& prepare = {}) {
+                      const std::function<void(QProcess&)>& prepare = {}, int exitCode = 0) {
   for (const QStringList& arguments : runs) {
     auto& process = *processes.emplace_back(std::make_unique<QProcess>());
     if (prepare) prepare(process);
@@ -34,8 +34,9 @@ inline void RunAtOnce(const QString& program, const std::vector<QStringList>& ru
     ASSERT_TRUE(process->waitForBytesWritten(10000));
   }
   for (auto& process : processes) {
-    ASSERT_TRUE(process->waitForFinished(waitMs));
-    ASSERT_EQ(process->exitCode(), 0) << process->readAllStandardError().toStdString();
+    ASSERT_TRUE(process->waitForFinished(waitMs))
+        << program.toStdString() << " still running after " << waitMs << " ms";
+    ASSERT_EQ(process->exitCode(), exitCode) << process->readAllStandardError().toStdString();
   }
 }
 

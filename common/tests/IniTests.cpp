@@ -9,9 +9,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+
+#include <functional>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #if defined(__linux__)
 #include <linux/capability.h>
@@ -138,6 +144,14 @@ void WithoutWriteOverride(QProcess& process) {
 #endif
 }
 
+// Whether such a writer passes `test <flag> path` (-r may read, -w may write).
+bool WriterMay(const char* flag, const QString& path) {
+  QProcess probe;
+  WithoutWriteOverride(probe);
+  probe.start(QStringLiteral("test"), {QString::fromLatin1(flag), path});
+  return !probe.waitForFinished(10000) || probe.exitCode() == 0;
+}
+
 // Three windows writing the settings file at the same moment each keep every
 // change: every key ends with its last value. The same holds where the lock
 // file may only be read by the writers (another user wrote the settings
@@ -152,11 +166,7 @@ TEST(IniFile, ProgramsWritingAtOnceLoseNoChange) {
     if (readOnlyLock) {
       ASSERT_TRUE(WriteAll(lockFile, QByteArray()));
       ASSERT_TRUE(QFile::setPermissions(lockFile, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
-      QProcess probe;
-      WithoutWriteOverride(probe);
-      probe.start(QStringLiteral("test"), {QStringLiteral("-w"), lockFile});
-      ASSERT_TRUE(probe.waitForFinished(10000));
-      if (probe.exitCode() == 0) GTEST_SKIP() << "cannot take write access to a file away here";
+      if (WriterMay("-w", lockFile)) GTEST_SKIP() << "cannot take write access to a file away here";
     }
     constexpr int kWrites = 200;
     const QString keys[3] = {QStringLiteral("Primo"), QStringLiteral("Secondo"), QStringLiteral("Terzo")};
@@ -198,4 +208,46 @@ TEST(IniFile, AWriteWaitsABoundedTimeForAnotherProgramsLock) {
   ASSERT_TRUE(brief.held());
   IniWriteString(name, QStringLiteral("Numerazione Ricevute"), QStringLiteral("Inizio"), QStringLiteral("90"));
   EXPECT_EQ(IniReadString(name, QStringLiteral("Numerazione Ricevute"), QStringLiteral("Inizio")), QStringLiteral("90"));
+}
+
+// A lock file that cannot serve fails the write with the settings file as it
+// was, at once: no waiting on a FIFO for a writer that never comes, and no
+// write without the lock while other writers keep theirs. The writer is
+// another user of the folder; the lock files are not its own.
+TEST(IniFile, AWriteIsRefusedWhereTheLockFileCannotServe) {
+  struct Case {
+    const char* what;
+    std::function<bool(const QString&)> make;
+    const char* denied;  // the access the writer must lack, as `test` asks it
+  } cases[] = {
+      {"a folder", [](const QString& path) { return QDir().mkdir(path); }, nullptr},
+      {"another user's file, mode 0600",
+       [](const QString& path) {
+         const QByteArray name = QFile::encodeName(path);
+         return WriteAll(path, QByteArray()) && ::chmod(name.constData(), 0600) == 0 &&
+                ::chown(name.constData(), 65534, 65534) == 0;
+       },
+       "-r"},
+      {"a FIFO it may only read",
+       [](const QString& path) {
+         const QByteArray name = QFile::encodeName(path);
+         return ::mkfifo(name.constData(), 0444) == 0 && ::chmod(name.constData(), 0444) == 0;
+       },
+       "-w"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempProgramFolder folder;
+    const QString name = QString::fromLatin1(kSettingsFile);
+    ASSERT_TRUE(WriteAll(folder.file(name), kSample));
+    const QString lockFile = IniLockPath(folder.file(name));
+    ASSERT_TRUE(c.make(lockFile));
+    if (c.denied && WriterMay(c.denied, lockFile)) GTEST_SKIP() << "cannot take access to a file away here";
+    std::vector<std::unique_ptr<QProcess>> writer;
+    EXPECT_NO_FATAL_FAILURE(RunAtOnce(QStringLiteral(DOMAREL_SETTINGS_WRITER),
+                                      {{folder.path(), QStringLiteral("Primo"), QStringLiteral("1")}}, 10000, writer,
+                                      WithoutWriteOverride, 1));
+    writer.clear();  // a writer still hanging is killed before the file is read
+    EXPECT_EQ(ReadAll(folder.file(name)), kSample);
+  }
 }
