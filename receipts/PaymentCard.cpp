@@ -217,9 +217,10 @@ PaymentCard::PaymentCard(const PaymentCardConfig& config) : RecordCard(config.ca
   lblInizio = HiddenLabel(this, "lblInizio", "1");
   txtTotImporti = HiddenLabel(this, "txtTotImporti", "0,00");
   // Salva takes the focus here, so that the field being edited is left first.
+  // Only Salva gives it the focus: Tab passes it by, as the user never sees it.
   focusSink_ = new QWidget(this);
   focusSink_->setObjectName(QStringLiteral("ctlFuoco"));
-  focusSink_->setFocusPolicy(Qt::StrongFocus);
+  focusSink_->setFocusPolicy(Qt::NoFocus);
   focusSink_->setGeometry(0, 0, 1, 1);
   buildPaymentSection();
   if (config.dueControl) {

@@ -151,10 +151,7 @@ TEST_F(DialogKeys, EscapeClosesEveryDialogAsItsCancelButtonAndWritesNothing) {
   IniWriteString(ini, QStringLiteral("Numerazione Avvisi"), key, QStringLiteral("30"));
 
   EscapePresser user(folder);
-  auto& menu = GlobalForm(QStringLiteral("frmAvvio"));
-  ShowPage(menu);
-  QApplication::setActiveWindow(&menu);
-  user.visit(menu);
+  QWidget& menu = WalkFromMainMenu(user);
   // The card-number and IBAN checks, which no command opens.
   RunDialog<TfrmCarta>(&menu, {});
   RunDialog<TfrmIban>(&menu, {});

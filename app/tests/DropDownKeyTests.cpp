@@ -366,10 +366,7 @@ TEST_F(DropDownLists, EveryDropDownOpensAtItsValueAndShowsItsItemsWhole) {
   const PinnedClock clock(QDateTime(QDate(2024, 3, 15), QTime(10, 0)));
   WriteArchives(folder, Today());
   ListOpener user;
-  auto& menu = GlobalForm(QStringLiteral("frmAvvio"));
-  ShowPage(menu);
-  QApplication::setActiveWindow(&menu);
-  user.visit(menu);
+  WalkFromMainMenu(user);
   // The deadline card, with its year opened.
   user.visit(OpenFromMainMenu(QStringLiteral("frmScadenzario")));
   ResetTermination();

@@ -165,6 +165,16 @@ inline void WriteArchives(const TempProgramFolder& folder, const QDate& today) {
   ArchiveFile(ArchiveFile::FullPath{*DeadlineFile(year)}, DeadlineRecord().recordSize()).append(soon.bytes());
 }
 
+// Shows the main menu as the program shows it once the user is in, and walks
+// the program from there: the menu, for what follows.
+inline QWidget& WalkFromMainMenu(WindowWalker& user) {
+  auto& menu = GlobalForm(QStringLiteral("frmAvvio"));
+  ShowPage(menu);
+  QApplication::setActiveWindow(&menu);  // the offscreen platform activates nothing by itself
+  user.visit(menu);
+  return menu;
+}
+
 // The windows nothing opens by a click: the login window the program starts
 // with and the date picker that a key in a date field of the deed card opens.
 inline void OpenByOtherWays(WindowWalker& user) {

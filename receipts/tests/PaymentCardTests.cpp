@@ -144,11 +144,13 @@ TEST_P(PaymentCardTest, SavedRecordIsByteExactToTheLayout) {
   card.cmdIstat->click();
   EXPECT_EQ(Get(card, "txtIstat"), QStringLiteral("9,75"));
   card.chkSaldata->setChecked(true);
-  // Amount 2 is still being edited: Salva completes it before reading it.
+  // Amount 2 is still being edited: Salva leaves it and completes it before
+  // reading it.
   Edit(card, "txtImporto02")->setFocus();
   card.command(QStringLiteral("Salva"))->click();
   ASSERT_EQ(ui.last().text, msg::kRecordAppended);
   EXPECT_EQ(Get(card, "txtImporto02"), QStringLiteral("50,50"));
+  EXPECT_NE(QApplication::focusWidget(), Edit(card, "txtImporto02"));
 
   const int size = Layout().recordSize();
   QByteArray expected(size, '\0');

@@ -1,0 +1,150 @@
+// Tab in every window of the program stops only on controls the user sees:
+// from the window's first stop round its ring back to it, every control the
+// focus comes to is shown, large enough to be seen, within its window and,
+// on a card with sections, on the section shown.
+#include "app/FormSet.h"
+#include "app/tests/WindowWalk.h"
+#include "common/Clock.h"
+#include "common/testing/Keys.h"
+#include "ui/RecordCard.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QSet>
+#include <QStringList>
+
+#include <map>
+#include <set>
+
+namespace domarel::testing {
+namespace {
+
+// The least a control the user can see measures, across and down: a check
+// box without a caption passes, a one-pixel stand-in does not.
+constexpr int kSeen = 6;
+// Tab presses enough to go round the longest ring.
+constexpr int kPresses = 300;
+
+// The part of a widget its window shows, in the window's coordinates: its
+// rectangle as the widgets around it (a scrolled view among them) cut it.
+QRect ShownPart(const QWidget* w) {
+  const QWidget* window = w->window();
+  const auto rectOf = [window](const QWidget* x) { return QRect(x->mapTo(window, QPoint(0, 0)), x->size()); };
+  QRect part = rectOf(w);
+  for (const QWidget* around = w->parentWidget(); around && around != window; around = around->parentWidget())
+    part &= rectOf(around);
+  return part & window->rect();
+}
+
+// The window's first Tab stop, as Tab finds it: the first control of its
+// focus chain that Tab may give the focus to.
+QWidget* FirstStop(QWidget& window) {
+  for (QWidget* w = window.nextInFocusChain(); w && w != &window; w = w->nextInFocusChain())
+    if (w->window() == &window && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && w->isVisible() &&
+        w->isEnabled())
+      return w;
+  return nullptr;
+}
+
+QString NameOf(const QWidget* w) {
+  return w->objectName().isEmpty() ? QStringLiteral("<%1>").arg(QString::fromLatin1(w->metaObject()->className()))
+                                   : w->objectName();
+}
+
+// A user who, in every window as it appears (a card in each of its
+// sections), gives the first Tab stop the focus and presses Tab until the
+// focus comes back to it, looking at each control the focus stops on.
+class TabPresser : public WindowWalker {
+ public:
+  std::set<QString> faults;  // "window control: reason"
+  std::map<QString, int> stops;  // window -> controls Tab stopped on
+
+ protected:
+  void met(QWidget& window) override {
+    // A window is walked again only when it shows other controls (the
+    // deadline page once a year is opened).
+    QStringList shown;
+    for (const QWidget* w : window.findChildren<QWidget*>())
+      if (w->window() == &window && (w->focusPolicy() & Qt::TabFocus) && w->isVisible()) shown << w->objectName();
+    if (!walked_.insert(window.objectName() + u'|' + shown.join(u',')).second) return;
+    QApplication::setActiveWindow(&window);
+    auto* card = qobject_cast<RecordCard*>(&window);
+    if (!card || card->spec().sections.empty()) {
+      ring(window, nullptr);
+      return;
+    }
+    const QString before = card->visibleSection();
+    for (const CardSection& section : card->spec().sections) {
+      card->showSection(QString::fromLatin1(section.panel));
+      ring(window, card);
+    }
+    card->showSection(before);
+  }
+
+ private:
+  void ring(QWidget& window, const RecordCard* card) {
+    QApplication::processEvents();
+    QWidget* first = FirstStop(window);
+    if (!first) return;
+    first->setFocus(Qt::TabFocusReason);
+    const QString name = window.objectName();
+    for (int i = 0; i < kPresses; ++i) {
+      QWidget* at = QApplication::focusWidget();
+      if (!at || at->window() != &window) {
+        faults.insert(name + QStringLiteral(": Tab leaves the window"));
+        return;
+      }
+      ++stops[name];
+      look(name, at, card);
+      KeyToFocus(Qt::Key_Tab);
+      QApplication::processEvents();
+      if (QApplication::focusWidget() == first) return;
+      if (QApplication::focusWidget() == at) {
+        faults.insert(name + u' ' + NameOf(at) + QStringLiteral(": Tab stays on it"));
+        return;
+      }
+    }
+    faults.insert(name + QStringLiteral(": Tab never comes back to ") + NameOf(first));
+  }
+
+  void look(const QString& window, const QWidget* at, const RecordCard* card) {
+    const QString where = window + u' ' + NameOf(at) + QStringLiteral(": ");
+    if (!at->isVisible()) {
+      faults.insert(where + QStringLiteral("hidden"));
+      return;
+    }
+    if (at->width() < kSeen || at->height() < kSeen)
+      faults.insert(where + QStringLiteral("%1x%2 pixels").arg(at->width()).arg(at->height()));
+    else if (const QRect part = ShownPart(at); part.width() < kSeen || part.height() < kSeen)
+      faults.insert(where + QStringLiteral("out of the window's sight"));
+    const QWidget* home = card ? card->sectionOf(at->objectName()) : nullptr;
+    if (home && home->objectName() != card->visibleSection())
+      faults.insert(where + QStringLiteral("on %1 while %2 is shown").arg(home->objectName(), card->visibleSection()));
+  }
+
+  std::set<QString> walked_;
+};
+
+class TabRings : public WholeProgram {};
+
+TEST_F(TabRings, EveryTabStopOfTheProgramIsAControlTheUserSees) {
+  const PinnedClock clock(QDateTime(QDate(2024, 3, 15), QTime(10, 0)));
+  WriteArchives(folder, Today());
+  TabPresser user;
+  WalkFromMainMenu(user);
+  OpenByOtherWays(user);
+  // The deadline card, with its year opened.
+  user.visit(OpenFromMainMenu(QStringLiteral("frmScadenzario")));
+  ResetTermination();
+  QStringList faults(user.faults.begin(), user.faults.end());
+  EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+  // The cards, the fill-in pages and the dialogs were walked round.
+  for (const char* window : {"frmLocatori", "frmImmobili", "frmRicevute", "frmAvvisi", "frmScadenzario", "frmAtti",
+                             "frmModello_F24_Elide", "frmCon_Abitativo", "frmDisdetta", "frmPassword",
+                             "frmTrovaLocatori", "frmExpLocatori"})
+    EXPECT_GT(user.stops[QString::fromLatin1(window)], 0) << window;
+}
+
+}  // namespace
+}  // namespace domarel::testing
