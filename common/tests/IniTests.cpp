@@ -224,8 +224,10 @@ TEST(IniFile, AWriteIsRefusedWhereTheLockFileCannotServe) {
       {"another user's file, mode 0600",
        [](const QString& path) {
          const QByteArray name = QFile::encodeName(path);
-         return WriteAll(path, QByteArray()) && ::chmod(name.constData(), 0600) == 0 &&
-                ::chown(name.constData(), 65534, 65534) == 0;
+         if (!WriteAll(path, QByteArray()) || ::chmod(name.constData(), 0600) != 0) return false;
+         // Given away where this user may; otherwise the writer may read it and the case is skipped.
+         [[maybe_unused]] const int given = ::chown(name.constData(), 65534, 65534);
+         return true;
        },
        "-r"},
       {"a FIFO it may only read",
