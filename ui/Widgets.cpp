@@ -657,7 +657,11 @@ class ShownItemList : public QObject {
     if (!edit) return;
     const QString shown = edit->text();
     const int item = combo_->findText(shown);
-    if (item < 0) list()->setCurrentIndex(QModelIndex());  // the list opens on no row
+    if (item < 0) {
+      // The list opens on no row, at its top, where Down starts.
+      list()->setCurrentIndex(QModelIndex());
+      list()->scrollToTop();
+    }
     if (item == combo_->currentIndex()) return;
     const int cursor = edit->cursorPosition();
     {

@@ -315,6 +315,8 @@ class ListOpener : public WindowWalker {
         if (!open(where, combo, other, how)) continue;
         if (view->currentIndex().isValid())
           faults << where + QStringLiteral("opens at row %1").arg(view->currentIndex().row());
+        if (!view->viewport()->rect().contains(view->visualRect(view->model()->index(0, 0))))
+          faults << where + QStringLiteral("the first row, where Down starts, is out of view");
         leave(where, combo, Qt::Key_Return, other);
       }
     }
