@@ -3,7 +3,6 @@
 // does and writes nothing.
 #include "app/FormSet.h"
 #include "app/tests/WindowWalk.h"
-#include "common/Clock.h"
 #include "common/IniFile.h"
 #include "common/testing/Keys.h"
 #include "common/testing/TempFolder.h"
@@ -140,11 +139,9 @@ class EscapePresser : public WindowWalker {
   const TempProgramFolder& folder_;
 };
 
-class DialogKeys : public WholeProgram {};
+class DialogKeys : public ProgramWithArchives {};
 
 TEST_F(DialogKeys, EscapeClosesEveryDialogAsItsCancelButtonAndWritesNothing) {
-  const PinnedClock clock(QDateTime(QDate(2024, 3, 15), QTime(10, 0)));
-  WriteArchives(folder, Today());
   const QString ini = QString::fromLatin1(kSettingsFile);
   const QString key = QStringLiteral("Inizio");
   IniWriteString(ini, QStringLiteral("Numerazione Ricevute"), key, QStringLiteral("120"));

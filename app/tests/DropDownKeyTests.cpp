@@ -8,7 +8,6 @@
 #include "app/FormSet.h"
 #include "app/tests/WindowWalk.h"
 #include "common/ArchiveFile.h"
-#include "common/Clock.h"
 #include "common/RecordLayouts.h"
 #include "common/SyntheticRecords.h"
 #include "common/testing/Keys.h"
@@ -362,15 +361,11 @@ class ListOpener : public WindowWalker {
   }
 };
 
-class DropDownLists : public WholeProgram {};
+class DropDownLists : public ProgramWithArchives {};
 
 TEST_F(DropDownLists, EveryDropDownOpensAtItsValueAndShowsItsItemsWhole) {
-  const PinnedClock clock(QDateTime(QDate(2024, 3, 15), QTime(10, 0)));
-  WriteArchives(folder, Today());
   ListOpener user;
-  WalkFromMainMenu(user);
-  // The deadline card, with its year opened.
-  user.visit(OpenFromMainMenu(QStringLiteral("frmScadenzario")));
+  WalkWithTheDeadlineYearOpen(user);
   ResetTermination();
   EXPECT_TRUE(user.faults.isEmpty()) << user.faults.join(u'\n').toStdString();
   // The cards, the contract and the letter pages with drop-downs were met.

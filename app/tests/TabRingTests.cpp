@@ -4,7 +4,6 @@
 // on a card with sections, on the section shown.
 #include "app/FormSet.h"
 #include "app/tests/WindowWalk.h"
-#include "common/Clock.h"
 #include "common/testing/Keys.h"
 #include "ui/RecordCard.h"
 
@@ -126,16 +125,12 @@ class TabPresser : public WindowWalker {
   std::set<QString> walked_;
 };
 
-class TabRings : public WholeProgram {};
+class TabRings : public ProgramWithArchives {};
 
 TEST_F(TabRings, EveryTabStopOfTheProgramIsAControlTheUserSees) {
-  const PinnedClock clock(QDateTime(QDate(2024, 3, 15), QTime(10, 0)));
-  WriteArchives(folder, Today());
   TabPresser user;
-  WalkFromMainMenu(user);
+  WalkWithTheDeadlineYearOpen(user);
   OpenByOtherWays(user);
-  // The deadline card, with its year opened.
-  user.visit(OpenFromMainMenu(QStringLiteral("frmScadenzario")));
   ResetTermination();
   QStringList faults(user.faults.begin(), user.faults.end());
   EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();

@@ -4,6 +4,7 @@
 
 #include "app/FormSet.h"
 #include "common/ArchiveFile.h"
+#include "common/Clock.h"
 #include "common/RecordLayouts.h"
 #include "common/SyntheticRecords.h"
 #include "common/testing/Keys.h"
@@ -232,5 +233,24 @@ class WholeProgram : public ::testing::Test {
 
   TempProgramFolder folder;
 };
+
+// The whole program on 15 March 2024 at 10:00, its archives written
+// (WriteArchives), for the tests that walk every window with something in it.
+class ProgramWithArchives : public WholeProgram {
+ protected:
+  void SetUp() override {
+    WholeProgram::SetUp();
+    WriteArchives(folder, Today());
+  }
+
+  const PinnedClock clock{QDateTime(QDate(2024, 3, 15), QTime(10, 0))};
+};
+
+// Walks the program from the main menu, then the deadline card with this
+// year opened, which the menu's walk meets only as its year panel.
+inline void WalkWithTheDeadlineYearOpen(WindowWalker& user) {
+  WalkFromMainMenu(user);
+  user.visit(OpenFromMainMenu(QStringLiteral("frmScadenzario")));
+}
 
 }  // namespace domarel::testing
