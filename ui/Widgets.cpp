@@ -593,12 +593,19 @@ namespace {
 // no row at all. Alt+Up opens the list as Alt+Down does (the drop-down itself
 // would step up on it), and closes it again. The list is made as wide as its
 // longest item as it opens. After a choice, a step or a notch of the wheel
-// the value shows from its first character, as a value loaded does.
+// the value is selected whole with the caret at its first character: it
+// shows from its beginning, as a value loaded does, the next key typed
+// replaces it, and Backspace or Delete empties it.
 class ShownItemList : public QObject {
  public:
   explicit ShownItemList(QComboBox* combo) : QObject(combo), combo_(combo) {
+    // The drop-down has written the item into its edit (setText: the caret at
+    // the end, nothing selected) by the time it reports the choice or step.
     connect(combo, &QComboBox::activated, this, [this] {
-      if (QLineEdit* edit = combo_->lineEdit()) edit->setCursorPosition(0);
+      if (QLineEdit* edit = combo_->lineEdit()) {
+        const int length = static_cast<int>(edit->text().size());
+        edit->setSelection(length, -length);
+      }
     });
   }
 

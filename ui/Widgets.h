@@ -277,8 +277,10 @@ void WheelOnlyWhenFocused(QWidget* control);
 // current: Return or Escape leave the text as it was, and Down in the list
 // starts at its first row. Alt+Up only opens and closes the list, as Alt+Down
 // does. The open list is as wide as its longest item, however narrow the
-// drop-down. After a choice, a step or a notch of the wheel the value shows
-// from its first character, as a value loaded does.
+// drop-down. After a choice, a step or a notch of the wheel the value is
+// selected whole with the caret before its first character: it shows from its
+// beginning, as a value loaded does, the next key typed replaces it, and
+// Backspace or Delete empties it.
 void ListFromShownItem(QComboBox* combo);
 
 }  // namespace domarel

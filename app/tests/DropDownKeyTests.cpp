@@ -3,8 +3,8 @@
 // import wrote it: Down gives the next province, Up the one before, the wheel
 // likewise while the drop-down holds the focus. Every drop-down of the
 // program opens its list at the value it shows, on no row for a text that is
-// no item, shows its items whole, and shows a value chosen or stepped to
-// from its first character.
+// no item, shows its items whole, and selects a value chosen or stepped to
+// whole, from its first character, so that what is typed next replaces it.
 #include "app/FormSet.h"
 #include "app/tests/WindowWalk.h"
 #include "common/ArchiveFile.h"
@@ -339,25 +339,57 @@ class ListOpener : public WindowWalker {
       if (combo->lineEdit()->text() != value)
         faults << where + QStringLiteral("left \"%1\" for \"%2\"").arg(combo->lineEdit()->text(), value);
     }
-    // The longest item, chosen from the list or stepped to from the item
-    // beside it, shows from its first character, as a loaded value does.
+    // The longest item, chosen from the list, stepped to by a key or by a
+    // notch of the wheel from the item beside it, is selected whole with the
+    // caret before its first character: it shows from its beginning, as a
+    // loaded value does, and what is typed next replaces it.
     int longest = 0;
     for (int i = 1; i < combo->count(); ++i)
       if (combo->itemText(i).size() > combo->itemText(longest).size()) longest = i;
     const int beside = longest > 0 ? longest - 1 : longest + 1;
     const Qt::Key towards = longest > 0 ? Qt::Key_Down : Qt::Key_Up;
     if (beside >= combo->count()) return;
-    const QString chosen = field + QStringLiteral("\"%1\" chosen: ").arg(combo->itemText(longest));
+    const QString longestItem = combo->itemText(longest);
+    const QString chosen = field + QStringLiteral("\"%1\" chosen: ").arg(longestItem);
     if (open(chosen, combo, combo->itemText(beside), Opening::F4)) {
       KeyToFocus(towards);
-      leave(chosen, combo, Qt::Key_Return, combo->itemText(longest));
-      if (combo->lineEdit()->cursorPosition() != 0) faults << chosen + QStringLiteral("shows its end");
+      leave(chosen, combo, Qt::Key_Return, longestItem);
+      selectedWhole(chosen, combo, longestItem);
+      // A letter takes the value's place (or is refused, where only items may be typed).
+      KeyToFocus(Qt::Key_Z);
+      const QString typed = combo->lineEdit()->text();
+      if (typed != longestItem && typed.size() != 1) faults << chosen + QStringLiteral("\"z\" gives \"%1\"").arg(typed);
     }
-    const QString stepped = field + QStringLiteral("\"%1\" stepped to: ").arg(combo->itemText(longest));
-    SetControlText(combo, combo->itemText(beside));
-    FocusInView(combo);
-    KeyToFocus(towards);
-    if (combo->lineEdit()->cursorPosition() != 0) faults << stepped + QStringLiteral("shows its end");
+    const struct {
+      const char* how;
+      Qt::Key erase;
+    } steps[] = {{"stepped to", Qt::Key_Backspace}, {"wheeled to", Qt::Key_Delete}};
+    for (const auto& step : steps) {
+      const QString where = field + QStringLiteral("\"%1\" %2: ").arg(longestItem, QString::fromLatin1(step.how));
+      SetControlText(combo, combo->itemText(beside));
+      FocusInView(combo);
+      if (step.erase == Qt::Key_Backspace)
+        KeyToFocus(towards);
+      else
+        WheelOver(combo, towards == Qt::Key_Down ? -1 : 1);
+      // A drop-down whose value is only picked (the deadline card's day,
+      // month and time) takes no step from the keys: nothing to look at.
+      if (combo->lineEdit()->text() == combo->itemText(beside) && step.erase == Qt::Key_Backspace) continue;
+      if (combo->lineEdit()->text() != longestItem) {
+        faults << where + QStringLiteral("shows \"%1\"").arg(combo->lineEdit()->text());
+        continue;
+      }
+      selectedWhole(where, combo, longestItem);
+      KeyToFocus(step.erase);
+      if (!combo->lineEdit()->text().isEmpty())
+        faults << where + QStringLiteral("erasing leaves \"%1\"").arg(combo->lineEdit()->text());
+    }
+  }
+
+  void selectedWhole(const QString& where, QComboBox* combo, const QString& value) {
+    const QLineEdit* edit = combo->lineEdit();
+    if (edit->cursorPosition() != 0) faults << where + QStringLiteral("shows its end");
+    if (edit->selectedText() != value) faults << where + QStringLiteral("selects \"%1\"").arg(edit->selectedText());
   }
 };
 
