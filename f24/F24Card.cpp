@@ -225,11 +225,15 @@ TfrmModello_F24_Elide::TfrmModello_F24_Elide() : RecordCard(F24CardSpec()) {
       line->insertStretch(line->indexOf(heading), 1);
     }
   cmdCalcola = findChild<QPushButton*>(QStringLiteral("cmdCalcola"));
-  // The amounts and the balance: digits and the comma; any key but Enter and
-  // those that change nothing (Tab) in an amount empties the balance first.
+  // The amounts and the balance: digits and the comma; a key that changes an
+  // amount's text empties the balance, a key that leaves it as it was (Enter,
+  // Tab, an arrow) does not, and typing in the balance empties nothing.
   for (const char* name : kAmounts) {
     QLineEdit* edit = lineOf(name);
-    AmountKeyFilter(edit, QStringLiteral(","), nullptr);
+    std::function<void()> onTyped;
+    if (QLatin1String(name) != QLatin1String("txtTotale"))
+      onTyped = [this] { setFieldText(QStringLiteral("txtTotale"), QString()); };
+    AmountKeyFilter(edit, QStringLiteral(","), nullptr, std::move(onTyped));
     edit->installEventFilter(this);
     amountEdits_[edit] = QString::fromLatin1(name);
   }
@@ -245,15 +249,8 @@ QLineEdit* TfrmModello_F24_Elide::lineOf(const char* control) const {
 }
 
 bool TfrmModello_F24_Elide::eventFilter(QObject* watched, QEvent* event) {
-  if (amountEdits_.contains(watched)) {
-    if (event->type() == QEvent::FocusOut) Guarded([this, watched] { completeAmount(static_cast<QLineEdit*>(watched)); });
-    if (event->type() == QEvent::KeyPress && amountEdits_.value(watched) != QLatin1String("txtTotale")) {
-      const auto* key = static_cast<QKeyEvent*>(event);
-      // Enter moves on, and Tab or a modifier on its own leaves the field as it was.
-      if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter && !ChangesNothing(*key))
-        setFieldText(QStringLiteral("txtTotale"), QString());
-    }
-  }
+  if (amountEdits_.contains(watched) && event->type() == QEvent::FocusOut)
+    Guarded([this, watched] { completeAmount(static_cast<QLineEdit*>(watched)); });
   return RecordCard::eventFilter(watched, event);
 }
 

@@ -243,14 +243,32 @@ bool ChangesNothing(const QKeyEvent& key) {
 namespace {
 class DigitFilter : public QObject {
  public:
-  DigitFilter(QLineEdit* edit, std::function<void()> onEnter, QString extra = QString(),
-              std::function<void()> onAnyKey = {})
-      : QObject(edit), onEnter_(std::move(onEnter)), extra_(std::move(extra)), onAnyKey_(std::move(onAnyKey)) {}
+  // enterToField: Enter is left to the field's own handler (the amount
+  // fields' chains) rather than run as onEnter or swallowed.
+  DigitFilter(QLineEdit* edit, std::function<void()> onEnter, QString extra = QString(), bool enterToField = false,
+              std::function<void()> onTyped = {})
+      : QObject(edit),
+        edit_(edit),
+        onEnter_(std::move(onEnter)),
+        extra_(std::move(extra)),
+        enterToField_(enterToField),
+        onTyped_(std::move(onTyped)) {
+    if (!onTyped_) return;
+    // The field reports an edit also where the edit rules gave the text back
+    // as it was (a digit typed into a full field): only a new text counts.
+    connect(edit, &QLineEdit::textEdited, this, [this](const QString& text) {
+      if (text == before_) return;
+      before_ = text;
+      Guarded(onTyped_);
+    });
+  }
 
  protected:
   bool passes(QChar c) const { return (c >= u'0' && c <= u'9') || extra_.contains(c); }
 
   bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::InputMethod || event->type() == QEvent::KeyPress || event->type() == QEvent::Drop)
+      before_ = edit_->text();
     if (event->type() == QEvent::InputMethod) {
       const auto* im = static_cast<QInputMethodEvent*>(event);
       for (const QChar c : im->commitString())
@@ -260,14 +278,13 @@ class DigitFilter : public QObject {
     if (event->type() != QEvent::KeyPress) return false;
     const auto* key = static_cast<QKeyEvent*>(event);
     if (ChangesNothing(*key)) return false;  // Tab moves the focus on before the field sees it
-    if (onAnyKey_) Guarded(onAnyKey_);
     for (const auto shortcut : {QKeySequence::Paste, QKeySequence::Copy, QKeySequence::Cut, QKeySequence::SelectAll,
                                 QKeySequence::Undo, QKeySequence::Redo})
       if (key->matches(shortcut)) return false;
     switch (key->key()) {
       case Qt::Key_Return:
       case Qt::Key_Enter:
-        if (!onEnter_ && onAnyKey_) return false;  // the field's own Enter handler moves on
+        if (enterToField_) return false;  // the field's own Enter handler moves on
         if (onEnter_) Guarded(onEnter_);
         return true;
       case Qt::Key_Backspace:
@@ -286,9 +303,12 @@ class DigitFilter : public QObject {
   }
 
  private:
+  QLineEdit* edit_;
   std::function<void()> onEnter_;
   QString extra_;
-  std::function<void()> onAnyKey_;
+  bool enterToField_;
+  std::function<void()> onTyped_;
+  QString before_;  // the text as the key, input or drop being handled found it
 };
 }  // namespace
 
@@ -297,9 +317,9 @@ void DigitKeyFilter(QLineEdit* edit, std::function<void()> onEnter) {
 }
 
 void AmountKeyFilter(QLineEdit* edit, const QString& extra, std::function<void()> onEnter,
-                     std::function<void()> onAnyKey) {
-  if (!onAnyKey) onAnyKey = [] {};
-  edit->installEventFilter(new DigitFilter(edit, std::move(onEnter), extra, std::move(onAnyKey)));
+                     std::function<void()> onTyped) {
+  const bool enterToField = !onEnter;
+  edit->installEventFilter(new DigitFilter(edit, std::move(onEnter), extra, enterToField, std::move(onTyped)));
   edit->setContextMenuPolicy(Qt::NoContextMenu);
 }
 

@@ -125,11 +125,13 @@ bool ChangesNothing(const QKeyEvent& key);
 
 // The key rule of amount fields: as DigitKeyFilter, with the extra characters
 // passing too (the receipt cards: the comma and the minus sign) and Tab
-// moving on; onAnyKey runs first on every key press, whatever the key, but
-// those that change nothing (ChangesNothing). With no onEnter, Enter is left
-// to the field's own Enter handler.
+// moving on. onTyped runs whenever a key (or an input method, or a drop)
+// changes the field's text: a digit, the comma, Backspace, Delete, a paste or
+// a cut; a key that leaves the text as it was (Enter, the arrows, Home, End,
+// Escape, a copy, a swallowed letter, a digit into a full field) runs
+// nothing. With no onEnter, Enter is left to the field's own Enter handler.
 void AmountKeyFilter(QLineEdit* edit, const QString& extra, std::function<void()> onEnter,
-                     std::function<void()> onAnyKey = {});
+                     std::function<void()> onTyped = {});
 
 // A highlight frame: a coloured rectangle around a field, shown while the
 // field has the focus and hidden otherwise. It paints its own border (no

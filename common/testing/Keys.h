@@ -28,6 +28,35 @@ inline void TabToFocus(bool back = false) {
   if (QWidget* w = QApplication::focusWidget()) QTest::keyRelease(w, key, modifiers);
 }
 
+// A key or a chord, named for a test's messages.
+struct NamedKey {
+  Qt::Key key;
+  Qt::KeyboardModifiers modifiers;
+  const char* name;
+};
+
+// Keys that leave the text of a field as it was: they move the focus or the
+// caret, open nothing in a plain edit, copy, or are refused.
+inline constexpr NamedKey kKeysThatTypeNothing[] = {
+    {Qt::Key_Tab, Qt::NoModifier, "Tab"},          {Qt::Key_Backtab, Qt::ShiftModifier, "Shift+Tab"},
+    {Qt::Key_Home, Qt::NoModifier, "Home"},        {Qt::Key_End, Qt::NoModifier, "End"},
+    {Qt::Key_Left, Qt::NoModifier, "Left"},        {Qt::Key_Right, Qt::NoModifier, "Right"},
+    {Qt::Key_Up, Qt::NoModifier, "Up"},            {Qt::Key_Down, Qt::NoModifier, "Down"},
+    {Qt::Key_PageUp, Qt::NoModifier, "Page Up"},   {Qt::Key_PageDown, Qt::NoModifier, "Page Down"},
+    {Qt::Key_F4, Qt::NoModifier, "F4"},            {Qt::Key_Escape, Qt::NoModifier, "Escape"},
+    {Qt::Key_Up, Qt::AltModifier, "Alt+Up"},       {Qt::Key_C, Qt::ControlModifier, "Control+C"},
+    {Qt::Key_X, Qt::NoModifier, "x (refused)"},
+};
+
+// The key as a keyboard delivers it to the widget holding the focus; Tab and
+// Shift+Tab as TabToFocus does.
+inline void NamedKeyToFocus(const NamedKey& k) {
+  if (k.key == Qt::Key_Tab || k.key == Qt::Key_Backtab)
+    TabToFocus(k.key == Qt::Key_Backtab);
+  else
+    KeyToFocus(k.key, k.modifiers);
+}
+
 // Types text on the widget holding the focus, a character at a time
 // (accented characters included).
 inline void TypeToFocus(const QString& text) {

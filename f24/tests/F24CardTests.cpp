@@ -17,6 +17,9 @@
 #include <QDate>
 #include <QFile>
 
+#include <iterator>
+#include <vector>
+
 using namespace domarel;
 using namespace domarel::f24;
 
@@ -42,8 +45,12 @@ TEST_F(F24Card, AmountKeysEmptyTheBalanceAndLeavingCompletesTheAmount) {
   EXPECT_EQ(Text(card, QStringLiteral("txtImporto01")), QStringLiteral("2,675"));  // letters, dot and minus refused
   EXPECT_EQ(Text(card, QStringLiteral("txtTotale")), QString());
   card.setFieldText(QStringLiteral("txtTotale"), QStringLiteral("99,00"));
-  Key(card, QStringLiteral("txtImporto01"), Qt::Key_Left);  // any other key, even an arrow
+  Key(card, QStringLiteral("txtImporto01"), Qt::Key_Left);  // an arrow types nothing
+  EXPECT_EQ(Text(card, QStringLiteral("txtTotale")), QStringLiteral("99,00"));
+  Key(card, QStringLiteral("txtImporto01"), Qt::Key_Backspace);  // Backspace does
+  EXPECT_EQ(Text(card, QStringLiteral("txtImporto01")), QStringLiteral("2,65"));
   EXPECT_EQ(Text(card, QStringLiteral("txtTotale")), QString());
+  Edit(card, QStringLiteral("txtImporto01"))->setText(QStringLiteral("2,675"));
   Type(card, QStringLiteral("txtTotale"), QStringLiteral("5x"));  // typing in the balance empties nothing
   EXPECT_EQ(Text(card, QStringLiteral("txtTotale")), QStringLiteral("5"));
   EXPECT_EQ(Text(card, QStringLiteral("txtImporto01")), QStringLiteral("2,68"));  // left, completed exactly
@@ -66,9 +73,12 @@ TEST_F(F24Card, AmountKeysEmptyTheBalanceAndLeavingCompletesTheAmount) {
   }
 }
 
-// Tab and Shift+Tab only move the focus: out of a stored form's amounts they
-// leave its final balance on screen, and Salva writes the form back as it was.
-TEST_F(F24Card, TabThroughTheAmountsOfAStoredFormChangesNothing) {
+// Keys that leave an amount's text as it was type nothing: pressed in a
+// stored form's amounts (Tab and Shift+Tab, Enter, the arrows, Home, End, F4,
+// Escape, Alt+Up, Control+C, a refused letter) they leave its final balance on
+// screen, and Salva writes the form back as it was.
+TEST_F(F24Card, KeysThatTypeNothingInTheAmountsOfAStoredFormChangeNothing) {
+  using domarel::testing::NamedKey;
   auto& card = OpenF24();
   card.cmdNuovoClick();
   Fill(card, QStringLiteral("Rossi"), QStringLiteral("100,50"));
@@ -79,12 +89,18 @@ TEST_F(F24Card, TabThroughTheAmountsOfAStoredFormChangesNothing) {
   const QByteArray stored = ReadFileBytes(path);
   card.cmdPrimoClick();
   ASSERT_EQ(Text(card, QStringLiteral("txtTotale")), QStringLiteral("150,00"));
+  std::vector<NamedKey> keys(std::begin(domarel::testing::kKeysThatTypeNothing),
+                             std::end(domarel::testing::kKeysThatTypeNothing));
+  keys.push_back({Qt::Key_Return, Qt::NoModifier, "Enter"});
   for (const char* name : {"txtImporto01", "txtImporto02", "txtTotale"})
-    for (const bool back : {false, true}) {
-      Edit(card, QString::fromLatin1(name))->setFocus();
-      domarel::testing::TabToFocus(back);
-      ASSERT_NE(QApplication::focusWidget(), card.field(QString::fromLatin1(name))) << name;
-      EXPECT_EQ(Text(card, QStringLiteral("txtTotale")), QStringLiteral("150,00")) << name << (back ? " Shift+Tab" : " Tab");
+    for (const NamedKey& key : keys) {
+      const std::string where = std::string(name) + " " + key.name;
+      FocusInView(Edit(card, QString::fromLatin1(name)));
+      const QString text = Text(card, QString::fromLatin1(name));
+      domarel::testing::NamedKeyToFocus(key);
+      ASSERT_TRUE(card.isVisible()) << where;
+      EXPECT_EQ(Text(card, QString::fromLatin1(name)), text) << where;
+      EXPECT_EQ(Text(card, QStringLiteral("txtTotale")), QStringLiteral("150,00")) << where;
     }
   card.command(QStringLiteral("Salva"))->clicked();
   EXPECT_EQ(ui.last().text, msg::kRecordOverwritten);

@@ -282,10 +282,13 @@ TEST_P(PaymentCardTest, AmountFieldsTakeDigitsCommaAndMinusResetTheTotalAndCompl
   EXPECT_EQ(Get(card, "txtIstat"), QStringLiteral("4,73"));
 }
 
-// Tab and Shift+Tab only move the focus: a stored document tabbed through
-// every amount field both ways keeps its ISTAT amount and total on screen,
-// and Salva writes it back byte for byte.
-TEST_P(PaymentCardTest, TabThroughTheAmountsOfAStoredDocumentChangesNothing) {
+// Keys that leave an amount's text as it was type nothing, so they change
+// nothing: pressed in every amount field of a stored document (Tab and
+// Shift+Tab, the arrows, Home, End, F4, Escape, Alt+Up, Control+C, a refused
+// letter) they keep its ISTAT amount, total, words and cents on screen, and so
+// does Enter walking the whole card round its chain; Salva then writes it back
+// byte for byte. A key that types still empties them at once.
+TEST_P(PaymentCardTest, KeysThatTypeNothingInTheAmountsOfAStoredDocumentChangeNothing) {
   auto& card = Open();
   card.command(QStringLiteral("Nuovo"))->click();
   Fill(card);
@@ -298,20 +301,41 @@ TEST_P(PaymentCardTest, TabThroughTheAmountsOfAStoredDocumentChangesNothing) {
   ASSERT_EQ(Get(card, "txtIstat"), QStringLiteral("43,74"));
   ASSERT_EQ(Get(card, Total()), QStringLiteral("931,74"));
   const QByteArray stored = ReadAll(YearFile());
+  const auto unchanged = [&](const std::string& where) {
+    EXPECT_EQ(Get(card, "txtIstat"), QStringLiteral("43,74")) << where;
+    EXPECT_EQ(Get(card, Total()), QStringLiteral("931,74")) << where;
+    EXPECT_EQ(Get(card, "txtImpLettere"), QStringLiteral("NOVECENTOTRENTUNO")) << where;
+    EXPECT_EQ(Get(card, "txtCents"), QStringLiteral("74")) << where;
+  };
 
   card.command(QStringLiteral("Primo"))->click();
   for (const char* name : PaymentCard::AmountFields())
-    for (const bool back : {false, true}) {
-      Edit(card, name)->setFocus();
-      TabToFocus(back);
-      ASSERT_NE(QApplication::focusWidget(), Edit(card, name)) << name;
-      EXPECT_EQ(Get(card, "txtIstat"), QStringLiteral("43,74")) << name << (back ? " Shift+Tab" : " Tab");
-      EXPECT_EQ(Get(card, Total()), QStringLiteral("931,74")) << name << (back ? " Shift+Tab" : " Tab");
-      EXPECT_EQ(Get(card, "txtImpLettere"), QStringLiteral("NOVECENTOTRENTUNO")) << name;
+    for (const NamedKey& key : kKeysThatTypeNothing) {
+      const std::string where = std::string(name) + " " + key.name;
+      FocusInView(Edit(card, name));
+      const QString text = Get(card, name);
+      NamedKeyToFocus(key);
+      ASSERT_TRUE(card.isVisible()) << where;
+      EXPECT_EQ(Get(card, name), text) << where;
+      unchanged(where);
     }
+  FocusInView(Edit(card, Number()));
+  const QStringList walked = EnterWalk(200);
+  ASSERT_TRUE(walked.contains(QStringLiteral("txtPercIstat")) && walked.contains(QStringLiteral("txtImporto08")))
+      << walked.join(u' ').toStdString();
+  unchanged("Enter round the card");
   card.command(QStringLiteral("Salva"))->click();
   EXPECT_EQ(ui.last().text, msg::kRecordOverwritten);
   EXPECT_TRUE(ReadAll(YearFile()) == stored) << "the record changed";
+
+  // Backspace in the percentage types: the total and the ISTAT amount go.
+  FocusInView(Edit(card, "txtPercIstat"));
+  Edit(card, "txtPercIstat")->end(false);
+  KeyToFocus(Qt::Key_Backspace);
+  EXPECT_EQ(Get(card, "txtPercIstat"), QStringLiteral("5,4"));
+  EXPECT_EQ(Get(card, "txtIstat"), QString());
+  EXPECT_EQ(Get(card, Total()), QStringLiteral("0,00"));
+  EXPECT_EQ(Get(card, "txtImpLettere"), QString());
 }
 
 TEST_P(PaymentCardTest, ImportFromAPropertyThenTheTotalFollows) {
