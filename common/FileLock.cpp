@@ -53,13 +53,31 @@ LockFile::LockFile(const QString& path) {
 #else
   const QByteArray name = QFile::encodeName(path);
   // A FIFO opened to read waits for a writer unless it is opened without
-  // blocking; a regular file reads and locks the same either way.
-  constexpr int kFlags = O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-  int handle = ::open(name.constData(), O_RDWR | O_CREAT | kFlags, 0666);
+  // blocking; a regular file reads and locks the same either way. A link of
+  // the lock file's name is never followed: it would lock another file (the
+  // settings themselves) or make one wherever it points.
+  constexpr int kFlags = O_NONBLOCK | O_NOCTTY | O_CLOEXEC | O_NOFOLLOW;
+  int handle = -1;
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    handle = ::open(name.constData(), O_RDWR | kFlags);
+    if (handle >= 0 || errno != ENOENT) break;
+    handle = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | kFlags, 0666);
+    if (handle >= 0) {
+      // Made here: every user who may read the settings may lock it, whatever
+      // this user's umask took away.
+      struct stat made;
+      if (::fstat(handle, &made) == 0 && (made.st_mode & 0644) != 0644 &&
+          ::fchmod(handle, (made.st_mode & 07777) | 0644) != 0) {
+        // Left as the umask made it: this user's own writes still lock.
+      }
+      break;
+    }
+    if (errno != EEXIST) break;  // else made by another copy in between: opened as it is
+  }
   if (handle < 0) handle = ::open(name.constData(), O_RDONLY | kFlags);
   if (handle < 0) {
-    // Only a name that is not there is missing: a link to nowhere, or an
-    // entry that cannot even be looked at, is there and cannot serve.
+    // Only a name that is not there is missing: a link (to nowhere or not),
+    // or an entry that cannot even be looked at, is there and cannot serve.
     struct stat entry;
     state_ = ::lstat(name.constData(), &entry) != 0 && errno == ENOENT ? State::Missing : State::Unusable;
     return;

@@ -15,10 +15,11 @@
 namespace domarel {
 
 // The file a FileLock lies on, opened without waiting and closed with the
-// object. It is opened to read and write, and made where missing (mode 0666
-// less the umask), where this user may; otherwise to read only, which the lock
-// needs no more than. Only a regular file serves: a FIFO would keep a reader
-// waiting for a writer, and a folder or a device is no file of ours.
+// object. It is opened to read and write, and made where missing (readable by
+// every user, 0644 at least, whatever the umask), where this user may;
+// otherwise to read only, which the lock needs no more than. Only a regular
+// file serves: a FIFO would keep a reader waiting for a writer, a folder or a
+// device is no file of ours, and a link of its name is not followed.
 class LockFile {
  public:
   enum class State {

@@ -12,7 +12,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include <functional>
 
@@ -211,45 +213,100 @@ TEST(IniFile, AWriteWaitsABoundedTimeForAnotherProgramsLock) {
 }
 
 // A lock file that cannot serve fails the write with the settings file as it
-// was, at once: no waiting on a FIFO for a writer that never comes, and no
-// write without the lock while other writers keep theirs. The writer is
-// another user of the folder; the lock files are not its own.
-TEST(IniFile, AWriteIsRefusedWhereTheLockFileCannotServe) {
-  struct Case {
-    const char* what;
-    std::function<bool(const QString&)> make;
-    const char* denied;  // the access the writer must lack, as `test` asks it
-  } cases[] = {
-      {"a folder", [](const QString& path) { return QDir().mkdir(path); }, nullptr},
-      {"another user's file, mode 0600",
-       [](const QString& path) {
-         const QByteArray name = QFile::encodeName(path);
-         if (!WriteAll(path, QByteArray()) || ::chmod(name.constData(), 0600) != 0) return false;
-         // Given away where this user may; otherwise the writer may read it and the case is skipped.
-         [[maybe_unused]] const int given = ::chown(name.constData(), 65534, 65534);
-         return true;
-       },
-       "-r"},
-      {"a FIFO it may only read",
-       [](const QString& path) {
-         const QByteArray name = QFile::encodeName(path);
-         return ::mkfifo(name.constData(), 0444) == 0 && ::chmod(name.constData(), 0444) == 0;
-       },
-       "-w"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    TempProgramFolder folder;
-    const QString name = QString::fromLatin1(kSettingsFile);
-    ASSERT_TRUE(WriteAll(folder.file(name), kSample));
-    const QString lockFile = IniLockPath(folder.file(name));
-    ASSERT_TRUE(c.make(lockFile));
-    if (c.denied && WriterMay(c.denied, lockFile)) GTEST_SKIP() << "cannot take access to a file away here";
-    std::vector<std::unique_ptr<QProcess>> writer;
-    EXPECT_NO_FATAL_FAILURE(RunAtOnce(QStringLiteral(DOMAREL_SETTINGS_WRITER),
-                                      {{folder.path(), QStringLiteral("Primo"), QStringLiteral("1")}}, 10000, writer,
-                                      WithoutWriteOverride, 1));
-    writer.clear();  // a writer still hanging is killed before the file is read
-    EXPECT_EQ(ReadAll(folder.file(name)), kSample);
+// was, at once: no waiting on a FIFO for a writer that never comes, no write
+// without the lock while other writers keep theirs, and no link followed to
+// lock another file (the settings themselves) or make one where it points.
+// The writer is another user of the folder; the lock files are not its own.
+// A case that needs a file the writer may not open skips alone where the
+// tests cannot take that access away.
+struct UnusableLock {
+  const char* what;
+  std::function<bool(const QString& lockFile, const QString& folder)> make;
+  const char* denied;  // the access the writer must lack, as `test` asks it
+  const char* untouched;  // a name in the folder the write must not make
+};
+
+void PrintTo(const UnusableLock& c, std::ostream* os) { *os << c.what; }
+
+class LockFileThatCannotServe : public ::testing::TestWithParam<UnusableLock> {};
+
+TEST_P(LockFileThatCannotServe, RefusesTheWriteAndLeavesTheSettingsAsTheyWere) {
+  const UnusableLock& c = GetParam();
+  TempProgramFolder folder;
+  const QString name = QString::fromLatin1(kSettingsFile);
+  ASSERT_TRUE(WriteAll(folder.file(name), kSample));
+  const QString lockFile = IniLockPath(folder.file(name));
+  ASSERT_TRUE(c.make(lockFile, folder.path()));
+  if (c.denied && WriterMay(c.denied, lockFile)) GTEST_SKIP() << "cannot take access to a file away here";
+  std::vector<std::unique_ptr<QProcess>> writer;
+  EXPECT_NO_FATAL_FAILURE(RunAtOnce(QStringLiteral(DOMAREL_SETTINGS_WRITER),
+                                    {{folder.path(), QStringLiteral("Primo"), QStringLiteral("1")}}, 10000, writer,
+                                    WithoutWriteOverride, 1));
+  writer.clear();  // a writer still hanging is killed before the file is read
+  EXPECT_EQ(ReadAll(folder.file(name)), kSample);
+  if (c.untouched) {
+    EXPECT_FALSE(QFileInfo::exists(folder.file(QString::fromLatin1(c.untouched)))) << c.untouched;
   }
+}
+
+bool LinkTo(const QString& target, const QString& link) {
+  return ::symlink(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()) == 0;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    IniFile, LockFileThatCannotServe,
+    ::testing::Values(
+        UnusableLock{"a folder", [](const QString& path, const QString&) { return QDir().mkdir(path); }, nullptr,
+                     nullptr},
+        UnusableLock{"another user's file, mode 0600",
+                     [](const QString& path, const QString&) {
+                       const QByteArray name = QFile::encodeName(path);
+                       if (!WriteAll(path, QByteArray()) || ::chmod(name.constData(), 0600) != 0) return false;
+                       // Given away where this user may; otherwise the writer may read it and the case skips.
+                       [[maybe_unused]] const int given = ::chown(name.constData(), 65534, 65534);
+                       return true;
+                     },
+                     "-r", nullptr},
+        UnusableLock{"a FIFO it may only read",
+                     [](const QString& path, const QString&) {
+                       const QByteArray name = QFile::encodeName(path);
+                       return ::mkfifo(name.constData(), 0444) == 0 && ::chmod(name.constData(), 0444) == 0;
+                     },
+                     "-w", nullptr},
+        UnusableLock{"a link to the settings file",
+                     [](const QString& path, const QString& folder) {
+                       return LinkTo(folder + u'/' + QString::fromLatin1(kSettingsFile), path);
+                     },
+                     nullptr, nullptr},
+        UnusableLock{"a link to a file that is not there",
+                     [](const QString& path, const QString& folder) {
+                       return LinkTo(folder + QStringLiteral("/Altrove.lock"), path);
+                     },
+                     nullptr, "Altrove.lock"}),
+    [](const ::testing::TestParamInfo<UnusableLock>& info) {
+      QString name = QString::fromLatin1(info.param.what);
+      name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("_"));
+      return name.toStdString();
+    });
+
+// The lock file a write makes can be locked by every user who may read the
+// settings, whatever this user's umask: a user whose umask takes everything
+// from the others leaves no lock file that refuses their writes.
+TEST(IniFile, TheLockFileAWriteMakesIsReadableByEveryUser) {
+  TempProgramFolder folder;
+  const QString name = QString::fromLatin1(kSettingsFile);
+  const QByteArray lockName = QFile::encodeName(IniLockPath(folder.file(name)));
+  for (const mode_t mask : {mode_t(077), mode_t(022), mode_t(0)}) {
+    ::unlink(lockName.constData());
+    const mode_t before = ::umask(mask);
+    IniWriteString(name, QStringLiteral("Prova"), QStringLiteral("Chiave"), QString::number(mask, 8));
+    ::umask(before);
+    struct stat made;
+    ASSERT_EQ(::lstat(lockName.constData(), &made), 0) << "umask " << std::oct << mask;
+    EXPECT_TRUE(S_ISREG(made.st_mode));
+    EXPECT_EQ(made.st_mode & 0644, 0644u) << "umask " << std::oct << mask << ": mode " << (made.st_mode & 07777);
+    // No more than the umask allows of the rest: write access stays as it gave it.
+    EXPECT_EQ(made.st_mode & 0022 & mask, 0u) << "umask " << std::oct << mask;
+  }
+  EXPECT_EQ(IniReadString(name, QStringLiteral("Prova"), QStringLiteral("Chiave")), QStringLiteral("0"));
 }
