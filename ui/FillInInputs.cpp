@@ -79,6 +79,9 @@ QScrollArea* AddFillInScroll(QWidget* container, QVBoxLayout* column) {
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // No Tab stop of its own: it would show nothing and turn Up and Down into
+  // scrolling. The wheel and the scroll bar still scroll it.
+  scroll->setFocusPolicy(Qt::NoFocus);
   KeysKeepFocusInView(scroll);
   column->addWidget(scroll, 1);
   return scroll;

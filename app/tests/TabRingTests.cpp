@@ -1,18 +1,23 @@
 // Tab in every window of the program stops only on controls the user sees:
 // from the window's first stop round its ring back to it, every control the
 // focus comes to is shown, large enough to be seen, within its window and,
-// on a card with sections, on the section shown.
+// on a card with sections, on the section shown; and none is the scrolling
+// area of a page of inputs, which shows no focus and takes no typing.
 #include "app/FormSet.h"
 #include "app/tests/WindowWalk.h"
+#include "contracts/ContractKind.h"
+#include "letters/LetterKind.h"
 #include "common/testing/Keys.h"
 #include "ui/RecordCard.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QScrollArea>
 #include <QSet>
 #include <QStringList>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -44,6 +49,16 @@ QWidget* FirstStop(QWidget& window) {
         w->isEnabled())
       return w;
   return nullptr;
+}
+
+// A scrolling area around inputs of their own: a Tab stop on it shows
+// nothing and turns Up and Down into scrolling. (A viewer whose content
+// takes no focus, as the preview's pages, is the thing looked at.)
+bool InputsScroller(const QWidget* w) {
+  const auto* area = qobject_cast<const QScrollArea*>(w);
+  if (!area || !area->widget()) return false;
+  const QList<QWidget*> inside = area->widget()->findChildren<QWidget*>();
+  return std::any_of(inside.begin(), inside.end(), [](const QWidget* x) { return x->focusPolicy() & Qt::TabFocus; });
 }
 
 QString NameOf(const QWidget* w) {
@@ -113,6 +128,7 @@ class TabPresser : public WindowWalker {
       faults.insert(where + QStringLiteral("hidden"));
       return;
     }
+    if (InputsScroller(at)) faults.insert(where + QStringLiteral("a scrolling area, no input"));
     if (at->width() < kSeen || at->height() < kSeen)
       faults.insert(where + QStringLiteral("%1x%2 pixels").arg(at->width()).arg(at->height()));
     else if (const QRect part = ShownPart(at); part.width() < kSeen || part.height() < kSeen)
@@ -139,6 +155,9 @@ TEST_F(TabRings, EveryTabStopOfTheProgramIsAControlTheUserSees) {
                              "frmModello_F24_Elide", "frmCon_Abitativo", "frmDisdetta", "frmPassword",
                              "frmTrovaLocatori", "frmExpLocatori"})
     EXPECT_GT(user.stops[QString::fromLatin1(window)], 0) << window;
+  // Every contract and letter page among them.
+  for (const ContractKind& kind : ContractKinds()) EXPECT_GT(user.stops[QString::fromLatin1(kind.page)], 0) << kind.page;
+  for (const LetterKind& kind : LetterKinds()) EXPECT_GT(user.stops[QString::fromLatin1(kind.page)], 0) << kind.page;
 }
 
 }  // namespace
