@@ -78,8 +78,10 @@ const CardSpec& PropertyCardSpec() {
   const auto province = [](const char* control) {
     return CardEdit{control, "Prov.", K::None, T::TrimUpper, -1, true, Centre};
   };
-  const auto list = [](const char* control, const char* caption, const QStringList& items) {
-    return CardEdit{control, caption, K::None, T::Nothing, -1, false, Left, &items};
+  // A drop-down edit over its items; sample: the longest value it shows whole.
+  const auto list = [](const char* control, const char* caption, const QStringList& items,
+                       const char* sample = nullptr) {
+    return CardEdit{control, caption, K::None, T::Nothing, -1, false, Left, &items, sample};
   };
 
   static const CardSpec spec{
@@ -184,7 +186,8 @@ const CardSpec& PropertyCardSpec() {
           whole("txtImpCanone", "Importo intero canone:"),
           cents("txtCentCanone"),
           date("txtScadeRata", "Scadenza rata canone:"),
-          list("txtPeriodicita", "Periodicit\u00e0 rata canone:", kPeriodicita),
+          // Shown whole: the last word tells the three values apart.
+          list("txtPeriodicita", "Periodicit\u00e0 rata canone:", kPeriodicita, "Rata canone di locazione trimestrale"),
           whole("txtImpRata", "Importo rata canone:"),
           cents("txtCentRata"),
           {.control = "txtCodContratto", .caption = "Codice identificativo del contratto:", .sample = "WWWWWWWWWWWWWWWWW"},
@@ -323,12 +326,13 @@ const CardSpec& PropertyCardSpec() {
           {"panContratto", "Contratto", "Riferimenti del contratto",
            "Visualizza la sezione relativa ai riferimenti del contratto.",
            {
-               {"txtUfficioTer", "txtTipoContratto", "txtDataStipula", "txtImpCanone", "txtCentCanone", "txtScadeRata",
-                "txtPeriodicita"},
-               {"txtImpRata", "txtCentRata", "txtCodContratto", "txtCodUff", "txtAnnoAdemp", "txtSerieAdemp",
-                "txtNumAdemp", "txtSottonumAdemp"},
-               {"txtNumPagine", "txtNumCopie", "txtEsenzioni", "txtDurataDAL", "txtDurataAL", "txtDurataCon",
-                "txtDurataPro"},
+               // The rows keep the Enter chain's order; the instalment's period
+               // opens the second row, where its longest value shows whole.
+               {"txtUfficioTer", "txtTipoContratto", "txtDataStipula", "txtImpCanone", "txtCentCanone", "txtScadeRata"},
+               {"txtPeriodicita", "txtImpRata", "txtCentRata", "txtCodContratto"},
+               {"txtCodUff", "txtAnnoAdemp", "txtSerieAdemp", "txtNumAdemp", "txtSottonumAdemp", "txtNumPagine",
+                "txtNumCopie", "txtEsenzioni"},
+               {"txtDurataDAL", "txtDurataAL", "txtDurataCon", "txtDurataPro"},
                {"txtImpianti"},
                {"txtCollaudo"},
                {"txtDataReg", "txtImpCauzione", "txtCentCauzione", "txtRateCauzione", "lblRateCanone", "txtImpRegistro",
