@@ -8,7 +8,9 @@
 #include "common/ProgramFolder.h"
 #include "common/testing/Files.h"
 
+#include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
 #include <QListWidget>
 
 using namespace domarel;
@@ -287,7 +289,8 @@ TEST_P(PaymentCardTest, AmountFieldsTakeDigitsCommaAndMinusResetTheTotalAndCompl
 // Shift+Tab, the arrows, Home, End, F4, Escape, Alt+Up, Control+C, a refused
 // letter) they keep its ISTAT amount, total, words and cents on screen, and so
 // does Enter walking the whole card round its chain; Salva then writes it back
-// byte for byte. A key that types still empties them at once.
+// byte for byte. A key that types (a paste, Backspace) still empties them
+// at once.
 TEST_P(PaymentCardTest, KeysThatTypeNothingInTheAmountsOfAStoredDocumentChangeNothing) {
   auto& card = Open();
   card.command(QStringLiteral("Nuovo"))->click();
@@ -328,14 +331,20 @@ TEST_P(PaymentCardTest, KeysThatTypeNothingInTheAmountsOfAStoredDocumentChangeNo
   EXPECT_EQ(ui.last().text, msg::kRecordOverwritten);
   EXPECT_TRUE(ReadAll(YearFile()) == stored) << "the record changed";
 
-  // Backspace in the percentage types: the total and the ISTAT amount go.
+  // A paste by key types: the total goes.
+  QGuiApplication::clipboard()->setText(QStringLiteral("5"));
+  FocusInView(Edit(card, "txtImporto03"));
+  KeyToFocus(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(Get(card, "txtImporto03"), QStringLiteral("5"));
+  EXPECT_EQ(Get(card, Total()), QStringLiteral("0,00"));
+  EXPECT_EQ(Get(card, "txtImpLettere"), QString());
+  EXPECT_EQ(Get(card, "txtIstat"), QStringLiteral("43,74"));
+  // Backspace in the percentage types: the ISTAT amount goes too.
   FocusInView(Edit(card, "txtPercIstat"));
   Edit(card, "txtPercIstat")->end(false);
   KeyToFocus(Qt::Key_Backspace);
   EXPECT_EQ(Get(card, "txtPercIstat"), QStringLiteral("5,4"));
   EXPECT_EQ(Get(card, "txtIstat"), QString());
-  EXPECT_EQ(Get(card, Total()), QStringLiteral("0,00"));
-  EXPECT_EQ(Get(card, "txtImpLettere"), QString());
 }
 
 TEST_P(PaymentCardTest, ImportFromAPropertyThenTheTotalFollows) {
