@@ -355,10 +355,15 @@ class ListOpener : public WindowWalker {
       KeyToFocus(towards);
       leave(chosen, combo, Qt::Key_Return, longestItem);
       selectedWhole(chosen, combo, longestItem);
-      // A letter takes the value's place (or is refused, where only items may be typed).
+      // A letter takes the value's place, where the field takes letters at
+      // all (an empty one does); where only items may be typed it is refused.
       KeyToFocus(Qt::Key_Z);
       const QString typed = combo->lineEdit()->text();
-      if (typed != longestItem && typed.size() != 1) faults << chosen + QStringLiteral("\"z\" gives \"%1\"").arg(typed);
+      SetControlText(combo, QString());
+      KeyToFocus(Qt::Key_Z);
+      const bool takesLetters = !combo->lineEdit()->text().isEmpty();
+      if (takesLetters ? typed.size() != 1 : typed != longestItem)
+        faults << chosen + QStringLiteral("\"z\" gives \"%1\"").arg(typed);
     }
     const struct {
       const char* how;
