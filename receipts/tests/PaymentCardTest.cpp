@@ -51,6 +51,13 @@ void PaymentCardTest::Fill(RecordCard& card) {
   Set(card, "txtData", QStringLiteral("05/03/2026"));
 }
 
+PaymentCard& PaymentCardTest::OpenNewFilled() {
+  PaymentCard& card = Open();
+  card.command(QStringLiteral("Nuovo"))->click();
+  Fill(card);
+  return card;
+}
+
 void PaymentCardTest::Property(const QString& rent) {
   ArchiveFile file(QString::fromLatin1(kPropertyFile), PropertyRecord().recordSize());
   Record p(PropertyRecord());

@@ -75,6 +75,8 @@ class PaymentCardTest : public ::testing::TestWithParam<const PaymentKind*> {
   // n documents in the year file, numbered D1..Dn, paid.
   void Documents(int n);
   void Fill(RecordCard& card);
+  // The card opened on a new document (Nuovo) with what Salva asks for filled in.
+  PaymentCard& OpenNewFilled();
   // A let property in the property archive, its instalment `rent` euros.
   void Property(const QString& rent);
   // Saves a picture of a widget at 1024x600 and 1366x768 when DOMAREL_SHOTS

@@ -188,9 +188,7 @@ TEST_P(PaymentCardTest, SavedRecordIsByteExactToTheLayout) {
 }
 
 TEST_P(PaymentCardTest, ATotalOrAmountThatDoesNotFitIsRefusedNeverStoredCut) {
-  auto& card = Open();
-  card.command(QStringLiteral("Nuovo"))->click();
-  Fill(card);
+  auto& card = OpenNewFilled();
   Set(card, "txtImporto01", QStringLiteral("9999999,99"));
   Set(card, "txtImporto02", QStringLiteral("9999999,99"));
   card.command(QStringLiteral("Salva"))->click();
@@ -292,9 +290,7 @@ TEST_P(PaymentCardTest, AmountFieldsTakeDigitsCommaAndMinusResetTheTotalAndCompl
 // byte for byte. A key that types (a paste, Backspace) still empties them
 // at once.
 TEST_P(PaymentCardTest, KeysThatTypeNothingInTheAmountsOfAStoredDocumentChangeNothing) {
-  auto& card = Open();
-  card.command(QStringLiteral("Nuovo"))->click();
-  Fill(card);
+  auto& card = OpenNewFilled();
   Set(card, "txtImporto01", QStringLiteral("810,00"));
   Set(card, "txtPercIstat", QStringLiteral("5,40"));
   card.cmdIstat->click();
@@ -414,9 +410,7 @@ TEST_P(PaymentCardTest, AYearFileOutsideTheProgramFolderIsNeverOpened) {
 // DOMAREL_SHOTS to a folder to write them.
 TEST_P(PaymentCardTest, Pictures) {
   if (qEnvironmentVariable("DOMAREL_SHOTS").isEmpty()) GTEST_SKIP() << "DOMAREL_SHOTS not set";
-  auto& card = Open();
-  card.command(QStringLiteral("Nuovo"))->click();
-  Fill(card);
+  auto& card = OpenNewFilled();
   Set(card, "txtUfficioTer", QStringLiteral("Torino 1"));
   Set(card, "txtDataStipula", QStringLiteral("01/01/2024"));
   Set(card, "txtDataReg", QStringLiteral("15/01/2024"));
