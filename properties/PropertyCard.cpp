@@ -327,14 +327,15 @@ const CardSpec& PropertyCardSpec() {
            "Visualizza la sezione relativa ai riferimenti del contratto.",
            {
                // The rows keep the Enter chain's order; the instalment's period
-               // opens the second row, where its longest value shows whole.
+               // opens the second row, where its longest value shows whole, and
+               // the two documents share a row, so that the section is no
+               // taller than the landlord's and the tenant's.
                {"txtUfficioTer", "txtTipoContratto", "txtDataStipula", "txtImpCanone", "txtCentCanone", "txtScadeRata"},
                {"txtPeriodicita", "txtImpRata", "txtCentRata", "txtCodContratto"},
                {"txtCodUff", "txtAnnoAdemp", "txtSerieAdemp", "txtNumAdemp", "txtSottonumAdemp", "txtNumPagine",
                 "txtNumCopie", "txtEsenzioni"},
                {"txtDurataDAL", "txtDurataAL", "txtDurataCon", "txtDurataPro"},
-               {"txtImpianti"},
-               {"txtCollaudo"},
+               {"txtImpianti", "txtCollaudo"},
                {"txtDataReg", "txtImpCauzione", "txtCentCauzione", "txtRateCauzione", "lblRateCanone", "txtImpRegistro",
                 "txtCentRegistro", "txtScadeRegistro"},
                {"lblCedolare", "chkCedSi01", "chkCedNo01", "txtInventari", "txtQuietanze", "txtMappe"},
