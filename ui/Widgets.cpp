@@ -615,14 +615,20 @@ namespace {
 // longest item as it opens. After a choice, a step or a notch of the wheel
 // the value is selected whole with the caret at its first character: it
 // shows from its beginning, as a value loaded does, the next key typed
-// replaces it, and Backspace or Delete empties it.
+// replaces it, and Backspace or Delete empties it; this only while the
+// drop-down holds the focus, so that one the focus has left shows nothing
+// selected.
 class ShownItemList : public QObject {
  public:
   explicit ShownItemList(QComboBox* combo) : QObject(combo), combo_(combo) {
     // The drop-down has written the item into its edit (setText: the caret at
     // the end, nothing selected) by the time it reports the choice or step.
+    // It also reports a choice when its edit finishes with a text that is an
+    // item other than the current one, as the focus leaves it: a selection
+    // made then would stay drawn while another field is typed in.
     connect(combo, &QComboBox::activated, this, [this] {
-      if (QLineEdit* edit = combo_->lineEdit()) {
+      QLineEdit* edit = combo_->lineEdit();
+      if (edit && combo_->hasFocus()) {
         const int length = static_cast<int>(edit->text().size());
         edit->setSelection(length, -length);
       }

@@ -5,6 +5,8 @@
 // program opens its list at the value it shows, on no row for a text that is
 // no item, shows its items whole, and selects a value chosen or stepped to
 // whole, from its first character, so that what is typed next replaces it.
+// A drop-down the focus has left, whichever key left it, shows its value
+// from its first character with nothing selected.
 #include "app/FormSet.h"
 #include "app/tests/WindowWalk.h"
 #include "common/ArchiveFile.h"
@@ -409,6 +411,86 @@ TEST_F(DropDownLists, EveryDropDownOpensAtItsValueAndShowsItsItemsWhole) {
   for (const char* page :
        {"frmLocatori", "frmConduttori", "frmImmobili", "frmRicevute", "frmScadenzario", "frmCon_Abitativo", "frmDisdetta"})
     EXPECT_GT(user.opened[QString::fromLatin1(page)], 0) << page;
+}
+
+// The ways a user leaves a drop-down with the keyboard, some after stepping
+// to or choosing a value in it.
+const struct {
+  const char* name;
+  void (*keys)();
+} kWaysOut[] = {
+    {"Tab", [] { TabToFocus(); }},
+    {"Shift+Tab", [] { TabToFocus(true); }},
+    {"Return", [] { KeyToFocus(Qt::Key_Return); }},
+    {"Down, Tab", [] {
+       KeyToFocus(Qt::Key_Down);
+       TabToFocus();
+     }},
+    {"F4, Down, Return, Return", [] {
+       KeyToFocus(Qt::Key_F4);
+       KeyToFocus(Qt::Key_Down);
+       KeyToFocus(Qt::Key_Return);
+       KeyToFocus(Qt::Key_Return);
+     }},
+};
+
+// A drop-down the focus has left shows its value from its first character
+// with nothing selected, on a card new or loaded, whichever way it was left:
+// only the field being typed in looks marked.
+TEST_F(DropDownLists, ADropDownTheFocusLeftShowsNoSelection) {
+  const char* const cards[] = {"frmLocatori", "frmConduttori", "frmImmobili",
+                               "frmRicevute", "frmAvvisi",     "frmScadenzario"};
+  ScriptedPlatform ui;
+  QStringList faults;
+  std::map<QString, int> left;  // card -> drop-downs left
+  for (const char* name : cards) {
+    auto& card = static_cast<RecordCard&>(OpenFromMainMenu(QString::fromLatin1(name)));
+    QList<QComboBox*> combos;
+    for (QComboBox* combo : card.findChildren<QComboBox*>())
+      if (combo->isEditable() && card.field(combo->objectName()) == combo) combos << combo;
+    for (const char* state : {"Nuovo", "Primo"}) {
+      for (QComboBox* combo : combos) {
+        for (const auto& way : kWaysOut) {
+          card.command(QString::fromLatin1(state))->click();
+          if (QWidget* home = card.sectionOf(combo->objectName())) card.showSection(home->objectName());
+          QApplication::processEvents();
+          if (!combo->isVisible()) continue;
+          const QString where = QStringLiteral("%1 %2 %3 %4: ").arg(QString::fromLatin1(name), QString::fromLatin1(state),
+                                                                     combo->objectName(), QString::fromLatin1(way.name));
+          QApplication::setActiveWindow(&card);  // the offscreen platform activates nothing by itself
+          FocusInView(combo);
+          ASSERT_EQ(QApplication::focusWidget(), combo) << where.toStdString();
+          way.keys();
+          ++left[QString::fromLatin1(name)];
+          // Where the keys took the focus: the offscreen platform takes the
+          // window's activation away once the events of a closed list are done.
+          const QWidget* focused = QApplication::focusWidget();
+          if (!focused || focused == combo) {
+            faults << where + QStringLiteral("the focus is not in another field");
+            continue;
+          }
+          // The drop-down as the keys leave it, and once the events they
+          // caused are done.
+          const QLineEdit* edit = combo->lineEdit();
+          const auto looks = [edit]() -> QString {
+            if (edit->hasSelectedText()) return QStringLiteral("\"%1\" selected").arg(edit->selectedText());
+            if (edit->cursorPosition() != 0)
+              return QStringLiteral("caret at %1 of \"%2\"").arg(edit->cursorPosition()).arg(edit->text());
+            return QString();
+          };
+          QString seen = looks();
+          if (seen.isEmpty()) {
+            QApplication::processEvents();
+            if (seen = looks(); !seen.isEmpty()) seen += QStringLiteral(" later");
+          }
+          if (!seen.isEmpty()) faults << where + seen;
+        }
+      }
+    }
+    card.close();
+  }
+  EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join(u'\n').toStdString();
+  for (const char* name : cards) EXPECT_GT(left[QString::fromLatin1(name)], 0) << name;
 }
 
 }  // namespace
